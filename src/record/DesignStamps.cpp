@@ -432,7 +432,7 @@ std::vector<TRecordPart> DesignStepPartsNotRead(TDesignStep step)
     return parts;
 }
 
-std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData &kept)
+std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData &kept, TDesignStep last)
 {
     const Layout &l = layout();
     // What the steps from the density correction on read alike: the record without the parts no step reads, the
@@ -452,7 +452,7 @@ std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData 
     };
     std::array<QString, kDesignStepCount> fingerprints;
     Feed steps; // the parts of the steps so far
-    for (int s = 0; s < kDesignStepCount; ++s) {
+    for (int s = 0; s <= int(last); ++s) {
         const auto step = TDesignStep(s);
         for (const TRecordPart &p : l.steps[size_t(s)])
             bytes(steps, p);
@@ -475,7 +475,7 @@ std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData 
 
 QString DesignStepInputFingerprint(const TIPData &kept, TDesignStep step)
 {
-    return DesignStepInputFingerprints(kept)[size_t(step)];
+    return DesignStepInputFingerprints(kept, step)[size_t(step)];
 }
 
 QString DesignStepDecisionFingerprint(const TIPData &d, TDesignStep step)

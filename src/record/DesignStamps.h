@@ -65,8 +65,9 @@ std::vector<TRecordPart> DesignStepPartsNotRead(TDesignStep step);
 // the figures of step or of a step before it (DesignStepSettings). Equal fingerprints mean the step would be given
 // the same inputs again.
 QString DesignStepInputFingerprint(const TIPData &kept, TDesignStep step);
-// The same for every step at once (one pass over the record).
-std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData &kept);
+// The same for every step at once (one pass over the record), up to last (the steps after it left empty).
+std::array<QString, kDesignStepCount>
+DesignStepInputFingerprints(const TIPData &kept, TDesignStep last = TDesignStep::SaisyuGenbaHaigoHyo);
 // The fingerprint of what the user decided outside step and its results stand on, where a computation from the
 // present inputs would not be the step's own: the asphalt contents its Marshall specimens were made at (the lab
 // series, the set content, the plant trial mix's content); empty for the other steps.

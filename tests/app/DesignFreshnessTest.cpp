@@ -2,6 +2,7 @@
 // reading step and every step after it out of date, and every path that would use them (a run entered later, the
 // save question of a run closed early or left with "＜前へ", 保存, 印刷, a save and reopen) names those steps.
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/mix/TFormHijyuhosei.h"
+#include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TFormKotuHaigo.h"
 #include "calc/mix/TFormMokuhyoryudo.h"
 #include "calc/mix/TFormSinAsRyo.h"
@@ -27,6 +29,7 @@
 #include "calc/sitemix/TFormGenbaHaigoSiken.h"
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
+#include "core/SettingsReads.h"
 #include "core/SettingsStore.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
@@ -415,6 +418,7 @@ TEST_F(DesignFreshnessPaths, WalkingTheNamedStepsAgainPutsTheDesignUpToDate)
     // "次へ＞"; the save question's text is returned.
     const auto walk = [this] {
         ScriptedResponder r;
+        r.answer(mrNo); // the lab mix at its own set content, not at the chart's centre
         for (const char *window : {"TFormSitunai", "TFormMrs", "TFormGenbaHaigoSiken", "TFormGenbaHaigoHyo2",
                                    "TFormMrs", "TFormSaisyuGenbaHaigoHyo2"})
             r.window(QString::fromLatin1(window), [](QWidget *) { return mrOk; });
@@ -565,6 +569,7 @@ const QString kMix = QStringLiteral("密粒度13");
 struct Entries {
     std::array<QString, 2> blend{QStringLiteral("60"), QStringLiteral("40")}; // A, B
     bool correct = false;                                                        // 密度補正を「する」
+    std::array<QString, 2> corrected;                                            // typed over 補正後 (A, B)
     QString massInAir;                                                           // a specimen of 5.0 % re-weighed
     QString setContent = QStringLiteral("5.0");
     std::array<QString, 2> bins{QStringLiteral("60"), QStringLiteral("40")}; // 1B, 2B
@@ -671,7 +676,16 @@ int Enter(QWidget *w, S step, const Entries *typed, Leave leave)
         f->CheckGokei();
         break;
     }
-    case S::Hijyuhosei: static_cast<TFormHijyuhosei *>(w)->RadioGroup1->button(e.correct ? 0 : 1)->click(); break;
+    case S::Hijyuhosei: {
+        auto *f = static_cast<TFormHijyuhosei *>(w);
+        f->RadioGroup1->button(e.correct ? 0 : 1)->click();
+        for (int c = 1; c < f->Ad1->colCount(); ++c)
+            for (int i = 0; i < 2; ++i)
+                if (!e.corrected[size_t(i)].isEmpty() &&
+                    f->Ad1->cells(c, THijyuHosei::NameRow) == QString::fromLatin1(i == 0 ? "A" : "B"))
+                    f->Ad1->setCells(c, THijyuHosei::CorrectedRow, e.corrected[size_t(i)]);
+        break;
+    }
     case S::SinAsRyo: {
         auto *f = static_cast<TFormSinAsRyo *>(w);
         const char *contents[] = {"4.5", "5.0", "5.5"};
@@ -859,6 +873,7 @@ protected:
     std::vector<S> expectFreshOrNamed(const Input &in)
     {
         std::vector<S> named;
+        const auto before = MixRecordAsFileKeepsIt(PrintHaigoritu().PData);
         {
             ScriptedResponder r;
             r.answerAllWith(mrNo);
@@ -878,6 +893,9 @@ protected:
             if (std::find(named.begin(), named.end(), step) == named.end())
                 EXPECT_EQ(DesignStepResults(*path, step), DesignStepResults(*fresh, step))
                     << TDesignFreshness::Title(step).toStdString();
+            else // what the question says stays as it was is exactly what the design holds, and so prints
+                EXPECT_EQ(DesignStepResults(*path, step), DesignStepResults(*before, step))
+                    << TDesignFreshness::Title(step).toStdString() << " is named yet changed";
         }
         return named;
     }
@@ -980,6 +998,192 @@ TEST_F(DesignRecompute, SavedAndReopenedTheDesignIsJudgedAsBeforeTheSave)
         PrintHaigoritu().Stamps.clear();
         PrintHaigoritu().GetDataXML(kMix);
         expectNamedFrom(in, expectFreshOrNamed(in));
+    }
+}
+
+// --- figures typed over a step's computation -----------------------------------------------------------------------
+
+// The density correction on, its corrected ratios typed over the computation (59.9/40.1 → 61.0/39.0); then B's
+// density changed in its register. The step is named, never computed over: its table stays as typed, and a walk
+// shows it as typed, saying so.
+TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedAndShownAsTypedNeverComputedOver)
+{
+    Entries e;
+    e.correct = true;
+    e.corrected = {QStringLiteral("61.0"), QStringLiteral("39.0")};
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    RunSteps(host, TDesignEntry::DataInput, e);
+    ASSERT_TRUE(TDesignFreshness(mix).outOfDate().empty());
+    ASSERT_TRUE(mix.Stamps.holdsOwnFigures(S::Hijyuhosei));
+    const TIHijyuHosei typed = mix.PData.IHijyuHosei;
+    ASSERT_EQ(typed.IGrid1[1][THijyuHosei::CorrectedRow].str(), QStringLiteral("61.0"));
+
+    mix.PData.SinkotuData[5].Sikenti[0] = QStringLiteral("2.750");
+    {
+        ScriptedResponder r;
+        r.answerAllWith(mrNo);
+        EXPECT_FALSE(TDesignSteps(host, mix).ConfirmUse(QStringLiteral("印刷")));
+        EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("・比重補正（入力した値があるため、計算し直していません）")))
+            << r.texts().join(QString()).toStdString();
+    }
+    EXPECT_EQ(TDesignFreshness(mix).outOfDate().front(), S::Hijyuhosei);
+    EXPECT_EQ(std::memcmp(&mix.PData.IHijyuHosei, &typed, sizeof typed), 0) << "the typed table is kept";
+
+    // Walked, the window shows the table as typed and says why; 表を計算し直す computes it from the materials.
+    ScriptedResponder r;
+    QString shown, note, recomputed;
+    r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+        auto *f = static_cast<TFormHijyuhosei *>(w);
+        shown = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
+        note = f->KeptNote->text();
+        f->Button1->click();
+        recomputed = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
+        return mrCancel;
+    });
+    r.answerAllWith(mrNo);
+    TDesignStepWindows windows(host.stepOwner(), true);
+    TDesignSteps(host, mix).RunDesignSteps(windows, 3);
+    EXPECT_EQ(shown, QStringLiteral("61.0"));
+    EXPECT_TRUE(note.contains(QStringLiteral("入力した値"))) << note.toStdString();
+    EXPECT_NE(recomputed, QStringLiteral("61.0"));
+}
+
+// --- every input of a step is in its fingerprint --------------------------------------------------------------------
+
+// The walked design with more that the steps read: two modifiers (their shares' decimals set to three), an additive
+// material dosed on the asphalt, aggregate A absorbing 2.0 % with the densities' rule for coarse aggregates only.
+// Every step that computes from its inputs alone is computed again on it, so that its figures stand on them.
+class DesignStepInputs : public DesignRecompute {
+protected:
+    static constexpr S kComputed[] = {S::Hijyuhosei, S::SinAsRyo, S::Saiyohijyu, S::RironMax, S::Mrs,
+                                      S::Situnai,    S::MrsSetAs, S::GenbaHaigoHyo, S::MrsPlant,
+                                      S::SaisyuGenbaHaigoHyo};
+
+    void SetUp() override
+    {
+        DesignRecompute::SetUp();
+        windows_ = std::make_unique<TDesignStepWindows>(host.stepOwner(), true);
+        WriteSettingString(QStringLiteral("KaisituKetaCheck"), QStringLiteral("true"));
+        TIPData &d = PrintHaigoritu().PData;
+        d = *Walked(nullptr).record;
+        d.KaisituKikaku[0].kaisituName = QStringLiteral("SBS改質材");
+        d.KaiSituData[0].Sikenti[5] = QStringLiteral("0.950");
+        d.KaisituKikaku[1].kaisituName = QStringLiteral("PE改質材");
+        d.KaiSituData[1].Sikenti[5] = QStringLiteral("0.920");
+        d.ISinAsRyo.IKonnyuRitu1 = QStringLiteral("3.0");
+        d.ISinAsRyo.IKonnyuRitu2 = QStringLiteral("2.0");
+        d.TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
+        d.TenkaZairyouData[0].Sikenti[0] = QStringLiteral("1.350");
+        d.TenkaZairyouKikakuData[0].Kubun = 0;
+        d.ITenkazairyoPer = QStringLiteral("0.5");
+        d.SinkotuData[4].Sikenti[1] = QStringLiteral("2.610");
+        d.SinkotuData[4].Sikenti[3] = QStringLiteral("2.0");
+        d.ISaiyoHijyu.IJoken = 1;
+        // The binder's density is now the modifiers' blend: the Marshall test takes it (none was typed).
+        d.IMrs.IAsHijyu.clear();
+        for (S s : kComputed)
+            ASSERT_TRUE(computeAgain(s)) << TDesignFreshness::Title(s).toStdString();
+        base_ = std::make_unique<TIPData>(d);
+    }
+
+    // The step computed again by its window, unseen, on the record as it stands.
+    bool computeAgain(S step)
+    {
+        if (step != S::Hijyuhosei)
+            TDesignSteps::FillSaiyoHaigoritu(PrintHaigoritu().PData, HijyuHosei());
+        return TDesignSteps(host, PrintHaigoritu()).RecomputeStep(*windows_, step);
+    }
+    // What step computes from record; none where its window does not compute it unseen (the step then stays named,
+    // whatever its figures).
+    std::optional<QByteArray> computed(S step, const TIPData &record)
+    {
+        PrintHaigoritu().PData = record;
+        if (!computeAgain(step))
+            return std::nullopt;
+        return DesignStepResults(PrintHaigoritu().PData, step);
+    }
+    static std::unique_ptr<TIPData> changed(const TIPData &record, const std::vector<TRecordPart> &parts)
+    {
+        auto out = std::make_unique<TIPData>(record);
+        for (const TRecordPart &p : parts)
+            std::memset(reinterpret_cast<char *>(out.get()) + p.offset, '1', p.size);
+        return out;
+    }
+    // The fields of parts changed together give step the same figures, or none (its window refuses the record):
+    // where they give others, halves of them are tried until the one field that does is named.
+    void expectSameFigures(S step, const QByteArray &figures, const std::vector<TRecordPart> &parts)
+    {
+        const std::optional<QByteArray> now = computed(step, *changed(*base_, parts));
+        if (now && *now == figures)
+            return;
+        if (parts.size() == 1) {
+            EXPECT_FALSE(now) << "the field at byte " << parts[0].offset << " (" << parts[0].size
+                              << " bytes) changes the figures";
+            return;
+        }
+        const auto half = parts.begin() + std::ptrdiff_t(parts.size() / 2);
+        expectSameFigures(step, figures, {parts.begin(), half});
+        expectSameFigures(step, figures, {half, parts.end()});
+    }
+    static QString fingerprint(const TIPData &record, S step)
+    {
+        return DesignStepInputFingerprint(*MixRecordAsFileKeepsIt(record), step);
+    }
+
+    std::unique_ptr<TDesignStepWindows> windows_;
+    std::unique_ptr<TIPData> base_;
+};
+
+// Every field outside a step's fingerprint (what no step reads, what the steps after it store, the plant before the
+// Marshall test) changed, at once and, where that changes the step's figures, one at a time: the step computes the
+// same figures. The fields inside it change its fingerprint by being in it.
+TEST_F(DesignStepInputs, NoFieldOutsideAStepsFingerprintChangesItsFigures)
+{
+    for (S step : kComputed) {
+        SCOPED_TRACE(TDesignFreshness::Title(step).toStdString());
+        const std::optional<QByteArray> figures = computed(step, *base_);
+        ASSERT_TRUE(figures);
+        const std::vector<TRecordPart> outside = DesignStepPartsNotRead(step);
+        const auto all = changed(*base_, outside);
+        ASSERT_EQ(fingerprint(*all, step), fingerprint(*base_, step));
+        expectSameFigures(step, *figures, outside);
+    }
+}
+
+// Every setting a step's computation reads (as it reads it) is in its fingerprint, or no value of it changes the
+// step's figures.
+TEST_F(DesignStepInputs, EverySettingAStepReadsIsInItsFingerprintOrChangesNothing)
+{
+    const QStringList values = {"", "0", "1", "2", "3", "true", "True", "TRUE", "false"};
+    for (S step : kComputed) {
+        SCOPED_TRACE(TDesignFreshness::Title(step).toStdString());
+        QStringList read;
+        // A setting kept in memory is read again once the store has changed.
+        WriteSettingString(QStringLiteral("DesignStepInputsRun"), QString::number(int(step)));
+        ObserveSettingReads([&read](const QString &name) { read << name.toLower(); });
+        // (The stamp the computation takes reads the settings of the step's fingerprint, and no other.)
+        const std::optional<QByteArray> figures = computed(step, *base_);
+        ObserveSettingReads({});
+        ASSERT_TRUE(figures);
+        read.removeDuplicates();
+        const QStringList inFingerprint = DesignStepSettings(step);
+        for (const QString &name : read) {
+            if (inFingerprint.contains(name, Qt::CaseInsensitive))
+                continue;
+            const QString before = ReadSettingString(name);
+            for (const QString &value : values) {
+                if (value == before)
+                    continue;
+                WriteSettingString(name, value);
+                const std::optional<QByteArray> now = computed(step, *base_);
+                EXPECT_TRUE(!now || *now == *figures) << "setting " << name.toStdString() << " = \""
+                                                          << value.toStdString() << "\" changes the figures";
+            }
+            WriteSettingString(name, before);
+        }
     }
 }
 
