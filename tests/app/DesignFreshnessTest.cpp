@@ -39,6 +39,11 @@
 #include "core/DataFolders.h"
 #include "core/windows/DropDownComboBox.h"
 #include "print/frame/TFormPrint.h"
+#include "print/preview/TFormPrev.h"
+#include "print/second/PreviewDriver.h"
+#include "calc/marshall/MrsPrinting.h"
+#include "print/marshall/MrsSheets.h"
+#include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -547,6 +552,69 @@ TEST_F(DesignFreshnessMainWindow, SavedAndReopenedTheStepsAreStillNamed)
     r.answerAllWith(platform::mrNo);
     w->BitBtn1->click();
     EXPECT_TRUE(namesTheSteps(r));
+}
+
+// The print window left open after the 印刷 of an up-to-date design; then an input changed. Every path that prints
+// judges the design as it is when it prints: the print window's プレビュー and 印刷, the pages of the preview control
+// and their 印刷, a step window's own 印刷. いいえ prints nothing; はい prints, and the same question about the same
+// design is not asked again.
+TEST_F(DesignFreshnessMainWindow, EveryPrintPathJudgesTheDesignWhenItPrints)
+{
+    FakePrinters printers;
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w->BitBtn1->click();
+    }
+    TFormPrint *print = appWindows().FormPrint();
+    ASSERT_TRUE(print && print->isVisible());
+    changeAsphaltDensity();
+
+    for (QPushButton *button : {print->Button3, print->Button2}) {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        button->click();
+        EXPECT_TRUE(namesTheSteps(r)) << button->text().toStdString();
+        EXPECT_TRUE(printers.jobs.empty());
+    }
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes);
+        print->Button2->click();
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    print::TFormPrev *prev = appWindows().FormPrev();
+    {
+        // Asked and answered はい for this design: the preview control's pages are built without a question.
+        ScriptedResponder r;
+        EXPECT_TRUE(print::MakePreview(*print, *prev, false));
+        EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    }
+    // The design changed again: the pages built before are not printed, and new ones are asked for.
+    PrintMixData().AsData.Sikenti[0][8] = QStringLiteral("1.060");
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        prev->Button2->click();
+        EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("プレビューを作り直してから印刷してください")));
+        EXPECT_FALSE(print::MakePreview(*print, *prev, false));
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    // A step window's 印刷 of its own sheet names the steps before it that its figures stand on.
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrOk); });
+        r.answer(platform::mrNo);
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrCancel); });
+        print::InstallMrsSheetPrinter();
+        MrsSheetPrinter()(TMrsSheet::SetteiAs, {});
+        SetMrsSheetPrinter({});
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    print->hide();
 }
 
 } // namespace
