@@ -152,6 +152,13 @@ const InputChange kChanges[] = {
      S::Hijyuhosei},
     {"7号砕石の密度を消す", [](TIPData &d) { d.SinkotuData[1].Sikenti[0].clear(); }, S::Hijyuhosei},
     // An entry of a step's own window changed outside a walk puts that step out of date too.
+    // Fields no list named: each is read from the first step that reads the whole record, or is a step's own.
+    {"7号砕石の区分 粗骨材 → 細骨材", [](TIPData &d) { d.SinkotuKikaku[1].kubun = 1; }, S::Hijyuhosei},
+    {"材料の並べ替え", [](TIPData &d) { d.INarabekaeCheck = true; }, S::KotuHaigo},
+    {"規格値の無い粒度は計算しない", [](TIPData &d) { d.IRyudoJyogai = true; }, S::KotuHaigo},
+    {"対AS添加材料 0.5 %", [](TIPData &d) { d.ITenkazairyoPer = QStringLiteral("0.5"); }, S::SinAsRyo},
+    {"顔料設定", [](TIPData &d) { d.GanryoFASet = true; }, S::RironMax},
+    {"再生骨材をまとめる", [](TIPData &d) { d.IHotbinSaikotuTougou = true; }, S::GenbaHaigoSiken},
     {"合成粒度の配合率 40 → 45", [](TIPData &d) { d.IKotuhaigo.IGrid1[0][1] = QStringLiteral("45"); }, S::KotuHaigo},
     {"密度補正をしない", [](TIPData &d) { d.IHijyuHosei.IHosei = 1; }, S::Hijyuhosei},
     {"F/A 1.2", [](TIPData &d) { d.IRironMax.IFbyA = QStringLiteral("1.2"); }, S::RironMax},
@@ -223,6 +230,7 @@ TEST_F(DesignFreshness, ASettingOfTheCalculationsPutsItsStepsOutOfDate)
         {"Prn_HaigoVKetaFloat1", "true", S::RironMax},
         {"HaigouFASaiKeisan", "True", S::SetAsKotuHaigo},
         {"KaishituGomKeisan", "true", S::GenbaHaigoHyo},
+        {"KaisituKetaCheck", "true", S::SinAsRyo},
         {"Saisyu_keiryoketa", "3", S::SaisyuGenbaHaigoHyo},
     };
     for (const auto &s : settings) {
@@ -1071,10 +1079,10 @@ TEST_F(DesignRecompute, SavedAndReopenedTheDesignIsJudgedAsBeforeTheSave)
 
 // --- figures typed over a step's computation -----------------------------------------------------------------------
 
-// The density correction on, its corrected ratios typed over the computation (59.9/40.1 → 61.0/39.0); then B's
-// density changed in its register. The step is named, never computed over: its table stays as typed, and a walk
-// shows it as typed, saying so.
-TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedAndShownAsTypedNeverComputedOver)
+// The density correction on, its corrected ratios typed over the computation (61.0/39.0); then B's density changed
+// in its register. The step is named, never computed over unseen: its table stays as typed, and a walk says which
+// typed figures the computation changes and shows the typed table again when asked.
+TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
 {
     Entries e;
     e.correct = true;
@@ -1100,23 +1108,25 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedAndShownAsTypedNeverComputed
     EXPECT_EQ(TDesignFreshness(mix).outOfDate().front(), S::Hijyuhosei);
     EXPECT_EQ(std::memcmp(&mix.PData.IHijyuHosei, &typed, sizeof typed), 0) << "the typed table is kept";
 
-    // Walked, the window shows the table as typed and says why; 表を計算し直す computes it from the materials.
+    // Walked, the window shows the table computed from the materials, names the typed figures it changes, and
+    // 入力した表に戻す shows the table as typed.
     ScriptedResponder r;
-    QString shown, note, recomputed;
+    QString shown, note, kept;
     r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
         auto *f = static_cast<TFormHijyuhosei *>(w);
         shown = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
         note = f->KeptNote->text();
+        EXPECT_TRUE(f->Button1->isVisible());
         f->Button1->click();
-        recomputed = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
+        kept = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
         return mrCancel;
     });
     r.answerAllWith(mrNo);
     TDesignStepWindows windows(host.stepOwner(), true);
     TDesignSteps(host, mix).RunDesignSteps(windows, 3);
-    EXPECT_EQ(shown, QStringLiteral("61.0"));
-    EXPECT_TRUE(note.contains(QStringLiteral("入力した値"))) << note.toStdString();
-    EXPECT_NE(recomputed, QStringLiteral("61.0"));
+    EXPECT_NE(shown, QStringLiteral("61.0"));
+    EXPECT_TRUE(note.contains(QStringLiteral("補正後 A 61.0"))) << note.toStdString();
+    EXPECT_EQ(kept, QStringLiteral("61.0"));
 }
 
 // --- every input of a step is in its fingerprint --------------------------------------------------------------------

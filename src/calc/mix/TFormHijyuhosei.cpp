@@ -73,7 +73,8 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
     KeptNote->setObjectName(QStringLiteral("KeptNote"));
     KeptNote->setWordWrap(true);
     KeptNote->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Button1 = new QPushButton(QStringLiteral("表を計算し直す"), this);
+    Button1 = new QPushButton(QStringLiteral("入力した表に戻す"), this);
+    Button1->setVisible(false);
     Button1->setObjectName(QStringLiteral("Button1"));
     kept->addWidget(KeptNote, 1);
     kept->addWidget(Button1);
@@ -108,7 +109,7 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
 
     platform::OnCommand(Ad1, &QTableWidget::cellChanged, this, [this](int row, int col) { tableEdited(col, row); });
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { CheckBox1Click(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { RadioGroup1Click(index); });
 }
 
@@ -130,20 +131,38 @@ void TFormHijyuhosei::FillFromRecord()
     ClearHoseiGrid();
     SetHoseiTitle();
     Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
-    // A table that holds the user's own figures is shown as it was adopted, never computed over: the user decides
-    // whether to compute it again.
-    const THijyuHosei::Table stored = storedTable();
-    const bool own = PrintHaigoritu().Stamps.holdsOwnFigures(TDesignStep::Hijyuhosei);
-    if (own && !stored.empty()) {
-        showTable(stored);
-        KeptNote->setText(QStringLiteral("この表には入力した値があり、前に「次へ＞」で採用したときのまま表示しています"
-                                         "（材料の密度などが変わっていても計算し直していません）。\n"
-                                         "材料の値から計算し直すには「表を計算し直す」を押してください。"));
-    } else {
-        HoseiKeisan();
-        KeptNote->setText(own ? QStringLiteral("材料が変わったため、入力した値のあった表は計算し直しました。")
-                              : QString());
-    }
+    HoseiKeisan();
+    // A table adopted with figures the user typed over the computation is not replaced without a word: the window
+    // says which of them the computation from the materials gives otherwise, and "入力した表に戻す" shows the table
+    // as adopted.
+    kept_ = PrintHaigoritu().Stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ? storedTable() : THijyuHosei::Table{};
+    QStringList differing;
+    const THijyuHosei::Table fresh = HoseiGrid();
+    for (size_t c = 1; c < kept_.size() && c < fresh.size(); ++c)
+        for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r)
+            if (kept_[c][size_t(r)] != fresh[c][size_t(r)])
+                differing << QStringLiteral("%1 %2 %3（計算 %4）")
+                                 .arg(THijyuHosei::Titles()[size_t(r)], kept_[c][THijyuHosei::NameRow],
+                                      kept_[c][size_t(r)], fresh[c][size_t(r)]);
+    if (differing.isEmpty())
+        kept_.clear();
+    KeptNote->setText(differing.isEmpty()
+                          ? QString()
+                          : QStringLiteral("前に「次へ＞」で採用した表の入力した値は、材料の値から計算し直した表と違います: %1"
+                                           "\nその表に戻すには「入力した表に戻す」を押してください。")
+                                .arg(differing.mid(0, 6).join(QStringLiteral("、"))));
+    Button1->setVisible(!kept_.empty());
+    RefreshGoseiRyudo();
+    checkNext();
+}
+
+void TFormHijyuhosei::Button1Click()
+{
+    if (kept_.empty())
+        return;
+    showTable(kept_);
+    KeptNote->setText(QStringLiteral("前に「次へ＞」で採用した、入力した値のある表です。"));
+    Button1->setVisible(false);
     RefreshGoseiRyudo();
     checkNext();
 }
@@ -241,7 +260,6 @@ THijyuHosei::Table TFormHijyuhosei::HoseiGrid() const
 
 void TFormHijyuhosei::CheckBox1Click()
 {
-    KeptNote->clear();
     ClearHoseiGrid();
     SetHoseiTitle();
     RadioGroup1->setItemIndex(mixData().IHijyuHosei.IHosei == kCorrect ? 0 : 1);
