@@ -3,24 +3,31 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCryptographicHash>
 
 #include "app/MixRecordChecks.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
+#include "record/TIPData.h"
 #include "record/TPrintHaigoritu.h"
 
 TDesignFreshness::TDesignFreshness(const TIPData &d, const TDesignStamps &stamps, bool withSetAs)
 {
     const auto kept = MixRecordAsFileKeepsIt(d);
+    const auto fingerprints = DesignStepInputFingerprints(*kept);
     bool before = false; // a step before is out of date
     for (int s = 0; s < kDesignStepCount; ++s) {
         const auto step = TDesignStep(s);
         const QString &stamp = stamps.of(step);
         if (stamp.isEmpty() || !StepApplies(*kept, step, withSetAs) || !DesignStepHasResults(*kept, step))
             continue;
-        if (before || stamp != DesignStepInputFingerprint(*kept, step)) {
-            if (stale_.empty() && Recomputable(step) && stamps.decidedAsNow(*kept, step))
+        if (before || stamp != fingerprints[size_t(s)]) {
+            // A step holding figures the user typed over its computation is walked, as a decision is.
+            if (stale_.empty() && Recomputable(step) && stamps.decidedAsNow(*kept, step) &&
+                !stamps.holdsOwnFigures(step))
                 firstRecomputable_ = step;
+            if (stamps.holdsOwnFigures(step))
+                ownFigures_.push_back(step);
             stale_.push_back(step);
             before = true;
         }
@@ -120,15 +127,55 @@ QString TDesignFreshness::Names(const std::vector<TDesignStep> &steps)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool TDesignFreshness::ConfirmUse(const TPrintHaigoritu &mix, const QString &action)
+QString TDesignFreshness::names(const std::vector<TDesignStep> &steps) const
+{
+    QStringList lines;
+    for (TDesignStep s : steps)
+        lines << QStringLiteral("・") + Title(s) +
+                     (std::find(ownFigures_.begin(), ownFigures_.end(), s) != ownFigures_.end()
+                          ? QStringLiteral("（入力した値があるため、計算し直していません）")
+                          : QString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool TDesignFreshness::AskOnce(TPrintHaigoritu &mix, const QString &question)
+{
+    // The cause: the question (which names what it is about) and the design as it stands, every figure included.
+    QCryptographicHash cause(QCryptographicHash::Sha1);
+    cause.addData(question.toUtf8());
+    cause.addData(QByteArrayView(reinterpret_cast<const char *>(&mix.PData), qsizetype(sizeof(TIPData))));
+    for (int s = 0; s < kDesignStepCount; ++s)
+        cause.addData(mix.Stamps.of(TDesignStep(s)).toLatin1());
+    const QString key = QString::fromLatin1(cause.result().toHex());
+    if (mix.Stamps.answeredFor(question, key))
+        return true;
+    QApplication::beep();
+    if (!platform::Dialogs::yesNo(question))
+        return false;
+    mix.Stamps.setAnswered(question, key, false);
+    return true;
+}
+
+bool TDesignFreshness::ConfirmUse(TPrintHaigoritu &mix, const QString &action)
 {
     const TDesignFreshness freshness(mix);
     if (freshness.outOfDate().empty())
         return true;
-    QApplication::beep();
-    return platform::Dialogs::yesNo(
-        QStringLiteral("次の段階の結果は、入力が変わった後に計算し直されていません。\n%1\n"
-                       "これらの段階を歩き直すまで、表と図には入力の変わる前の値が残ります。\n"
-                       "このまま%2しますか？")
-            .arg(Names(freshness.outOfDate()), action));
+    return AskOnce(mix, QStringLiteral("次の段階の結果は、入力が変わった後に計算し直されていません。\n%1\n"
+                                       "これらの段階を歩き直すまで、その結果の値（表と図）は入力の変わる前のままです。\n"
+                                       "このまま%2しますか？")
+                            .arg(freshness.names(freshness.outOfDate()), action));
+}
+
+bool TDesignFreshness::ConfirmUseBefore(TPrintHaigoritu &mix, const QString &action, TDesignStep shown)
+{
+    const TDesignFreshness freshness(mix);
+    const std::vector<TDesignStep> stale = freshness.outOfDateBefore(shown);
+    if (stale.empty())
+        return true;
+    return AskOnce(mix, QStringLiteral("この画面の計算は、次の段階の結果を使っています。それらは入力が変わった後に"
+                                       "計算し直されていません。\n%1\n"
+                                       "この画面の値は、それらの段階の入力の変わる前の値から計算したものです。\n"
+                                       "このまま%2しますか？")
+                            .arg(freshness.names(stale), action));
 }

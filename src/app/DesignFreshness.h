@@ -49,12 +49,22 @@ public:
     static QString Title(TDesignStep step);
     // One line "・title" per step.
     static QString Names(const std::vector<TDesignStep> &steps);
+    // The same, a step that holds figures of the user's own (TDesignStamps::holdsOwnFigures) said to be one.
+    QString names(const std::vector<TDesignStep> &steps) const;
 
     // Before action ("印刷", "保存") uses the open mix: true at once when nothing is out of date, else the user is
-    // asked, the steps named, whether to go on with figures that a fresh walk would change.
-    static bool ConfirmUse(const TPrintHaigoritu &mix, const QString &action);
+    // asked, the steps named, whether to go on with figures that a fresh walk would change; the figures of the steps
+    // named are then used as they are stored.
+    static bool ConfirmUse(TPrintHaigoritu &mix, const QString &action);
+    // Before the window of step shown prints its own figures: the steps before it out of date are named the same way
+    // (the window's figures are computed from theirs).
+    static bool ConfirmUseBefore(TPrintHaigoritu &mix, const QString &action, TDesignStep shown);
+    // A yes/no question about the design asked once: はい to the same question about the design as it stands (every
+    // figure and stamp alike) is not asked again while the design stays open; いいえ asks again next time.
+    static bool AskOnce(TPrintHaigoritu &mix, const QString &question);
 
 private:
     std::vector<TDesignStep> stale_;
+    std::vector<TDesignStep> ownFigures_; // of stale_, those holding figures of the user's own
     std::optional<TDesignStep> firstRecomputable_;
 };

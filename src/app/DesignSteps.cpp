@@ -164,7 +164,7 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
         if (result == platform::mrOk) {
             noteStored(step);
             current = afterOk(windows, step, current);
-            mix_.Stamps.stamp(d_, step);
+            stampStored(windows, step);
         } else if (result == platform::mrRetry) {
             // Left back with what its commands computed still in the record: a save writes it too. Its results are
             // not confirmed (a window stores part of them only on "次へ＞"): the step keeps the stamp it had, so it
@@ -178,7 +178,7 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             if (result == platform::mrCancel && window->entriesKept()) {
                 noteStored(step);
                 afterOk(windows, step, current);
-                mix_.Stamps.stamp(d_, step);
+                stampStored(windows, step);
             }
             current = 0;
         }
@@ -194,18 +194,13 @@ bool TDesignSteps::RecomputeOutOfDate(TDesignStepWindows &windows)
     // Each step computed again is stamped, so the judge goes on from the step after it; the steps are finitely many.
     for (int guard = 0; guard < kDesignStepCount; ++guard) {
         const std::optional<Step> step = TDesignFreshness(d_, mix_.Stamps, withSetAs_).firstRecomputable();
-        TDesignStepForm *window = step ? windowOf(windows, *step) : nullptr;
-        if (!window)
+        if (!step || !windowOf(windows, *step))
             break;
         // The steps after the density correction read the blend it adopted, as a run entered later does.
         if (!any && *step != Step::Hijyuhosei)
             FillSaiyoHaigoritu(d_, HijyuHosei());
-        window->SetDesignRefusal(designRefusal(*step));
-        beforeShow(windows, *step);
-        if (!window->RecomputeUnseen())
+        if (!RecomputeStep(windows, *step))
             break;
-        copyResults(*step);
-        mix_.Stamps.stamp(d_, *step);
         if (std::find(recomputed_.begin(), recomputed_.end(), *step) == recomputed_.end())
             recomputed_.push_back(*step);
         any = true;
@@ -213,6 +208,57 @@ bool TDesignSteps::RecomputeOutOfDate(TDesignStepWindows &windows)
     if (any)
         host_.CopyGozaiToDB();
     return any;
+}
+
+bool TDesignSteps::RecomputeStep(TDesignStepWindows &windows, Step step)
+{
+    TDesignStepForm *window = windowOf(windows, step);
+    if (!window)
+        return false;
+    window->SetDesignRefusal(designRefusal(step));
+    beforeShow(windows, step);
+    // Only what the step stores changes: a window that computes more (the Marshall window computes every series)
+    // leaves the results of the other steps as they are, so that a step named as keeping its figures keeps them.
+    const auto before = std::make_unique<TIPData>(d_);
+    if (!window->RecomputeUnseen())
+        return false;
+    const auto computed = std::make_unique<TIPData>(d_);
+    d_ = *before;
+    CopyDesignStepResults(d_, *computed, step);
+    copyResults(step);
+    mix_.Stamps.stamp(d_, step);
+    return true;
+}
+
+bool TDesignSteps::holdsOwnFigures(TDesignStepWindows &windows, Step step)
+{
+    // What the window stored against what it computes from the same inputs: a step whose figures a computation would
+    // change holds entries of the user's own over its computation.
+    TDesignStepForm *window = windowOf(windows, step);
+    if (!window || !TDesignFreshness::Recomputable(step))
+        return false;
+    const auto stored = std::make_unique<TIPData>(d_);
+    const THijyuHosei adopted = HijyuHosei();
+    const auto putBack = [&] {
+        d_ = *stored;
+        HijyuHosei() = adopted;
+    };
+    bool own = false;
+    try {
+        if (window->RecomputeUnseen())
+            own = DesignStepResults(d_, step) != DesignStepResults(*stored, step);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+    return own;
+}
+
+void TDesignSteps::stampStored(TDesignStepWindows &windows, Step step)
+{
+    mix_.Stamps.stamp(d_, step);
+    mix_.Stamps.markOwnFigures(step, holdsOwnFigures(windows, step));
 }
 
 bool TDesignSteps::ConfirmUse(const QString &action)

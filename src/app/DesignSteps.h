@@ -72,7 +72,9 @@ enum class TDesignEntry {
 // steps that are out of date (TDesignFreshness) and a run entered after the first step asks before it uses them.
 // Before a run entered later, before its save question and before the main window's 保存 and 印刷 use the design,
 // the steps out of date whose results follow from their inputs alone are computed again by their windows, unseen
-// (RecomputeOutOfDate); the steps out of date from the first one that the user must walk on stay named.
+// (RecomputeOutOfDate); the steps out of date from the first one that the user must walk on stay named, and so does
+// a step whose window stored figures typed over its computation (TDesignStamps::holdsOwnFigures), which a
+// computation would replace.
 class TDesignSteps {
 public:
     TDesignSteps(TDesignStepsHost &host, TPrintHaigoritu &mix);
@@ -91,6 +93,10 @@ public:
     // first step that is not or whose window cannot (it then stays named with every step after it). The summary
     // grids get the copies a walk makes. Whether anything was computed again.
     bool RecomputeOutOfDate(TDesignStepWindows &windows);
+    // One step computed again on the windows of a run, unseen, as RecomputeOutOfDate does it: only the parts the
+    // step stores (DesignStepParts) take what its window computed, the summary grids get the copies a walk makes, and
+    // the step is stamped. False, with the record as it was, where its window cannot.
+    bool RecomputeStep(TDesignStepWindows &windows, TDesignStep step);
     // Before action ("印刷", "保存") uses the open mix outside a run: RecomputeOutOfDate on windows of its own (made
     // only when there is something to compute), then TDesignFreshness::ConfirmUse.
     bool ConfirmUse(const QString &action);
@@ -114,6 +120,10 @@ private:
     bool startChecks();
     TDesignStepForm *windowOf(TDesignStepWindows &windows, Step step) const;
     void noteStored(Step step);
+    // The stamp of a step whose window stored its results ("次へ＞", "残す"), and whether they hold figures of the
+    // user's own: what its window computes unseen from the same inputs differs from what it stored.
+    void stampStored(TDesignStepWindows &windows, Step step);
+    bool holdsOwnFigures(TDesignStepWindows &windows, Step step);
     void noteLeftInRecord(Step step);
     // A run entered after the first step uses the results before it: out of date, they are named and the user
     // chooses whether to go on.

@@ -297,13 +297,12 @@ QString MixTotalsNote(const TIPData &d)
         .arg(totals.join(QLatin1Char('\n')), why.join(QLatin1Char('\n')));
 }
 
-bool ConfirmTotals(const TPrintHaigoritu &mix)
+bool ConfirmTotals(TPrintHaigoritu &mix)
 {
     const QString note = MixTotalsNote(mix.PData);
     if (note.isEmpty())
         return true;
-    QApplication::beep();
-    return platform::Dialogs::yesNo(note + QStringLiteral("\n\nこのまま印刷しますか？"));
+    return TDesignFreshness::AskOnce(mix, note + QStringLiteral("\n\nこのまま印刷しますか？"));
 }
 
 } // namespace MaterialResults

@@ -40,7 +40,8 @@ template <class Write> bool ChangeSlots(TIPData &d, Write &&write)
 QString MixTotalsNote(const TIPData &d);
 
 // Before 印刷, once the out-of-date steps are computed again or named: when the 配合 rows of the summary do not
-// total 100, the user is told why and asked whether to print anyway. false: print nothing.
-bool ConfirmTotals(const TPrintHaigoritu &mix);
+// total 100, the user is told why and asked whether to print anyway (once for the design as it stands,
+// TDesignFreshness::AskOnce). false: print nothing.
+bool ConfirmTotals(TPrintHaigoritu &mix);
 
 } // namespace MaterialResults

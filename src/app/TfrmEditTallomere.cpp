@@ -33,6 +33,7 @@
 #include "app/AtsuretsuPresets.h"
 #include "app/AggregateSelection.h"
 #include "app/DataLocationSetup.h"
+#include "app/DesignFreshness.h"
 #include "app/MaterialPicking.h"
 #include "app/MaterialResults.h"
 #include "app/MainWindowStepsHost.h"
@@ -45,6 +46,7 @@
 #include "app/TApplicationWindows.h"
 #include "app/TSummaryGrids.h"
 #include "app/TplOpenDialog.h"
+#include "calc/TDesignStepForm.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/marshall/TSIM2.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
@@ -65,6 +67,7 @@
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
+#include "record/DesignUse.h"
 #include "record/MixFile.h"
 #include "record/TIPDataImage.h"
 #include "record/TPrintHaigoritu.h"
@@ -119,10 +122,17 @@ TfrmEditTallomere::TfrmEditTallomere(QWidget *parent) : QMainWindow(parent)
     // The end of the desktop session asks the program to keep what would be lost; nobody can answer a question then.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TfrmEditTallomere::WriteRecovery);
     connect(qGuiApp, &QGuiApplication::saveStateRequest, this, &TfrmEditTallomere::WriteRecovery);
+    // Every print of the open design, wherever it starts, is judged as the main window's 印刷 judges it.
+    SetDesignUseCheck([this](const QString &action, std::optional<TDesignStep> shown) {
+        if (shown)
+            return TDesignFreshness::ConfirmUseBefore(PrintHaigoritu(), action, *shown);
+        return TMainWindowStepsHost::ConfirmUse(*this, action) && MaterialResults::ConfirmTotals(PrintHaigoritu());
+    });
 }
 
 TfrmEditTallomere::~TfrmEditTallomere()
 {
+    SetDesignUseCheck({});
     // The mix design record lives as long as the main window.
     FreePrintHaigoritu();
     FreePrintHaigorituXML();
@@ -1089,6 +1099,9 @@ bool TfrmEditTallomere::IsModified() { return formShown_ && savedImage_ && shown
 void TfrmEditTallomere::WriteRecovery()
 {
     try {
+        // A step window of a run that is open holds entries the record does not have yet: they go into it first.
+        for (TDesignStepForm *step : findChildren<TDesignStepForm *>())
+            step->KeepEntriesAtEnd();
         if (!IsModified())
             return;
         const auto shown = std::make_unique<TIPData>(PrintMixData());
@@ -1491,9 +1504,9 @@ void TfrmEditTallomere::BitBtn1Click()
         return;
     CopyGozaiToDB();
     // One document shows one state of the design: steps whose inputs changed since they were computed are computed
-    // again or named, and 配合 totals other than 100 are explained.
-    if (!TMainWindowStepsHost::ConfirmUse(*this, QStringLiteral("印刷")) ||
-        !MaterialResults::ConfirmTotals(PrintHaigoritu()))
+    // again or named, and 配合 totals other than 100 are explained (the print window asks nothing more of the same
+    // design).
+    if (!ConfirmDesignUse(QStringLiteral("印刷")))
         return;
     if (TFormPrint *print = appWindows().FormPrint())
         print->show();

@@ -71,7 +71,8 @@ public:
     bool IsModified() override;
     // At an end nobody can answer (a termination signal, the end of the desktop session, which the window hears of
     // itself): a modified mix, as a save would write it, goes to this copy's recovery file (TMixRecovery), never
-    // over its mix file. Never fails: a recovery file that cannot be written is said on the log.
+    // over its mix file, with the entries of a step window of a run that is open (TDesignStepForm::KeepEntriesAtEnd).
+    // Never fails: a recovery file that cannot be written is said on the log.
     void WriteRecovery();
     // At start-up, once the window shows: offers the mixes that copies of the program which ended at a signal or
     // with the desktop session left in recovery files. One restored is shown as the open mix under its name,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -98,6 +99,19 @@ bool TDesignStepForm::RecomputeUnseen()
     if (!done)
         d = *before;
     return done;
+}
+
+bool TDesignStepForm::KeepEntriesAtEnd()
+{
+    if (!isVisible() || !entriesModified())
+        return false;
+    try {
+        return StoreUnseen();
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("「%1」の入力を配合データに入れられませんでした。").arg(windowTitle())
+                             << platform::CurrentExceptionMessage();
+        return false;
+    }
 }
 
 bool TDesignStepForm::StepLeaving(int result)

@@ -49,6 +49,12 @@ public:
     // its store refusing); an error other than a refusal passes on, the record put back.
     bool RecomputeUnseen();
 
+    // At the end of the program with nobody there to answer (a termination signal, the end of the session), while
+    // the window is shown: its entries go into the record as "次へ＞" stores them, without a question, so that the
+    // recovery of the mix keeps them. Nothing when nothing was entered; an entry that "次へ＞" would refuse stays
+    // out (said on the error output). Whether the record took them.
+    bool KeepEntriesAtEnd();
+
     // Whether the record differs from what it was once the window's showing had filled the window: its commands,
     // or what it stored, changed the record. A window left with "＜前へ" keeps such changes in the record.
     bool changedMix() const;

@@ -1,11 +1,11 @@
 #include "record/DesignStamps.h"
+#include "record/DesignUse.h"
 
 #include <cstring>
 
 #include <QCryptographicHash>
 
 #include "core/SettingsStore.h"
-#include "core/Sieves.h"
 #include "core/WholeSettings.h"
 #include "core/XmlNode.h"
 #include "platform/XmlDocument.h"
@@ -18,6 +18,11 @@ namespace {
 
 // The child of a step's decision fingerprint: the step's key with this after it.
 const QString kDecisionSuffix = QStringLiteral("Decision");
+// The child saying that a step holds figures of the user's own: the step's key with this after it.
+const QString kOwnFiguresSuffix = QStringLiteral("OwnFigures");
+// An answer kept with the design: the element, the attribute naming the question, and the cause as its text.
+const QString kAnswer = QStringLiteral("Answer");
+const QString kQuestion = QStringLiteral("question");
 
 const char *const kKeys[kDesignStepCount] = {
     "Mokuhyoryudo", "KotuHaigo",       "Hijyuhosei",        "SaiTenkaryo", "SinAsRyo",
@@ -34,125 +39,175 @@ public:
     {
         hash_.addData(QByteArrayView(reinterpret_cast<const char *>(&part), qsizetype(sizeof(T))));
     }
-    // A material's test record without its test date (its first field): a re-test with the same values is the
-    // same input.
-    template <typename T>
-    void addTests(const T &data)
-    {
-        constexpr size_t skip = sizeof(data.Hiduke);
-        hash_.addData(QByteArrayView(reinterpret_cast<const char *>(&data) + skip, qsizetype(sizeof(T) - skip)));
-    }
+    void addBytes(const char *bytes, size_t size) { hash_.addData(QByteArrayView(bytes, qsizetype(size))); }
     void addText(const QString &text) { hash_.addData(text.toUtf8()); }
+    QByteArray raw() const { return hash_.result(); }
     QString result() const { return QString::fromLatin1(hash_.result().toHex()); }
 
 private:
     QCryptographicHash hash_{QCryptographicHash::Sha1};
 };
 
-// The materials as the blend reads them: each slot's name and gradation.
-void addMaterialGradations(Feed &f, const TIPData &d)
+// The parts of a record, as offsets into it.
+class Parts {
+public:
+    explicit Parts(const TIPData &d) : base_(reinterpret_cast<const char *>(&d)) {}
+    template <typename T>
+    void add(const T &part)
+    {
+        parts_.push_back({size_t(reinterpret_cast<const char *>(&part) - base_), sizeof(T)});
+    }
+    std::vector<TRecordPart> result() const { return parts_; }
+
+private:
+    const char *base_;
+    std::vector<TRecordPart> parts_;
+};
+
+// What no step reads: the design's names and dates, the company, the print choices, the notes, the summary sheet's
+// own copies of the results (the main window writes them from its grids), the performance and LEAB tests with
+// their flags, the print options of the Marshall window, and the test date of each material.
+template <class F>
+void addUnread(F &f, const TIPData &d)
 {
-    f.add(d.AsKikaku.AsfaltName);
-    for (int i = 0; i < 3; ++i)
-        f.add(d.KaisituKikaku[i].kaisituName);
-    f.add(d.SaiseiTenkaKikaku.TenkaName);
-    for (int i = 0; i < 3; ++i)
-        f.add(d.TenkaZairyouKikaku[i].ZairyoName);
-    for (int i = 0; i < 2; ++i) {
-        f.add(d.SaikotuKikaku[i].SaikotuName);
-        f.add(d.SaikotuData[i].Ryudo);
-    }
-    for (int i = 0; i < 7; ++i) {
-        f.add(d.SinkotuKikaku[i].SinkotuName);
-        f.add(d.SinkotuData[i].Ryudo);
-    }
-    for (int i = 0; i < 2; ++i) {
-        f.add(d.IsikoKikaku[i].ISikoName);
-        f.add(d.ISikoData[i].Ryudo);
-    }
-    for (int i = 0; i < 3; ++i) {
-        f.add(d.GanryoKikaku[i].GanryoName);
-        f.add(d.GanryoData[i].Ryudo);
-    }
+    f.add(d.KongoubutuName);
+    f.add(d.PrintMei1);
+    f.add(d.PrintMei2);
+    f.add(d.Sakuseibi);
+    f.add(d.Plantmei);
+    f.add(d.Bikou);
+    f.add(d.Kongoubutukikaku);
+    f.add(d.IComPInfo);
+    f.add(d.IHinsituSeinouSikenCheck);
+    f.add(d.IWheelTrackingSikenCheck);
+    f.add(d.IMrsLEAB);
+    f.add(d.IMrsLEAB2);
+    f.add(d.IMrsSIMLEAB);
+    f.add(d.IMrsSIMLEAB2);
+    f.add(d.IZanryuAnteidoHide);
+    f.add(d.ILabelingSikenCheck);
+    f.add(d.ILabeling_Suriheriryo);
+    f.add(d.ILabeling_Kikaku);
+    f.add(d.IWheelTracking_DoutekiAnteido);
+    f.add(d.IWheelTracking_Kikaku);
+    f.add(d.IWheelTracking_KikakuType);
+    f.add(d.IKaiSitsuKonnyuCheck);
+    f.add(d.IKaisituKonnyuSeijo);
+    f.add(d.IExtraSpace1);
+    f.add(d.IExtraSpace2);
+    f.add(d.IChuSyutuRyudo);
+    f.add(d.ISitunaihaigo);
+    f.add(d.IGoseiryudo);
+    f.add(d.IMrsseijo);
+    f.add(d.EtcA);
+    f.add(d.EtcB);
+    f.add(d.EtcC);
+    f.add(d.IPrintSettei);
+    f.add(d.ISuberiTeikouCheck);
+    f.add(d.ISuberiTeikouBPN);
+    f.add(d.ISuberiTeikouKikaku);
+    f.add(d.IKimeHukasaCheck);
+    f.add(d.IKimeHukasaT);
+    f.add(d.IKimeHukasaKikaku);
+    f.add(d.IKantaburoCheck);
+    f.add(d.IKantaburoSonsitu);
+    f.add(d.IKantaburoKikaku);
+    f.add(d.IETCCheck1);
+    f.add(d.IETCShikenName1);
+    f.add(d.IETCShikenData1);
+    f.add(d.IETCShikenKikaku1);
+    f.add(d.IETCCheck2);
+    f.add(d.IETCShikenName2);
+    f.add(d.IETCShikenData2);
+    f.add(d.IETCShikenKikaku2);
+    f.add(d.ITeionKantaburoCheck);
+    f.add(d.IDareCheck);
+    f.add(d.IDareSonsitu1);
+    f.add(d.IDareKikaku1);
+    f.add(d.IDareSonsitu2);
+    f.add(d.IDareKikaku2);
+    f.add(d.ISMANogisuFivePrev);
+    f.add(d.IKaishitsuKoumokuName);
+    f.add(d.ITenkazairyouKoumokuName);
+    f.add(d.ISByFPrev);
+    f.add(d.AtsuKikaku);
+    f.add(d.AtsuKongoOndo);
+    f.add(d.AtsuShimeOndo);
+    f.add(d.IAtsuRetsuBackDataName);
+    f.add(d.IMrs.IKyoSitaiPrint);
+    // A re-test of a material with the same values is the same input.
+    f.add(d.AsData.Hiduke);
+    for (const auto &m : d.KaiSituData)
+        f.add(m.Hiduke);
+    f.add(d.SaiseiTenkaData.Hiduke);
+    for (const auto &m : d.TenkaZairyouData)
+        f.add(m.Hiduke);
+    for (const auto &m : d.SaikotuData)
+        f.add(m.Hiduke);
+    for (const auto &m : d.SinkotuData)
+        f.add(m.Hiduke);
+    for (const auto &m : d.ISikoData)
+        f.add(m.Hiduke);
+    for (const auto &m : d.GanryoData)
+        f.add(m.Hiduke);
 }
 
-// The materials' test values (densities, absorptions, the asphalt's and additives' properties) and how the
-// additives count.
-void addMaterialTests(Feed &f, const TIPData &d)
+// A setting that changes the figures of a step and of every step after it, and how the calculations take it: a
+// yes/no setting by the one text that says yes, a count of decimals with its default when unset (so that a setting
+// written with its default later changes no fingerprint), the blend's decimals as the blend reads them.
+struct Setting {
+    TDesignStep from;
+    const char *name;
+    enum Kind { Yes, Or, Whole } kind;
+    const char *text; // Yes: the text that says yes; Or: the value when unset
+};
+
+// The rounding rule and the sieves listed everywhere, the blend's decimals from the blend on, the density
+// correction's method from the density correction on, the Marshall lines of the recycling agent from its step on,
+// the decimals of the modifiers' shares from the new asphalt on, the densities' rule from the densities used on, the
+// mixture decimals from the theoretical maximum density on, the F/A setting from the blend at the set asphalt content
+// on, the site mix's rubber water and the final table's decimals from their steps on.
+const Setting kSettings[] = {
+    {TDesignStep::Mokuhyoryudo, "RoundON", Setting::Yes, "TRUE"},
+    {TDesignStep::Mokuhyoryudo, "value1", Setting::Yes, "true"},
+    {TDesignStep::KotuHaigo, "value2", Setting::Whole, nullptr},
+    {TDesignStep::Hijyuhosei, "SaikotsuMitsuHoseiSelect", Setting::Or, "1"},
+    {TDesignStep::SaiTenkaryo, "MrsLineIsRag2", Setting::Yes, "true"},
+    {TDesignStep::SinAsRyo, "KaisituKetaCheck", Setting::Yes, "true"},
+    {TDesignStep::Saiyohijyu, "PMA_Saiyomitudo", Setting::Yes, "true"},
+    {TDesignStep::RironMax, "Prn_HaigoVKetaFloat1", Setting::Yes, "true"},
+    {TDesignStep::SetAsKotuHaigo, "HaigouFASaiKeisan", Setting::Yes, "True"},
+    {TDesignStep::GenbaHaigoHyo, "KaishituGomKeisan", Setting::Yes, "true"},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "SaisyuGenbaKetaFlg", Setting::Yes, "True"},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "SaisyuGenbaKetaList", Setting::Or, ""},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "SaisyuGenbaKetaListShinzai", Setting::Or, ""},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "SaisyuGenbaKetaListShinzaiTenkazai", Setting::Or, ""},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "Saisyu_keiryoketa", Setting::Or, "2"},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "Saisyu_keiryoketa_R", Setting::Or, "2"},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "Saisyu_kirokuketa", Setting::Or, "2"},
+    {TDesignStep::SaisyuGenbaHaigoHyo, "Saisyu_kirokuketa_R", Setting::Or, "2"},
+};
+
+QString settingValue(const Setting &s)
 {
-    f.addTests(d.AsData);
-    for (int i = 0; i < 3; ++i)
-        f.addTests(d.KaiSituData[i]);
-    f.addTests(d.SaiseiTenkaData);
-    for (int i = 0; i < 3; ++i) {
-        f.addTests(d.TenkaZairyouData[i]);
-        f.add(d.TenkaZairyouKikakuData[i]);
+    const QString name = QString::fromLatin1(s.name);
+    switch (s.kind) {
+    case Setting::Yes: return ReadSettingString(name) == QLatin1String(s.text) ? QStringLiteral("1") : QStringLiteral("0");
+    case Setting::Or: {
+        const QString text = ReadSettingString(name).trimmed();
+        return text.isEmpty() ? QString::fromLatin1(s.text) : text;
     }
-    for (int i = 0; i < 2; ++i)
-        f.addTests(d.SaikotuData[i]);
-    for (int i = 0; i < 7; ++i)
-        f.addTests(d.SinkotuData[i]);
-    for (int i = 0; i < 2; ++i)
-        f.addTests(d.ISikoData[i]);
-    for (int i = 0; i < 3; ++i)
-        f.addTests(d.GanryoData[i]);
+    case Setting::Whole: return QString::number(BlendDecimalsSetting());
+    }
+    return {};
 }
 
-// The 規格 and settings of the mix that the calculations from the density correction on read.
-void addSpecifications(Feed &f, const TIPData &d)
-{
-    f.add(d.KonGouKikaku);
-    f.add(d.ISinnyudoKikaku);
-    f.add(d.AtsuKeisu);
-    f.add(d.IMokuhyoKugekiritu);
-}
-
-// A setting as the calculations take it: a yes/no setting by the one text that says yes, a count of decimals with
-// its default when unset, so that a setting written with its default later changes no fingerprint.
-QString settingYes(const char *name, const char *yes)
-{
-    return ReadSettingString(QString::fromLatin1(name)) == QLatin1String(yes) ? QStringLiteral("1") : QStringLiteral("0");
-}
-QString settingOr(const char *name, const char *unset)
-{
-    const QString text = ReadSettingString(QString::fromLatin1(name)).trimmed();
-    return text.isEmpty() ? QString::fromLatin1(unset) : text;
-}
-
-// The settings that change the figures a step computes, each from the first step whose figures it changes: the
-// rounding rule and the sieves listed everywhere, the blend's decimals from the blend on, the density correction's
-// method and the densities' rules from the density correction on, the mixture decimals from the theoretical maximum
-// density on, the F/A setting from the blend at the set asphalt content on, the site mix's rubber water and the
-// final table's decimals from their steps on.
 void addSettings(Feed &f, TDesignStep step)
 {
-    struct Setting {
-        TDesignStep from;
-        QString (*value)();
-    };
-    static const Setting kSettings[] = {
-        {TDesignStep::Mokuhyoryudo, [] { return settingYes("RoundON", "TRUE"); }},
-        {TDesignStep::Mokuhyoryudo, [] { return QString::number(Value1Setting()); }},
-        {TDesignStep::KotuHaigo, [] { return QString::number(BlendDecimalsSetting()); }},
-        {TDesignStep::Hijyuhosei, [] { return settingOr("SaikotsuMitsuHoseiSelect", "1"); }},
-        {TDesignStep::SaiTenkaryo, [] { return settingYes("MrsLineIsRag2", "true"); }},
-        {TDesignStep::Saiyohijyu, [] { return settingYes("PMA_Saiyomitudo", "true"); }},
-        {TDesignStep::RironMax, [] { return settingYes("Prn_HaigoVKetaFloat1", "true"); }},
-        {TDesignStep::SetAsKotuHaigo, [] { return settingYes("HaigouFASaiKeisan", "True"); }},
-        {TDesignStep::GenbaHaigoHyo, [] { return settingYes("KaishituGomKeisan", "true"); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingYes("SaisyuGenbaKetaFlg", "True"); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("SaisyuGenbaKetaList", ""); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("SaisyuGenbaKetaListShinzai", ""); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("SaisyuGenbaKetaListShinzaiTenkazai", ""); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_keiryoketa", "2"); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_keiryoketa_R", "2"); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_kirokuketa", "2"); }},
-        {TDesignStep::SaisyuGenbaHaigoHyo, [] { return settingOr("Saisyu_kirokuketa_R", "2"); }},
-    };
     QString values;
     for (const Setting &s : kSettings)
         if (step >= s.from)
-            values += s.value() + QLatin1Char('\t');
+            values += settingValue(s) + QLatin1Char('\t');
     f.addText(values);
 }
 
@@ -177,28 +232,52 @@ void addMarshallSeries(F &f, const TIMrs &m, int from, int to)
         f.add(m.IMrsData[s]);
 }
 
-// The stored results of step, as the steps after it read them.
+// What step stores, as the steps after it read it: its results, the entries of its window that its computation
+// reads again, and what the design steps copy from it into the record. Each part belongs to one step.
 template <class F>
 void addResults(F &f, const TIPData &d, TDesignStep step)
 {
     const TIMrs &m = d.IMrs;
     switch (step) {
     case TDesignStep::Mokuhyoryudo: f.add(d.IMokuhyoRyudo); break;
-    case TDesignStep::KotuHaigo: f.add(d.IKotuhaigo); break;
+    case TDesignStep::KotuHaigo:
+        f.add(d.IKotuhaigo);
+        f.add(d.INarabekaeCheck);
+        f.add(d.IRyudoJyogai);
+        break;
     case TDesignStep::Hijyuhosei: f.add(d.IHijyuHosei); break;
     case TDesignStep::SaiTenkaryo: f.add(d.ISaitenkaryo); break;
-    case TDesignStep::SinAsRyo: f.add(d.ISinAsRyo); break;
+    case TDesignStep::SinAsRyo:
+        f.add(d.ISinAsRyo);
+        f.add(d.ITenkaZairyoSoto);
+        f.add(d.ITenkazairyoPer);
+        break;
     case TDesignStep::Saiyohijyu: f.add(d.ISaiyoHijyu); break;
-    case TDesignStep::RironMax: f.add(d.IRironMax); break;
+    case TDesignStep::RironMax:
+        f.add(d.IRironMax);
+        f.add(d.GanryoAtaiCut);
+        f.add(d.GanryoFASet);
+        f.add(d.IGanryoFASetValue);
+        break;
     case TDesignStep::Mrs:
+        // The header of the test is the lab series' (the windows of the later series show it as it stands).
         f.add(m.IKongoNendo);
         f.add(m.ISimekatameNendo);
         f.add(m.IKongoOndo);
         f.add(m.ISimekatameOndo);
+        f.add(m.IKongoSetteiOndo);
+        f.add(m.ISimeSetteiOndo);
         f.add(m.ISimekatameKaisu);
+        f.add(m.ISikenOndo);
         f.add(m.IAsHijyu);
         f.add(m.IRikikei[0]);
+        f.add(m.ISimName);
+        f.add(m.INogisu);
+        f.add(m.IAnteidoKeisanFlg);
         addMarshallSeries(f, m, 0, 8);
+        f.add(m.IMrsData[13]);
+        f.add(d.isimekatamekaisu);
+        f.add(d.ISimData);
         break;
     case TDesignStep::MrsZuhyo:
         f.add(d.IMrsZuhyo);
@@ -212,10 +291,15 @@ void addResults(F &f, const TIPData &d, TDesignStep step)
         addMarshallSeries(f, m, 9, 10);
         f.add(m.ISitunaiZanAntei);
         break;
-    case TDesignStep::GenbaHaigoSiken: f.add(d.IGenbaHaigo); break;
+    case TDesignStep::GenbaHaigoSiken:
+        f.add(d.IGenbaHaigo);
+        f.add(d.IHotBinRyudo);
+        f.add(d.IHotbinSaikotuTougou);
+        break;
     case TDesignStep::GenbaHaigoHyo:
         f.add(d.IGenbaHaigoHyo[0]);
         f.add(d.IKeiryoJun);
+        f.add(d.KirokuMoji);
         break;
     case TDesignStep::SikenneriChusyutu: f.add(d.ISikenNeriChuSyutu); break;
     case TDesignStep::MrsPlant:
@@ -223,8 +307,83 @@ void addResults(F &f, const TIPData &d, TDesignStep step)
         addMarshallSeries(f, m, 11, 12);
         f.add(m.IPlantZanAntei);
         break;
-    case TDesignStep::SaisyuGenbaHaigoHyo: f.add(d.IGenbaHaigoHyo[1]); break;
+    case TDesignStep::SaisyuGenbaHaigoHyo:
+        f.add(d.IGenbaHaigoHyo[1]);
+        f.add(d.ISaisyuGenbaHaigoCheck);
+        f.add(d.IGenbaHaigoSiken);
+        break;
     }
+}
+
+// The first step that reads the whole record but what no step reads and what later steps store; the steps before
+// it (the target gradation, the blend) read what addEarlyInputs feeds.
+constexpr TDesignStep kFirstWholeReader = TDesignStep::Hijyuhosei;
+// The first step that reads the plant (its load-ring factor, bins and batch).
+constexpr TDesignStep kFirstPlantReader = TDesignStep::Mrs;
+
+// What the steps before kFirstWholeReader read besides their own parts and those of the steps before them: the
+// gradation 規格, and from the blend on each material slot's name and gradation.
+void addEarlyInputs(Feed &f, const TIPData &d, TDesignStep step)
+{
+    f.add(d.MainRyudo);
+    if (step < TDesignStep::KotuHaigo)
+        return;
+    f.add(d.AsKikaku.AsfaltName);
+    for (int i = 0; i < 3; ++i)
+        f.add(d.KaisituKikaku[i].kaisituName);
+    f.add(d.SaiseiTenkaKikaku.TenkaName);
+    for (int i = 0; i < 3; ++i)
+        f.add(d.TenkaZairyouKikaku[i].ZairyoName);
+    for (int i = 0; i < 2; ++i) {
+        f.add(d.SaikotuKikaku[i].SaikotuName);
+        f.add(d.SaikotuData[i].Ryudo);
+    }
+    for (int i = 0; i < 7; ++i) {
+        f.add(d.SinkotuKikaku[i].SinkotuName);
+        f.add(d.SinkotuData[i].Ryudo);
+    }
+    for (int i = 0; i < 2; ++i) {
+        f.add(d.IsikoKikaku[i].ISikoName);
+        f.add(d.ISikoData[i].Ryudo);
+    }
+    for (int i = 0; i < 3; ++i) {
+        f.add(d.GanryoKikaku[i].GanryoName);
+        f.add(d.GanryoData[i].Ryudo);
+    }
+}
+
+// The parts of each step, those no step reads and the plant, from the layout of the record.
+struct Layout {
+    std::array<std::vector<TRecordPart>, kDesignStepCount> steps;
+    std::vector<TRecordPart> unread;
+    TRecordPart plant;
+};
+
+const Layout &layout()
+{
+    static const Layout l = [] {
+        Layout out;
+        const auto d = std::make_unique<TIPData>();
+        for (int s = 0; s < kDesignStepCount; ++s) {
+            Parts p(*d);
+            addResults(p, *d, TDesignStep(s));
+            out.steps[size_t(s)] = p.result();
+        }
+        Parts unread(*d);
+        addUnread(unread, *d);
+        out.unread = unread.result();
+        Parts plant(*d);
+        plant.add(d->Plant);
+        out.plant = plant.result().front();
+        return out;
+    }();
+    return l;
+}
+
+void zero(TIPData &d, const std::vector<TRecordPart> &parts)
+{
+    for (const TRecordPart &p : parts)
+        std::memset(reinterpret_cast<char *>(&d) + p.offset, 0, p.size);
 }
 
 template <typename T, size_t N>
@@ -249,25 +408,74 @@ std::unique_ptr<TIPData> MixRecordAsFileKeepsIt(const TIPData &d)
     return kept;
 }
 
-QString DesignStepInputFingerprint(const TIPData &d, TDesignStep step)
+std::vector<TRecordPart> DesignStepParts(TDesignStep step) { return layout().steps[size_t(step)]; }
+
+std::vector<TRecordPart> DesignUnreadParts() { return layout().unread; }
+
+QStringList DesignStepSettings(TDesignStep step)
 {
-    // The target reads the gradation 規格 only, the blend the materials' gradations too; the density correction and
-    // every step after it the materials' test values and the mixture 規格; the Marshall tests and the site mix the
-    // plant (its load-ring factor, bins and batch).
-    Feed f;
-    f.add(d.MainRyudo);
-    if (step >= TDesignStep::KotuHaigo)
-        addMaterialGradations(f, d);
-    if (step >= TDesignStep::Hijyuhosei) {
-        addMaterialTests(f, d);
-        addSpecifications(f, d);
+    QStringList names;
+    for (const Setting &s : kSettings)
+        if (step >= s.from)
+            names << QString::fromLatin1(s.name);
+    return names;
+}
+
+std::vector<TRecordPart> DesignStepPartsNotRead(TDesignStep step)
+{
+    const Layout &l = layout();
+    std::vector<TRecordPart> parts = l.unread;
+    for (int t = int(step) + 1; t < kDesignStepCount; ++t)
+        parts.insert(parts.end(), l.steps[size_t(t)].begin(), l.steps[size_t(t)].end());
+    if (step < kFirstPlantReader)
+        parts.push_back(l.plant);
+    return parts;
+}
+
+std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData &kept, TDesignStep last)
+{
+    const Layout &l = layout();
+    // What the steps from the density correction on read alike: the record without the parts no step reads, the
+    // plant and the parts of every step; then, step by step, the plant from the Marshall test on and the parts of
+    // each step, which the steps from it on read.
+    Feed common;
+    {
+        const auto rest = std::make_unique<TIPData>(kept);
+        zero(*rest, l.unread);
+        zero(*rest, {l.plant});
+        for (const auto &parts : l.steps)
+            zero(*rest, parts);
+        common.add(*rest);
     }
-    if (step >= TDesignStep::Mrs)
-        f.add(d.Plant);
-    for (int s = 0; s < int(step); ++s)
-        addResults(f, d, TDesignStep(s));
-    addSettings(f, step);
-    return f.result();
+    const auto bytes = [&kept](Feed &f, const TRecordPart &p) {
+        f.addBytes(reinterpret_cast<const char *>(&kept) + p.offset, p.size);
+    };
+    std::array<QString, kDesignStepCount> fingerprints;
+    Feed steps; // the parts of the steps so far
+    for (int s = 0; s <= int(last); ++s) {
+        const auto step = TDesignStep(s);
+        for (const TRecordPart &p : l.steps[size_t(s)])
+            bytes(steps, p);
+        Feed f;
+        if (step < kFirstWholeReader) {
+            // The target reads the gradation 規格, the blend the materials' names and gradations too.
+            addEarlyInputs(f, kept, step);
+        } else {
+            f.addBytes(common.raw().constData(), size_t(common.raw().size()));
+            if (step >= kFirstPlantReader)
+                bytes(f, l.plant);
+        }
+        const QByteArray own = steps.raw();
+        f.addBytes(own.constData(), size_t(own.size()));
+        addSettings(f, step);
+        fingerprints[size_t(s)] = f.result();
+    }
+    return fingerprints;
+}
+
+QString DesignStepInputFingerprint(const TIPData &kept, TDesignStep step)
+{
+    return DesignStepInputFingerprints(kept, step)[size_t(step)];
 }
 
 QString DesignStepDecisionFingerprint(const TIPData &d, TDesignStep step)
@@ -293,6 +501,12 @@ QByteArray DesignStepResults(const TIPData &kept, TDesignStep step)
     Bytes b;
     addResults(b, kept, step);
     return b.result();
+}
+
+void CopyDesignStepResults(TIPData &to, const TIPData &from, TDesignStep step)
+{
+    for (const TRecordPart &p : layout().steps[size_t(step)])
+        std::memcpy(reinterpret_cast<char *>(&to) + p.offset, reinterpret_cast<const char *>(&from) + p.offset, p.size);
 }
 
 bool DesignStepHasResults(const TIPData &d, TDesignStep step)
@@ -346,14 +560,15 @@ bool DesignStepHasResults(const TIPData &d, TDesignStep step)
 void TDesignStamps::stamp(const TIPData &d, TDesignStep step)
 {
     const auto kept = MixRecordAsFileKeepsIt(d);
-    stampKept(*kept, step);
+    stampKept(*kept, step, DesignStepInputFingerprint(*kept, step));
 }
 
-void TDesignStamps::stampKept(const TIPData &kept, TDesignStep step)
+void TDesignStamps::stampKept(const TIPData &kept, TDesignStep step, const QString &fingerprint)
 {
     const bool results = DesignStepHasResults(kept, step);
-    stamps_[size_t(step)] = results ? DesignStepInputFingerprint(kept, step) : QString();
+    stamps_[size_t(step)] = results ? fingerprint : QString();
     decisions_[size_t(step)] = results ? DesignStepDecisionFingerprint(kept, step) : QString();
+    ownFigures_[size_t(step)] = false;
 }
 
 bool TDesignStamps::decidedAsNow(const TIPData &kept, TDesignStep step) const
@@ -364,9 +579,21 @@ bool TDesignStamps::decidedAsNow(const TIPData &kept, TDesignStep step) const
 void TDesignStamps::adoptUnstamped(const TIPData &d)
 {
     const auto kept = MixRecordAsFileKeepsIt(d);
+    const auto fingerprints = DesignStepInputFingerprints(*kept);
     for (int s = 0; s < kDesignStepCount; ++s)
         if (stamps_[size_t(s)].isEmpty())
-            stampKept(*kept, TDesignStep(s));
+            stampKept(*kept, TDesignStep(s), fingerprints[size_t(s)]);
+}
+
+bool TDesignStamps::answeredFor(const QString &question, const QString &cause) const
+{
+    const auto it = answers_.find(question);
+    return it != answers_.end() && it->second.cause == cause;
+}
+
+void TDesignStamps::setAnswered(const QString &question, const QString &cause, bool kept)
+{
+    answers_[question] = {cause, kept};
 }
 
 void TDesignStamps::SaveToXML(QDomElement root) const
@@ -379,6 +606,16 @@ void TDesignStamps::SaveToXML(QDomElement root) const
             AddChildText(e, QString::fromLatin1(kKeys[s]), stamps_[size_t(s)]);
         if (!decisions_[size_t(s)].isEmpty())
             AddChildText(e, QString::fromLatin1(kKeys[s]) + kDecisionSuffix, decisions_[size_t(s)]);
+        if (ownFigures_[size_t(s)])
+            AddChildText(e, QString::fromLatin1(kKeys[s]) + kOwnFiguresSuffix, QStringLiteral("1"));
+    }
+    for (const auto &[question, answer] : answers_) {
+        if (!answer.kept)
+            continue;
+        QDomElement a = e.ownerDocument().createElement(kAnswer);
+        a.setAttribute(kQuestion, question);
+        a.appendChild(e.ownerDocument().createTextNode(answer.cause));
+        e.appendChild(a);
     }
 }
 
@@ -391,5 +628,35 @@ void TDesignStamps::LoadFromXML(const QDomElement &root)
     for (int s = 0; s < kDesignStepCount; ++s) {
         stamps_[size_t(s)] = GetChildText(e, QString::fromLatin1(kKeys[s])).trimmed();
         decisions_[size_t(s)] = GetChildText(e, QString::fromLatin1(kKeys[s]) + kDecisionSuffix).trimmed();
+        ownFigures_[size_t(s)] =
+            GetChildText(e, QString::fromLatin1(kKeys[s]) + kOwnFiguresSuffix).trimmed() == QStringLiteral("1");
     }
+    for (QDomElement a = e.firstChildElement(kAnswer); !a.isNull(); a = a.nextSiblingElement(kAnswer))
+        answers_[a.attribute(kQuestion)] = {a.text(), true};
+}
+
+// --- the judgement before a use ------------------------------------------------------------------------------------
+
+namespace {
+
+TDesignUseCheck &installedUseCheck()
+{
+    static TDesignUseCheck check;
+    return check;
+}
+
+} // namespace
+
+void SetDesignUseCheck(TDesignUseCheck check) { installedUseCheck() = std::move(check); }
+
+bool ConfirmDesignUse(const QString &action, std::optional<TDesignStep> shown)
+{
+    const TDesignUseCheck &check = installedUseCheck();
+    return !check || check(action, shown);
+}
+
+QByteArray DesignStateOf(const TIPData &d)
+{
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(&d), qsizetype(sizeof(TIPData))),
+                                    QCryptographicHash::Sha1);
 }

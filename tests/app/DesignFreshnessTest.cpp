@@ -2,6 +2,7 @@
 // reading step and every step after it out of date, and every path that would use them (a run entered later, the
 // save question of a run closed early or left with "＜前へ", 保存, 印刷, a save and reopen) names those steps.
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
 #include "calc/mix/TFormHijyuhosei.h"
+#include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TFormKotuHaigo.h"
 #include "calc/mix/TFormMokuhyoryudo.h"
 #include "calc/mix/TFormSinAsRyo.h"
@@ -27,6 +29,7 @@
 #include "calc/sitemix/TFormGenbaHaigoSiken.h"
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
+#include "core/SettingsReads.h"
 #include "core/SettingsStore.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
@@ -36,6 +39,11 @@
 #include "core/DataFolders.h"
 #include "core/windows/DropDownComboBox.h"
 #include "print/frame/TFormPrint.h"
+#include "print/preview/TFormPrev.h"
+#include "print/second/PreviewDriver.h"
+#include "calc/marshall/MrsPrinting.h"
+#include "print/marshall/MrsSheets.h"
+#include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -121,7 +129,8 @@ std::vector<S> From(S first)
     return steps;
 }
 
-// An input of the design changed after its walk, and the first step that reads it.
+// An input of the design changed after its walk, and the first step out of date: the first that reads it, or the step
+// whose window stores it.
 struct InputChange {
     const char *label;
     std::function<void(TIPData &)> change;
@@ -142,18 +151,26 @@ const InputChange kChanges[] = {
     {"アスファルトの密度 1.030 → 1.050", [](TIPData &d) { d.AsData.Sikenti[0][8] = QStringLiteral("1.050"); },
      S::Hijyuhosei},
     {"7号砕石の密度を消す", [](TIPData &d) { d.SinkotuData[1].Sikenti[0].clear(); }, S::Hijyuhosei},
-    {"合成粒度の配合率 40 → 45", [](TIPData &d) { d.IKotuhaigo.IGrid1[0][1] = QStringLiteral("45"); }, S::Hijyuhosei},
-    {"密度補正をしない", [](TIPData &d) { d.IHijyuHosei.IHosei = 1; }, S::SinAsRyo},
-    {"F/A 1.2", [](TIPData &d) { d.IRironMax.IFbyA = QStringLiteral("1.2"); }, S::Mrs},
+    // An entry of a step's own window changed outside a walk puts that step out of date too.
+    // Fields no list named: each is read from the first step that reads the whole record, or is a step's own.
+    {"7号砕石の区分 粗骨材 → 細骨材", [](TIPData &d) { d.SinkotuKikaku[1].kubun = 1; }, S::Hijyuhosei},
+    {"材料の並べ替え", [](TIPData &d) { d.INarabekaeCheck = true; }, S::KotuHaigo},
+    {"規格値の無い粒度は計算しない", [](TIPData &d) { d.IRyudoJyogai = true; }, S::KotuHaigo},
+    {"対AS添加材料 0.5 %", [](TIPData &d) { d.ITenkazairyoPer = QStringLiteral("0.5"); }, S::SinAsRyo},
+    {"顔料設定", [](TIPData &d) { d.GanryoFASet = true; }, S::RironMax},
+    {"再生骨材をまとめる", [](TIPData &d) { d.IHotbinSaikotuTougou = true; }, S::GenbaHaigoSiken},
+    {"合成粒度の配合率 40 → 45", [](TIPData &d) { d.IKotuhaigo.IGrid1[0][1] = QStringLiteral("45"); }, S::KotuHaigo},
+    {"密度補正をしない", [](TIPData &d) { d.IHijyuHosei.IHosei = 1; }, S::Hijyuhosei},
+    {"F/A 1.2", [](TIPData &d) { d.IRironMax.IFbyA = QStringLiteral("1.2"); }, S::RironMax},
     {"マーシャル供試体の質量",
      [](TIPData &d) {
          d.IMrs.IMrsData[2].IKyoSitaiData[0][0] = QStringLiteral("1180.0");
          d.IMrs.IMrsData[2].IJituMituHeikin = QStringLiteral("2.292");
      },
-     S::MrsZuhyo},
-    {"設定アスファルト量 5.6 → 5.3", [](TIPData &d) { d.ISitunai.IAsRyo = QStringLiteral("5.3"); }, S::MrsSetAs},
+     S::Mrs},
+    {"設定アスファルト量 5.6 → 5.3", [](TIPData &d) { d.ISitunai.IAsRyo = QStringLiteral("5.3"); }, S::Situnai},
     {"プラントの力計係数", [](TIPData &d) { d.Plant.Rikikei = QStringLiteral("0.0250"); }, S::Mrs},
-    {"ホットビンの粒度", [](TIPData &d) { d.IGenbaHaigo.IGosei[0] = QStringLiteral("99.0"); }, S::GenbaHaigoHyo},
+    {"ホットビンの粒度", [](TIPData &d) { d.IGenbaHaigo.IGosei[0] = QStringLiteral("99.0"); }, S::GenbaHaigoSiken},
 };
 
 class DesignFreshness : public ::testing::Test {
@@ -213,6 +230,7 @@ TEST_F(DesignFreshness, ASettingOfTheCalculationsPutsItsStepsOutOfDate)
         {"Prn_HaigoVKetaFloat1", "true", S::RironMax},
         {"HaigouFASaiKeisan", "True", S::SetAsKotuHaigo},
         {"KaishituGomKeisan", "true", S::GenbaHaigoHyo},
+        {"KaisituKetaCheck", "true", S::SinAsRyo},
         {"Saisyu_keiryoketa", "3", S::SaisyuGenbaHaigoHyo},
     };
     for (const auto &s : settings) {
@@ -409,16 +427,17 @@ TEST_F(DesignFreshnessPaths, ALaterEntryNamesTheStepsBeforeItFirst)
 // A walk of the changed steps puts the design back up to date: the steps walked stamp what they were given.
 TEST_F(DesignFreshnessPaths, WalkingTheNamedStepsAgainPutsTheDesignUpToDate)
 {
-    // From the Marshall test at the set content to the end, every window left with "次へ＞"; the save question's
-    // text is returned.
+    // From the lab mix at the set content (whose own entry changes below) to the end, every window left with
+    // "次へ＞"; the save question's text is returned.
     const auto walk = [this] {
         ScriptedResponder r;
-        for (const char *window : {"TFormMrs", "TFormGenbaHaigoSiken", "TFormGenbaHaigoHyo2", "TFormMrs",
-                                   "TFormSaisyuGenbaHaigoHyo2"})
+        r.answer(mrNo); // the lab mix at its own set content, not at the chart's centre
+        for (const char *window : {"TFormSitunai", "TFormMrs", "TFormGenbaHaigoSiken", "TFormGenbaHaigoHyo2",
+                                   "TFormMrs", "TFormSaisyuGenbaHaigoHyo2"})
             r.window(QString::fromLatin1(window), [](QWidget *) { return mrOk; });
         r.answer(mrNo);
         TDesignStepWindows windows(host.stepOwner(), false);
-        TDesignSteps(host, PrintHaigoritu()).RunDesignSteps(windows, 11);
+        TDesignSteps(host, PrintHaigoritu()).RunDesignSteps(windows, 10);
         EXPECT_TRUE(r.allAnswered());
         return saveQuestion(r);
     };
@@ -543,6 +562,69 @@ TEST_F(DesignFreshnessMainWindow, SavedAndReopenedTheStepsAreStillNamed)
     EXPECT_TRUE(namesTheSteps(r));
 }
 
+// The print window left open after the 印刷 of an up-to-date design; then an input changed. Every path that prints
+// judges the design as it is when it prints: the print window's プレビュー and 印刷, the pages of the preview control
+// and their 印刷, a step window's own 印刷. いいえ prints nothing; はい prints, and the same question about the same
+// design is not asked again.
+TEST_F(DesignFreshnessMainWindow, EveryPrintPathJudgesTheDesignWhenItPrints)
+{
+    FakePrinters printers;
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w->BitBtn1->click();
+    }
+    TFormPrint *print = appWindows().FormPrint();
+    ASSERT_TRUE(print && print->isVisible());
+    changeAsphaltDensity();
+
+    for (QPushButton *button : {print->Button3, print->Button2}) {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        button->click();
+        EXPECT_TRUE(namesTheSteps(r)) << button->text().toStdString();
+        EXPECT_TRUE(printers.jobs.empty());
+    }
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes);
+        print->Button2->click();
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    print::TFormPrev *prev = appWindows().FormPrev();
+    {
+        // Asked and answered はい for this design: the preview control's pages are built without a question.
+        ScriptedResponder r;
+        EXPECT_TRUE(print::MakePreview(*print, *prev, false));
+        EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    }
+    // The design changed again: the pages built before are not printed, and new ones are asked for.
+    PrintMixData().AsData.Sikenti[0][8] = QStringLiteral("1.060");
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        prev->Button2->click();
+        EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("プレビューを作り直してから印刷してください")));
+        EXPECT_FALSE(print::MakePreview(*print, *prev, false));
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    // A step window's 印刷 of its own sheet names the steps before it that its figures stand on.
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrOk); });
+        r.answer(platform::mrNo);
+        r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrCancel); });
+        print::InstallMrsSheetPrinter();
+        MrsSheetPrinter()(TMrsSheet::SetteiAs, {});
+        SetMrsSheetPrinter({});
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    print->hide();
+}
+
 } // namespace
 
 // --- the steps computed again ----------------------------------------------------------------------------------------
@@ -563,6 +645,7 @@ const QString kMix = QStringLiteral("密粒度13");
 struct Entries {
     std::array<QString, 2> blend{QStringLiteral("60"), QStringLiteral("40")}; // A, B
     bool correct = false;                                                        // 密度補正を「する」
+    std::array<QString, 2> corrected;                                            // typed over 補正後 (A, B)
     QString massInAir;                                                           // a specimen of 5.0 % re-weighed
     QString setContent = QStringLiteral("5.0");
     std::array<QString, 2> bins{QStringLiteral("60"), QStringLiteral("40")}; // 1B, 2B
@@ -669,7 +752,16 @@ int Enter(QWidget *w, S step, const Entries *typed, Leave leave)
         f->CheckGokei();
         break;
     }
-    case S::Hijyuhosei: static_cast<TFormHijyuhosei *>(w)->RadioGroup1->button(e.correct ? 0 : 1)->click(); break;
+    case S::Hijyuhosei: {
+        auto *f = static_cast<TFormHijyuhosei *>(w);
+        f->RadioGroup1->button(e.correct ? 0 : 1)->click();
+        for (int c = 1; c < f->Ad1->colCount(); ++c)
+            for (int i = 0; i < 2; ++i)
+                if (!e.corrected[size_t(i)].isEmpty() &&
+                    f->Ad1->cells(c, THijyuHosei::NameRow) == QString::fromLatin1(i == 0 ? "A" : "B"))
+                    f->Ad1->setCells(c, THijyuHosei::CorrectedRow, e.corrected[size_t(i)]);
+        break;
+    }
     case S::SinAsRyo: {
         auto *f = static_cast<TFormSinAsRyo *>(w);
         const char *contents[] = {"4.5", "5.0", "5.5"};
@@ -857,6 +949,7 @@ protected:
     std::vector<S> expectFreshOrNamed(const Input &in)
     {
         std::vector<S> named;
+        const auto before = MixRecordAsFileKeepsIt(PrintHaigoritu().PData);
         {
             ScriptedResponder r;
             r.answerAllWith(mrNo);
@@ -876,6 +969,9 @@ protected:
             if (std::find(named.begin(), named.end(), step) == named.end())
                 EXPECT_EQ(DesignStepResults(*path, step), DesignStepResults(*fresh, step))
                     << TDesignFreshness::Title(step).toStdString();
+            else // what the question says stays as it was is exactly what the design holds, and so prints
+                EXPECT_EQ(DesignStepResults(*path, step), DesignStepResults(*before, step))
+                    << TDesignFreshness::Title(step).toStdString() << " is named yet changed";
         }
         return named;
     }
@@ -978,6 +1074,194 @@ TEST_F(DesignRecompute, SavedAndReopenedTheDesignIsJudgedAsBeforeTheSave)
         PrintHaigoritu().Stamps.clear();
         PrintHaigoritu().GetDataXML(kMix);
         expectNamedFrom(in, expectFreshOrNamed(in));
+    }
+}
+
+// --- figures typed over a step's computation -----------------------------------------------------------------------
+
+// The density correction on, its corrected ratios typed over the computation (61.0/39.0); then B's density changed
+// in its register. The step is named, never computed over unseen: its table stays as typed, and a walk says which
+// typed figures the computation changes and shows the typed table again when asked.
+TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
+{
+    Entries e;
+    e.correct = true;
+    e.corrected = {QStringLiteral("61.0"), QStringLiteral("39.0")};
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    RunSteps(host, TDesignEntry::DataInput, e);
+    ASSERT_TRUE(TDesignFreshness(mix).outOfDate().empty());
+    ASSERT_TRUE(mix.Stamps.holdsOwnFigures(S::Hijyuhosei));
+    const TIHijyuHosei typed = mix.PData.IHijyuHosei;
+    ASSERT_EQ(typed.IGrid1[1][THijyuHosei::CorrectedRow].str(), QStringLiteral("61.0"));
+
+    mix.PData.SinkotuData[5].Sikenti[0] = QStringLiteral("2.750");
+    {
+        ScriptedResponder r;
+        r.answerAllWith(mrNo);
+        EXPECT_FALSE(TDesignSteps(host, mix).ConfirmUse(QStringLiteral("印刷")));
+        EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("・比重補正（入力した値があるため、計算し直していません）")))
+            << r.texts().join(QString()).toStdString();
+    }
+    EXPECT_EQ(TDesignFreshness(mix).outOfDate().front(), S::Hijyuhosei);
+    EXPECT_EQ(std::memcmp(&mix.PData.IHijyuHosei, &typed, sizeof typed), 0) << "the typed table is kept";
+
+    // Walked, the window shows the table computed from the materials, names the typed figures it changes, and
+    // 入力した表に戻す shows the table as typed.
+    ScriptedResponder r;
+    QString shown, note, kept;
+    r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+        auto *f = static_cast<TFormHijyuhosei *>(w);
+        shown = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
+        note = f->KeptNote->text();
+        EXPECT_TRUE(f->Button1->isVisible());
+        f->Button1->click();
+        kept = f->Ad1->cells(1, THijyuHosei::CorrectedRow);
+        return mrCancel;
+    });
+    r.answerAllWith(mrNo);
+    TDesignStepWindows windows(host.stepOwner(), true);
+    TDesignSteps(host, mix).RunDesignSteps(windows, 3);
+    EXPECT_NE(shown, QStringLiteral("61.0"));
+    EXPECT_TRUE(note.contains(QStringLiteral("補正後 A 61.0"))) << note.toStdString();
+    EXPECT_EQ(kept, QStringLiteral("61.0"));
+}
+
+// --- every input of a step is in its fingerprint --------------------------------------------------------------------
+
+// The walked design with more that the steps read: two modifiers (their shares' decimals set to three), an additive
+// material dosed on the asphalt, aggregate A absorbing 2.0 % with the densities' rule for coarse aggregates only.
+// Every step that computes from its inputs alone is computed again on it, so that its figures stand on them.
+class DesignStepInputs : public DesignRecompute {
+protected:
+    static constexpr S kComputed[] = {S::Hijyuhosei, S::SinAsRyo, S::Saiyohijyu, S::RironMax, S::Mrs,
+                                      S::Situnai,    S::MrsSetAs, S::GenbaHaigoHyo, S::MrsPlant,
+                                      S::SaisyuGenbaHaigoHyo};
+
+    void SetUp() override
+    {
+        DesignRecompute::SetUp();
+        windows_ = std::make_unique<TDesignStepWindows>(host.stepOwner(), true);
+        WriteSettingString(QStringLiteral("KaisituKetaCheck"), QStringLiteral("true"));
+        TIPData &d = PrintHaigoritu().PData;
+        d = *Walked(nullptr).record;
+        d.KaisituKikaku[0].kaisituName = QStringLiteral("SBS改質材");
+        d.KaiSituData[0].Sikenti[5] = QStringLiteral("0.950");
+        d.KaisituKikaku[1].kaisituName = QStringLiteral("PE改質材");
+        d.KaiSituData[1].Sikenti[5] = QStringLiteral("0.920");
+        d.ISinAsRyo.IKonnyuRitu1 = QStringLiteral("3.0");
+        d.ISinAsRyo.IKonnyuRitu2 = QStringLiteral("2.0");
+        d.TenkaZairyouKikaku[0].ZairyoName = QStringLiteral("繊維");
+        d.TenkaZairyouData[0].Sikenti[0] = QStringLiteral("1.350");
+        d.TenkaZairyouKikakuData[0].Kubun = 0;
+        d.ITenkazairyoPer = QStringLiteral("0.5");
+        d.SinkotuData[4].Sikenti[1] = QStringLiteral("2.610");
+        d.SinkotuData[4].Sikenti[3] = QStringLiteral("2.0");
+        d.ISaiyoHijyu.IJoken = 1;
+        // The binder's density is now the modifiers' blend: the Marshall test takes it (none was typed).
+        d.IMrs.IAsHijyu.clear();
+        for (S s : kComputed)
+            ASSERT_TRUE(computeAgain(s)) << TDesignFreshness::Title(s).toStdString();
+        base_ = std::make_unique<TIPData>(d);
+    }
+
+    // The step computed again by its window, unseen, on the record as it stands.
+    bool computeAgain(S step)
+    {
+        if (step != S::Hijyuhosei)
+            TDesignSteps::FillSaiyoHaigoritu(PrintHaigoritu().PData, HijyuHosei());
+        return TDesignSteps(host, PrintHaigoritu()).RecomputeStep(*windows_, step);
+    }
+    // What step computes from record; none where its window does not compute it unseen (the step then stays named,
+    // whatever its figures).
+    std::optional<QByteArray> computed(S step, const TIPData &record)
+    {
+        PrintHaigoritu().PData = record;
+        if (!computeAgain(step))
+            return std::nullopt;
+        return DesignStepResults(PrintHaigoritu().PData, step);
+    }
+    static std::unique_ptr<TIPData> changed(const TIPData &record, const std::vector<TRecordPart> &parts)
+    {
+        auto out = std::make_unique<TIPData>(record);
+        for (const TRecordPart &p : parts)
+            std::memset(reinterpret_cast<char *>(out.get()) + p.offset, '1', p.size);
+        return out;
+    }
+    // The fields of parts changed together give step the same figures, or none (its window refuses the record):
+    // where they give others, halves of them are tried until the one field that does is named.
+    void expectSameFigures(S step, const QByteArray &figures, const std::vector<TRecordPart> &parts)
+    {
+        const std::optional<QByteArray> now = computed(step, *changed(*base_, parts));
+        if (now && *now == figures)
+            return;
+        if (parts.size() == 1) {
+            EXPECT_FALSE(now) << "the field at byte " << parts[0].offset << " (" << parts[0].size
+                              << " bytes) changes the figures";
+            return;
+        }
+        const auto half = parts.begin() + std::ptrdiff_t(parts.size() / 2);
+        expectSameFigures(step, figures, {parts.begin(), half});
+        expectSameFigures(step, figures, {half, parts.end()});
+    }
+    static QString fingerprint(const TIPData &record, S step)
+    {
+        return DesignStepInputFingerprint(*MixRecordAsFileKeepsIt(record), step);
+    }
+
+    std::unique_ptr<TDesignStepWindows> windows_;
+    std::unique_ptr<TIPData> base_;
+};
+
+// Every field outside a step's fingerprint (what no step reads, what the steps after it store, the plant before the
+// Marshall test) changed, at once and, where that changes the step's figures, one at a time: the step computes the
+// same figures. The fields inside it change its fingerprint by being in it.
+TEST_F(DesignStepInputs, NoFieldOutsideAStepsFingerprintChangesItsFigures)
+{
+    for (S step : kComputed) {
+        SCOPED_TRACE(TDesignFreshness::Title(step).toStdString());
+        const std::optional<QByteArray> figures = computed(step, *base_);
+        ASSERT_TRUE(figures);
+        const std::vector<TRecordPart> outside = DesignStepPartsNotRead(step);
+        const auto all = changed(*base_, outside);
+        ASSERT_EQ(fingerprint(*all, step), fingerprint(*base_, step));
+        expectSameFigures(step, *figures, outside);
+    }
+}
+
+// Every setting a step's computation reads (as it reads it) is in its fingerprint, or no value of it changes the
+// step's figures.
+TEST_F(DesignStepInputs, EverySettingAStepReadsIsInItsFingerprintOrChangesNothing)
+{
+    const QStringList values = {"", "0", "1", "2", "3", "true", "True", "TRUE", "false"};
+    for (S step : kComputed) {
+        SCOPED_TRACE(TDesignFreshness::Title(step).toStdString());
+        QStringList read;
+        // A setting kept in memory is read again once the store has changed.
+        WriteSettingString(QStringLiteral("DesignStepInputsRun"), QString::number(int(step)));
+        ObserveSettingReads([&read](const QString &name) { read << name.toLower(); });
+        // (The stamp the computation takes reads the settings of the step's fingerprint, and no other.)
+        const std::optional<QByteArray> figures = computed(step, *base_);
+        ObserveSettingReads({});
+        ASSERT_TRUE(figures);
+        read.removeDuplicates();
+        const QStringList inFingerprint = DesignStepSettings(step);
+        for (const QString &name : read) {
+            if (inFingerprint.contains(name, Qt::CaseInsensitive))
+                continue;
+            const QString before = ReadSettingString(name);
+            for (const QString &value : values) {
+                if (value == before)
+                    continue;
+                WriteSettingString(name, value);
+                const std::optional<QByteArray> now = computed(step, *base_);
+                EXPECT_TRUE(!now || *now == *figures) << "setting " << name.toStdString() << " = \""
+                                                          << value.toStdString() << "\" changes the figures";
+            }
+            WriteSettingString(name, before);
+        }
     }
 }
 

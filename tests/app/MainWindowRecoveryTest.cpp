@@ -19,6 +19,8 @@
 
 #include "RegisteredStart.h"
 #include "app/MixRecovery.h"
+#include "calc/mix/TFormKotuHaigo.h"
+#include "platform/Grid.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
 #include "record/MixFile.h"
@@ -290,4 +292,40 @@ TEST_F(MainWindowRecoveryTest, TheNextStartOffersTheFilesOfCopiesThatEnded)
     EXPECT_TRUE(none.shown().empty()) << none.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(fileB));
     EXPECT_FALSE(w->IsModified());
+}
+
+// The end of the desktop session (or a signal) while the window of a design step holds entries the mix record does
+// not have yet: they go into the recovery file with the rest of the mix, so the next start offers them.
+TEST_F(MainWindowRecoveryTest, TheEndWhileAStepWindowHoldsEntriesKeepsThemInTheRecovery)
+{
+    TfrmEditTallomere *w = registeredstart::start();
+    const QString mix = QStringLiteral("標準配合");
+    ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")), MixFilePath(mix)));
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(mix);
+        w->ComboBox1Click();
+    }
+    ASSERT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), mix);
+    const QString stored = PrintHaigoritu().PData.IKotuhaigo.IGrid1[0][1].str();
+    const QString typed = stored == QStringLiteral("12.3") ? QStringLiteral("12.4") : QStringLiteral("12.3");
+    {
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormKotuHaigo"), [&](QWidget *window) {
+            auto *blend = static_cast<TFormKotuHaigo *>(window);
+            blend->Ad1->setCells(1, 1, typed);
+            EXPECT_TRUE(recoveryFiles().isEmpty());
+            testscreen::endDesktopSession();
+            // The program ends: the run ends without its questions.
+            platform::Dialogs::setEnding();
+            return int(platform::mrCancel);
+        });
+        w->findChild<QPushButton *>(QStringLiteral("Button22"))->click();
+    }
+    ASSERT_EQ(recoveryFiles().size(), 1);
+    auto data = std::make_unique<TIPData>();
+    ReadMixFile(*data, TMixRecovery::folder() + QLatin1Char('/') + recoveryFiles()[0]);
+    EXPECT_EQ(data->IKotuhaigo.IGrid1[0][1].str(), typed);
+    EXPECT_EQ(data->KongoubutuName.str(), mix);
 }

@@ -449,9 +449,10 @@ TEST_F(BlendWindow, AutomaticCalculationWithoutDecimalsKeepsWholeRatios)
 
 } // namespace
 
-// Ratios and passings take numbers only: "abc" is refused where it is typed (it never becomes 0.0 and never greys
-// out "次へ＞"), named by its row and material, and the ratio before is what "次へ＞" stores.
-TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
+// Ratios take numbers only: "abc" is refused where it is typed (it never becomes 0.0 and never greys out "次へ＞"),
+// named by its row and material, and the ratio before is what "次へ＞" stores. A passing is the material's gradation
+// as the mix holds it, which the next showing and the summary sheet take from the material: it takes no typing.
+TEST_F(BlendWindow, RatiosRefuseWhatIsNoNumberAndPassingsTakeNoTyping)
 {
     TFormKotuHaigo form;
     ScriptedResponder r;
@@ -461,8 +462,12 @@ TEST_F(BlendWindow, RatiosAndPassingsRefuseWhatIsNoNumber)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         hostile::checkCell(r, *form.Ad1, 2, 1, QStringLiteral("配合率 粗目砂"), QStringLiteral("40.0"),
                            hostile::kNonNegative);
-        hostile::checkCell(r, *form.Ad1, 3, 3, QStringLiteral("4.75 6号砕石"), QStringLiteral("10"),
-                           hostile::kNonNegative);
+        const QString passing = form.Ad1->cells(3, 3);
+        EXPECT_FALSE(form.Ad1->mayChange(3, 3));
+        form.Ad1->setCurrentCell(3, 3);
+        gridinput::type(*form.Ad1, QStringLiteral("90"));
+        gridinput::key(*form.Ad1, Qt::Key_Return);
+        EXPECT_EQ(form.Ad1->cells(3, 3), passing);
         setRatios(form, {"10", "40", "50"});
         EXPECT_TRUE(form.NextButton->isEnabled());
         form.Ad1->setCurrentCell(2, 1);

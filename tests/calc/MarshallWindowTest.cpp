@@ -144,17 +144,32 @@ TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAndOneTypedIsKeptOrReplac
       0,
       [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.111")); },
       &r);
-  ASSERT_FALSE(r.shown().empty());
-  EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("1.111")));
-  EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("1.025")));
+  const auto questions = [&r] {
+    return r.texts().filter(QStringLiteral("置き換えますか"));
+  };
+  ASSERT_EQ(questions().size(), 1);
+  EXPECT_TRUE(questions()[0].contains(QStringLiteral("1.111")));
+  EXPECT_TRUE(questions()[0].contains(QStringLiteral("1.025")));
+  // いいえ once: the next showings (three in a run) keep 1.111 without asking
+  // again, until what the question is about changes: the modifier's share
+  // 10 → 12 % gives the materials' 1.024.
+  for (int again = 0; again < 2; ++again)
+    show(
+        0,
+        [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.111")); },
+        &r);
+  EXPECT_EQ(questions().size(), 1);
+  d().ISinAsRyo.IKonnyuRitu1 = QStringLiteral("12");
   r.answer(mrYes);
   show(
       0,
-      [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.025")); },
+      [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.024")); },
       &r);
+  ASSERT_EQ(questions().size(), 2);
+  EXPECT_TRUE(questions()[1].contains(QStringLiteral("1.024")));
 
   // Recycled aggregate: the blended binder's values when it has a density
-  // (asked again, as the stored 1.025 differs).
+  // (asked again, as the stored 1.024 differs).
   d().SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
   d().AsData.Sikenti[1][8] = QStringLiteral("1.041");
   r.answer(mrYes);

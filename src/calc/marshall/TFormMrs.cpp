@@ -716,12 +716,23 @@ QString TFormMrs::KeptAsphaltDensity(const QString &stored,
   if (kept.isEmpty() || fromMaterials.trimmed().isEmpty() ||
       StrToFloatOrZero(kept) == StrToFloatOrZero(fromMaterials))
     return fromMaterials;
+  // いいえ is kept with the design: the question comes again only when the
+  // kept density or the materials' one is another.
+  TDesignStamps &answers = PrintHaigoritu().Stamps;
+  const QString question = QStringLiteral("MrsAsHijyu");
+  const QString cause = kept + QLatin1Char('/') + fromMaterials.trimmed();
+  if (answers.answeredFor(question, cause))
+    return kept;
   const bool replace = platform::Dialogs::yesNo(
       QStringLiteral("マーシャル試験のアスファルトの密度は %1 g/cm3 です。\n"
                      "材料の試験値から求めた密度は %2 g/cm3 です。\n"
                      "%2 に置き換えますか？\n"
                      "いいえ：%1 のまま計算します。")
           .arg(kept, fromMaterials));
+  if (replace)
+    answers.forgetAnswer(question);
+  else
+    answers.setAnswered(question, cause, true);
   return replace ? fromMaterials : kept;
 }
 

@@ -124,7 +124,9 @@ public:
   void FormShowData();
   // The asphalt density the test computes with at a showing: the one of the
   // materials (fromMaterials); a different one stored (typed in this window)
-  // is kept unless the user, asked, takes the materials' one.
+  // is kept unless the user, asked, takes the materials' one. いいえ is kept
+  // with the design (TDesignStamps::answeredFor): the question is not asked
+  // again until the kept or the materials' density changes.
   static QString KeptAsphaltDensity(const QString &stored,
                                     const QString &fromMaterials);
   // The binder's density as the materials give it (the recycled binder's,

@@ -85,8 +85,12 @@ TBlendStepForm::TBlendStepForm(QWidget *parent, const QString &objectName, const
     Ad1->setDefaultRowHeight(kStepGridRowHeight);
     Ad1->setShowAllCells(true);
     UseEntryGridModes(Ad1);
-    // The ratio row and the passings of every sieve: percentages of 0 to 100 (a material's name is a title).
-    Ad1->setNumberCells([](int, int row) { return row >= kRatioRow; }, {}, KindRule(EntryKind::Percent));
+    // The ratio row takes the user's entries: percentages of 0 to 100 (a material's name is a title). The passings
+    // below are the materials' gradations as the mix holds them: the window rebuilds them from the materials at
+    // every showing and the summary sheet prints the materials', so a passing typed here would be used by the
+    // combined gradation alone and then lost; a material's gradation is changed in its register or the summary.
+    Ad1->setEntryCells([](int, int row) { return row == kRatioRow; });
+    Ad1->setNumberCells([](int, int row) { return row == kRatioRow; }, {}, KindRule(EntryKind::Percent));
     QMenu *menu1 = UseStepGrid(Ad1);
     Hokan1 = menu1->addAction(QStringLiteral("補完(&I)"));
     Hokan1->setObjectName(QStringLiteral("Hokan1"));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 #include "calc/mix/BlendGradation.h"
@@ -67,6 +68,18 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
     rule->setObjectName(QStringLiteral("Label1"));
     body()->addWidget(rule);
 
+    auto *kept = new QHBoxLayout;
+    KeptNote = new QLabel(this);
+    KeptNote->setObjectName(QStringLiteral("KeptNote"));
+    KeptNote->setWordWrap(true);
+    KeptNote->setStyleSheet(QStringLiteral("color: #c00000;"));
+    Button1 = new QPushButton(QStringLiteral("入力した表に戻す"), this);
+    Button1->setVisible(false);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    kept->addWidget(KeptNote, 1);
+    kept->addWidget(Button1);
+    body()->addLayout(kept);
+
     Ad2 = new platform::Grid(this);
     Ad2->setObjectName(QStringLiteral("Ad2"));
     Ad2->setColCount(3);
@@ -96,6 +109,7 @@ TFormHijyuhosei::TFormHijyuhosei(QWidget *parent)
 
     platform::OnCommand(Ad1, &QTableWidget::cellChanged, this, [this](int row, int col) { tableEdited(col, row); });
     platform::OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::OnCommand(RadioGroup1, &TRadioGroup::clicked, this, [this](int index) { RadioGroup1Click(index); });
 }
 
@@ -118,8 +132,60 @@ void TFormHijyuhosei::FillFromRecord()
     SetHoseiTitle();
     Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
     HoseiKeisan();
+    // A table adopted with figures the user typed over the computation is not replaced without a word: the window
+    // says which of them the computation from the materials gives otherwise, and "入力した表に戻す" shows the table
+    // as adopted.
+    kept_ = PrintHaigoritu().Stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ? storedTable() : THijyuHosei::Table{};
+    QStringList differing;
+    const THijyuHosei::Table fresh = HoseiGrid();
+    for (size_t c = 1; c < kept_.size() && c < fresh.size(); ++c)
+        for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r)
+            if (kept_[c][size_t(r)] != fresh[c][size_t(r)])
+                differing << QStringLiteral("%1 %2 %3（計算 %4）")
+                                 .arg(THijyuHosei::Titles()[size_t(r)], kept_[c][THijyuHosei::NameRow],
+                                      kept_[c][size_t(r)], fresh[c][size_t(r)]);
+    if (differing.isEmpty())
+        kept_.clear();
+    KeptNote->setText(differing.isEmpty()
+                          ? QString()
+                          : QStringLiteral("前に「次へ＞」で採用した表の入力した値は、材料の値から計算し直した表と違います: %1"
+                                           "\nその表に戻すには「入力した表に戻す」を押してください。")
+                                .arg(differing.mid(0, 6).join(QStringLiteral("、"))));
+    Button1->setVisible(!kept_.empty());
     RefreshGoseiRyudo();
     checkNext();
+}
+
+void TFormHijyuhosei::Button1Click()
+{
+    if (kept_.empty())
+        return;
+    showTable(kept_);
+    KeptNote->setText(QStringLiteral("前に「次へ＞」で採用した、入力した値のある表です。"));
+    Button1->setVisible(false);
+    RefreshGoseiRyudo();
+    checkNext();
+}
+
+THijyuHosei::Table TFormHijyuhosei::storedTable() const
+{
+    // The stored table as far as its "合計" column, when its materials are those of the blend now, in its order.
+    const TIPData &d = mixData();
+    const std::vector<THijyuHosei::BlendEntry> blend = THijyuHosei::BlendOf(d);
+    THijyuHosei::Table table;
+    for (int c = 0; c < THijyuHosei::kSlots; ++c) {
+        THijyuHosei::Column column;
+        for (int r = 0; r < THijyuHosei::kRows; ++r)
+            column[size_t(r)] = d.IHijyuHosei.IGrid1[c][r].str();
+        table.push_back(column);
+        if (c == 0)
+            continue;
+        if (column[THijyuHosei::NameRow] == QStringLiteral("合計"))
+            return size_t(c) == blend.size() + 1 ? table : THijyuHosei::Table{};
+        if (size_t(c) > blend.size() || blend[size_t(c) - 1].name != column[THijyuHosei::NameRow])
+            return {};
+    }
+    return {};
 }
 
 bool TFormHijyuhosei::ShowUnseen()

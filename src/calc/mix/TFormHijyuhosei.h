@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class TRadioGroup;
 namespace platform {
 class Grid;
@@ -20,7 +21,9 @@ class Grid;
 // totals included. "次へ＞" waits, greyed out with the reason beside it, while the ratios as entered (or, correcting,
 // the corrected ones) do not add up to 100 or a material with a ratio has no density (THijyuHosei::Refusal); it
 // stores the table into IHijyuHosei and hands the adopted ratios to the later steps through HijyuHosei().
-// "＜前へ" and "閉じる" store nothing more.
+// "＜前へ" and "閉じる" store nothing more. Where the table adopted before holds figures the user typed over the
+// computation (TDesignStamps::holdsOwnFigures) and the computation from the record now gives others, the window
+// names them beside the table and "入力した表に戻す" shows the adopted table again.
 class TFormHijyuhosei : public TDesignStepForm {
     Q_OBJECT
 public:
@@ -40,7 +43,12 @@ public:
     THijyuHosei::Table HoseiGrid() const;
     const std::vector<TGradationCurve> &GraphCurves() const { return curves_; }
 
+    // The table as stored in the record when its materials are the blend's now (empty otherwise).
+    THijyuHosei::Table storedTable() const;
+
     TRadioGroup *RadioGroup1 = nullptr; // "密度補正を": "する", "しない"
+    QLabel *KeptNote = nullptr;         // the typed figures of the table adopted before that the computation changes
+    QPushButton *Button1 = nullptr;     // "入力した表に戻す": the table as adopted before, typed figures and all
     QCheckBox *CheckBox1 = nullptr;     // "見掛密度を使用する"
     platform::Grid *Ad1 = nullptr;      // the correction table
     platform::Grid *Ad2 = nullptr;      // combined and target gradation
@@ -54,6 +62,7 @@ protected:
 
 private:
     void CheckBox1Click();
+    void Button1Click();
     void RadioGroup1Click(int index);
     // A cell of the table changed by the user: what follows from it, the gradation and "次へ＞".
     void tableEdited(int col, int row);
@@ -63,6 +72,7 @@ private:
     void checkNext();
 
     bool filling_ = false; // the window itself is writing Ad1
+    THijyuHosei::Table kept_; // the table adopted with typed figures, where the computation now differs from it
 
     std::vector<int> sieves_;
     std::vector<TGradationCurve> curves_;

@@ -30,6 +30,7 @@
 #include "print/frame/TFormSplash.h"
 #include "print/frame/TPrintSettei.h"
 #include "print/preview/TUpDown.h"
+#include "record/DesignUse.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::Printers;
@@ -468,6 +469,10 @@ void TFormPrint::Button3Click()
 {
     if (!platform::CheckNumberFields(this))
         return;
+    // The design is judged as it is now, not as it was when the window was opened: a step may have been walked, or
+    // an input changed, since.
+    if (!ConfirmDesignUse(QStringLiteral("印刷")))
+        return;
     Button6Click();
     writeDateAndSizes();
     PL1.SetPrinterName(ComboBox1->currentText());
@@ -486,6 +491,8 @@ void TFormPrint::closeAfterPrinting()
 void TFormPrint::Button2Click()
 {
     if (!platform::CheckNumberFields(this))
+        return;
+    if (!ConfirmDesignUse(QStringLiteral("印刷")))
         return;
     writeDateAndSizes();
     int copies = 0;

@@ -15,6 +15,7 @@
 #include "print/draw/PlDraw.h"
 #include "print/preview/ShiftRoom.h"
 #include "print/preview/Tfprinterset.h"
+#include "record/DesignUse.h"
 #include "record/TPrintHaigoritu.h"
 
 namespace print {
@@ -104,12 +105,31 @@ void drawSheet(platform::TplPrev &PL, TMrsSheet sheet, const QString &font)
     }
 }
 
+// The design step whose window prints sheet, its figures as the window shows them; none for the simulation's sheet,
+// which prints the simulation settings.
+std::optional<TDesignStep> stepOf(TMrsSheet sheet)
+{
+    switch (sheet) {
+    case TMrsSheet::Itiran: return TDesignStep::Mrs;
+    case TMrsSheet::SetteiAs: return TDesignStep::MrsSetAs;
+    case TMrsSheet::Plant: return TDesignStep::MrsPlant;
+    case TMrsSheet::Kekka: return TDesignStep::MrsZuhyo;
+    case TMrsSheet::Simulation: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void printLoop(TMrsSheet sheet, const std::function<void()> &copyFromForm)
 {
     auto settings = std::make_unique<Tfprinterset>();
     for (;;) {
         const int result = settings->showModal();
         if (result != platform::mrOk && result != platform::mrYes)
+            break;
+        if (copyFromForm)
+            copyFromForm();
+        // The window's figures stand on the steps before it: those out of date are named before they print.
+        if (const auto step = stepOf(sheet); step && !ConfirmDesignUse(QStringLiteral("印刷"), step))
             break;
         platform::TplPrev PL;
         PL.SetOrientation(platform::poPortrait);
@@ -120,8 +140,6 @@ void printLoop(TMrsSheet sheet, const std::function<void()> &copyFromForm)
         if (font.isEmpty())
             font = QStringLiteral("ＭＳ ゴシック");
         PL.SetFontName(font);
-        if (copyFromForm)
-            copyFromForm();
         const QPointF shift = shiftOnPaper(PrintHaigoritu().PData, sheet,
                                            QPointF(StrToFloatOrZero(settings->Edit5->text()) / 10,
                                                    StrToFloatOrZero(settings->Edit6->text()) / 10));

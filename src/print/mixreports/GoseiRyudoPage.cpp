@@ -15,6 +15,7 @@
 #include "print/preview/TUpDown.h"
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
+#include "record/DesignUse.h"
 
 namespace print {
 
@@ -51,6 +52,10 @@ void PrintBlendGoseiRyudo(QWidget *Parent, const TIPData &D, TBlendPrintKind Kin
     for (;;) {
         const int result = settings->showModal();
         if (result != platform::mrOk && result != platform::mrYes)
+            break;
+        // The blend as the window shows it stands on the target gradation: out of date, it is named first.
+        if (!ConfirmDesignUse(QStringLiteral("印刷"), Kind == TBlendPrintKind::SetAs ? TDesignStep::SetAsKotuHaigo
+                                                                                      : TDesignStep::KotuHaigo))
             break;
         auto window = std::make_unique<TfPrevgamen>(Parent);
         window->FontName = settings->ComboBox2->currentText();

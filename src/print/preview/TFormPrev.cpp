@@ -15,6 +15,8 @@
 #include "print/preview/EPrevError.h"
 #include "print/preview/ScrollBoxWheel.h"
 #include "print/preview/TPrevX.h"
+#include "record/DesignUse.h"
+#include "record/TPrintHaigoritu.h"
 
 namespace print {
 
@@ -130,6 +132,16 @@ void TFormPrev::printCopies(bool currentPageOnly)
 {
     if (!platform::CheckNumberFields(this))
         return;
+    if (!builtFrom_.isEmpty()) {
+        if (DesignStateOf(PrintHaigoritu().PData) != builtFrom_) {
+            platform::Dialogs::warning(QStringLiteral("このプレビューを作った後で、配合データ「%1」が変わりました。\n"
+                                                      "プレビューを作り直してから印刷してください。")
+                                           .arg(PrintHaigoritu().PData.KongoubutuName.str()));
+            return;
+        }
+        if (!ConfirmDesignUse(QStringLiteral("印刷")))
+            return;
+    }
     const int n = copies();
     try {
         for (int i = 0; i < n; ++i) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+
 #include "platform/Form.h"
 
 class QLabel;
@@ -34,6 +36,10 @@ public:
     QScrollArea *ScrollBox1;
     TPrevX *PrevX1;
 
+    // The pages on PrevX1 were built from the mix design record in this state (DesignStateOf): printing them is
+    // refused once the record differs, and the design is judged again (ConfirmDesignUse) when they print.
+    void SetBuiltFrom(const QByteArray &state) { builtFrom_ = state; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -44,6 +50,8 @@ private:
     // conversion error for a text that is not a whole number.
     int copies();
     void printCopies(bool currentPageOnly);
+
+    QByteArray builtFrom_;
 };
 
 } // namespace print

@@ -16,6 +16,7 @@
 #include "print/frame/TFormSplash.h"
 #include "print/preview/TFormPrev.h"
 #include "print/preview/TPrevX.h"
+#include "record/DesignUse.h"
 #include "record/TPrintHaigoritu.h"
 
 namespace print {
@@ -28,8 +29,10 @@ constexpr double kDocumentMarginY = 2.0;
 
 } // namespace
 
-void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
+bool MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
 {
+    if (!ConfirmDesignUse(QStringLiteral("印刷")))
+        return false;
     Form.RG = 1.0;
     TFormSplash splash(&Form);
     auto advance = [&splash, progflg](int step) {
@@ -96,8 +99,10 @@ void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
     }
     splash.close();
     PrevX.EndDoc();
+    FormPrev.SetBuiltFrom(DesignStateOf(D));
     if (progflg && splash.ProgressBar1->value() < 100)
         splash.ProgressBar1->setValue(100);
+    return true;
 }
 
 } // namespace print

@@ -18,6 +18,10 @@ class TFormPrev;
 // The document is ended on every path: when a block raises an exception the pages recorded so far stay on the
 // control, the progress window goes, and the exception passes on. Without a printer the control raises
 // "プリンタが登録されていません" (EPrevError).
-void MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg);
+//
+// The design is judged first, as every print of it is (ConfirmDesignUse): false, with the control as it was, when
+// the user does not go on with steps out of date. The window then prints the pages only while the record is the one
+// they were built from.
+bool MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg);
 
 } // namespace print
