@@ -18,7 +18,7 @@ QString KeisanText(double X, int Keta) { return platform::FormatFloat(GetKetaFor
 
 namespace {
 
-using Figure = VolumetricRules::Figure;
+using ShikenFigure = VolumetricRules::Figure;
 
 // Each entered cell of column col, rows first..last, rewritten rounded to keta decimals.
 void roundEntered(TKeisanCells &g, int col, int first, int last, int keta)
@@ -47,7 +47,7 @@ double distanceFromSmaller(const TKeisanCells &g, int row, double mean)
 }
 
 // Adds why to lines when it is not empty; true when it was empty (the figure can be).
-bool possible(QStringList &lines, const QString &why)
+bool figurePossible(QStringList &lines, const QString &why)
 {
     if (why.isEmpty())
         return true;
@@ -77,14 +77,14 @@ QStringList SuriheriKeisan(TKeisanCells &g)
         F += g.value(2, r);
         M += g.value(3, r);
         if (g.has(2, r))
-            possible(why, VolumetricRules::Computed(Figure::Percent,
+            figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent,
                                                     QStringLiteral("%1～%2mm の群の質量分率")
                                                         .arg(QString::fromLatin1(kSuriheriRetained[r - 2]),
                                                              QString::fromLatin1(kSuriheriPassing[r - 2])),
                                                     g.value(2, r), QStringLiteral("％")));
     }
     // The fractions of the groups are shares of one sample: together no more than the whole.
-    const bool fractions = F <= 0 || possible(why, VolumetricRules::Computed(Figure::Percent,
+    const bool fractions = F <= 0 || figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent,
                                                                               QStringLiteral("各群の質量分率の合計"), F,
                                                                               QStringLiteral("％")));
     g.setCell(2, 12, F > 0 && fractions ? platform::FormatFloat(QStringLiteral("0.0"), F) : QString());
@@ -94,7 +94,7 @@ QStringList SuriheriKeisan(TKeisanCells &g)
     if (g.has(3, 12) && g.has(3, 13)) {
         L = RoundKeta(1, M - g.value(3, 13));
         // What stays on the sieve after the test is part of what went in: the loss is never below 0.
-        loss = possible(why, VolumetricRules::Computed(Figure::Mass, QStringLiteral("③ すりへり損失質量"), L,
+        loss = figurePossible(why, VolumetricRules::Computed(ShikenFigure::Mass, QStringLiteral("③ すりへり損失質量"), L,
                                                        QStringLiteral("g"),
                                                        QStringLiteral("① %1 g、② %2 g").arg(g.cell(3, 12), g.cell(3, 13))));
     }
@@ -125,10 +125,10 @@ QStringList TanniYousekiKeisan(TKeisanCells &g, const QString &Mitudo, const QSt
     QStringList why;
     // ① and ② as typed: the aggregate's density and its absorption.
     const bool density = !Mitudo.isEmpty() &&
-                         possible(why, VolumetricRules::Computed(Figure::Density, QStringLiteral("① 骨材の密度"),
+                         figurePossible(why, VolumetricRules::Computed(ShikenFigure::Density, QStringLiteral("① 骨材の密度"),
                                                                  StrToFloatOrZero(Mitudo), QStringLiteral("g/cm3")));
     const bool absorption = Kyusuiritu.isEmpty() ||
-                            possible(why, VolumetricRules::Computed(Figure::Percent, QStringLiteral("② 骨材の吸水率"),
+                            figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent, QStringLiteral("② 骨材の吸水率"),
                                                                     StrToFloatOrZero(Kyusuiritu), QStringLiteral("％")));
     for (int c = 2; c <= 3; ++c)
         for (int r : {2, 3, 5, 6})
@@ -142,15 +142,15 @@ QStringList TanniYousekiKeisan(TKeisanCells &g, const QString &Mitudo, const QSt
         bool sample = false;
         if (g.has(c, 2) && g.has(c, 3)) {
             m6 = RoundKeta(3, g.value(c, 3) - g.value(c, 2));
-            sample = possible(why, VolumetricRules::Computed(
-                                       Figure::Positive, m + QStringLiteral("⑥ 試料質量"), m6, QStringLiteral("kg"),
+            sample = figurePossible(why, VolumetricRules::Computed(
+                                       ShikenFigure::Positive, m + QStringLiteral("⑥ 試料質量"), m6, QStringLiteral("kg"),
                                        QStringLiteral("⑤ %1 kg、④ %2 kg").arg(g.cell(c, 3), g.cell(c, 2))));
         }
         g.setCell(c, 4, sample ? KeisanText(m6, 3) : QString());
         // The moisture sample loses its water when dried, never gains.
         const bool moisture = g.has(c, 5) && g.has(c, 6);
-        const bool dried = !moisture || possible(why, VolumetricRules::Computed(
-                                                          Figure::Mass, m + QStringLiteral("含水量 ⑦－⑧"),
+        const bool dried = !moisture || figurePossible(why, VolumetricRules::Computed(
+                                                          ShikenFigure::Mass, m + QStringLiteral("含水量 ⑦－⑧"),
                                                           g.value(c, 5) - g.value(c, 6), QStringLiteral("g"),
                                                           QStringLiteral("⑦ %1 g、⑧ %2 g").arg(g.cell(c, 5), g.cell(c, 6))));
         // ⑨
@@ -164,7 +164,7 @@ QStringList TanniYousekiKeisan(TKeisanCells &g, const QString &Mitudo, const QSt
         }
         if (m9) {
             m9 = RoundKeta(2, *m9);
-            if (!possible(why, VolumetricRules::Computed(Figure::Density, m + QStringLiteral("⑨ 単位容積質量"), *m9,
+            if (!figurePossible(why, VolumetricRules::Computed(ShikenFigure::Density, m + QStringLiteral("⑨ 単位容積質量"), *m9,
                                                          QStringLiteral("kg/L"),
                                                          QStringLiteral("⑥ %1 kg、③ %2 L").arg(KeisanText(m6, 3), g.cell(c, 1)))))
                 m9.reset();
@@ -182,7 +182,7 @@ QStringList TanniYousekiKeisan(TKeisanCells &g, const QString &Mitudo, const QSt
             m12 = divide((100 + StrToFloatOrZero(Kyusuiritu)) * g.value(c, 7), StrToFloatOrZero(Mitudo));
         if (m12) {
             m12 = RoundKeta(1, *m12);
-            if (!possible(why, VolumetricRules::Computed(Figure::Percent, m + QStringLiteral("⑫ 実積率"), *m12,
+            if (!figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent, m + QStringLiteral("⑫ 実積率"), *m12,
                                                          QStringLiteral("％"),
                                                          QStringLiteral("⑨ %1 kg/L、① %2 g/cm3").arg(g.cell(c, 7), Mitudo))))
                 m12.reset();
@@ -230,7 +230,7 @@ QStringList AnteiseiKeisan(TKeisanCells &g)
         if (g.has(3, r)) {
             S += g.value(3, r);
             anyFraction = true;
-            possible(why, VolumetricRules::Computed(Figure::Percent, group(r) + QStringLiteral("①質量分率"),
+            figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent, group(r) + QStringLiteral("①質量分率"),
                                                     g.value(3, r), QStringLiteral("％")));
         }
         // A group loses in the test, never gains: ③ after is no more than ② before.
@@ -238,8 +238,8 @@ QStringList AnteiseiKeisan(TKeisanCells &g)
         if (g.has(4, r) && g.has(5, r))
             if (const auto ratio = divide(g.value(5, r), g.value(4, r))) {
                 loss = RoundKeta(1, (1 - *ratio) * 100);
-                if (!possible(why, VolumetricRules::Computed(
-                                       Figure::Percent, group(r) + QStringLiteral("④損失質量分率"), *loss,
+                if (!figurePossible(why, VolumetricRules::Computed(
+                                       ShikenFigure::Percent, group(r) + QStringLiteral("④損失質量分率"), *loss,
                                        QStringLiteral("％"),
                                        QStringLiteral("② %1 g、③ %2 g").arg(g.cell(4, r), g.cell(5, r)))))
                     loss.reset();
@@ -256,8 +256,8 @@ QStringList AnteiseiKeisan(TKeisanCells &g)
     }
     // The fractions of the groups are shares of one sample: together no more than the whole.
     const bool fractions =
-        !anyFraction || possible(why, VolumetricRules::Computed(
-                                          Figure::Percent,
+        !anyFraction || figurePossible(why, VolumetricRules::Computed(
+                                          ShikenFigure::Percent,
                                           (fine ? QStringLiteral("細骨材") : QStringLiteral("粗骨材")) +
                                               QStringLiteral("の①質量分率の合計"),
                                           S, QStringLiteral("％")));
@@ -277,7 +277,7 @@ QString AnteiseiFractionTotal(const QString &FineTotal, const QString &CoarseTot
 {
     if (FineTotal.isEmpty() || CoarseTotal.isEmpty())
         return {};
-    return VolumetricRules::Computed(Figure::Percent, QStringLiteral("細骨材と粗骨材の①質量分率の合計"),
+    return VolumetricRules::Computed(ShikenFigure::Percent, QStringLiteral("細骨材と粗骨材の①質量分率の合計"),
                                      RoundKeta(1, StrToFloatOrZero(FineTotal) + StrToFloatOrZero(CoarseTotal)),
                                      QStringLiteral("％"),
                                      QStringLiteral("細骨材 %1％、粗骨材 %2％").arg(FineTotal, CoarseTotal));
@@ -293,7 +293,7 @@ QStringList AnteiseiGansekiKeisan(TKeisanCells &g)
         if (const auto broken = divide(before - g.value(1, 2), before)) {
             loss = (1 - *broken) * 100;
             // The broken particles are part of the sample: no more than it.
-            if (!possible(why, VolumetricRules::Computed(Figure::Percent, QStringLiteral("岩石の③損失質量分率"),
+            if (!figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent, QStringLiteral("岩石の③損失質量分率"),
                                                          RoundKeta(1, *loss), QStringLiteral("％"),
                                                          QStringLiteral("① %1 g、② %2 g").arg(g.cell(1, 1), g.cell(1, 2)))))
                 loss.reset();
@@ -335,6 +335,6 @@ QStringList AnteiseiImpossible(const TAnteisei &d)
     for (int k = 0; k < 3; ++k)
         rock.setCell(1, k + 1, d.AdInputValues1[k].str());
     QStringList why = AnteiseiKeisan(fine) + AnteiseiKeisan(coarse) + AnteiseiGansekiKeisan(rock);
-    possible(why, AnteiseiFractionTotal(fine.cell(3, 8), coarse.cell(3, 9)));
+    figurePossible(why, AnteiseiFractionTotal(fine.cell(3, 8), coarse.cell(3, 9)));
     return why;
 }
