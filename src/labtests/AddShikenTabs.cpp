@@ -13,9 +13,9 @@
 #include "core/windows/RadioGroup.h"
 #include "labtests/AddShikenKeisan.h"
 #include "labtests/TfAddShikengamen.h"
+#include "labtests/TestWindowCommands.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/DelphiFormat.h"
-#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "labtests/TestLookups.h"
 
@@ -244,14 +244,7 @@ void TfAddShikengamen::SetTanniYousekiBikouStrings(QStringList &SL) const
 
 void TfAddShikengamen::sayImpossible(const void *source, const QStringList &why)
 {
-    QStringList fresh;
-    const QStringList &before = said_[source];
-    for (const QString &line : why)
-        if (!before.contains(line))
-            fresh << line;
-    said_[source] = why;
-    if (!fresh.isEmpty())
-        platform::Dialogs::warning(fresh.join(QLatin1Char('\n')), QStringLiteral("入力値の確認"));
+    SayImpossible(said_[source], why);
 }
 
 // --- abrasion ---------------------------------------------------------------------------------------------------------

@@ -197,6 +197,17 @@ void PickTestDay(QComboBox *dateBox)
         dateBox->setEditText(fCalender()->selectedText());
 }
 
+void SayImpossible(QStringList &said, const QStringList &why)
+{
+    QStringList fresh;
+    for (const QString &line : why)
+        if (!said.contains(line))
+            fresh << line;
+    said = why;
+    if (!fresh.isEmpty())
+        platform::Dialogs::warning(fresh.join(QLatin1Char('\n')), QStringLiteral("入力値の確認"));
+}
+
 bool ConfirmPlausible(const QStringList &implausible, const QString &action)
 {
     if (implausible.isEmpty())

@@ -568,14 +568,7 @@ void TfKotuzaiMitudoKyusui::Recalculate()
     sheet_.Furasuko = Edit8->text();
     sheet_.Keisan();
     writeGrid();
-    // A figure left out as impossible is said once, when it arises; the store names them all again.
-    QStringList fresh;
-    for (const QString &why : sheet_.Refused())
-        if (!said_.contains(why))
-            fresh << why;
-    said_ = sheet_.Refused();
-    if (!fresh.isEmpty())
-        platform::Dialogs::warning(fresh.join(QLatin1Char('\n')), QStringLiteral("入力値の確認"));
+    SayImpossible(said_, sheet_.Refused());
 }
 
 void TfKotuzaiMitudoKyusui::GridKeyDown(int key)
