@@ -413,6 +413,9 @@ void TAcceptanceTab::BitBtn5Click()
     // The sheets print what the open mix gives, never a record left by another product or a declined update.
     const QString name = w_.mixNameBoxText();
     MakeGozaiHantei(name);
+    // Ratios that are no blend give no acceptance value: no sheet is printed from them.
+    if (const QString why = HotBinTableImpossible(GozaiDef().GouzaiData); !why.isEmpty())
+        throw platform::CommandError(why + QStringLiteral("合格判定値の表は印刷しません。"));
     auto settings = std::make_unique<print::Tfprinterset>(&w_);
     // The sheets are centred by the portrait margins: no other one keeps them on the paper.
     settings->SetShiftRooms(print::ShiftRoom{}, print::GokakuMarginRoom());

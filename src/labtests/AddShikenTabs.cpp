@@ -13,6 +13,7 @@
 #include "core/windows/RadioGroup.h"
 #include "labtests/AddShikenKeisan.h"
 #include "labtests/TfAddShikengamen.h"
+#include "labtests/TestWindowCommands.h"
 #include "labtests/TfTestPickLists.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
@@ -184,8 +185,9 @@ void TfAddShikengamen::TanniYousekiFormInitialize()
 void TfAddShikengamen::TanniYousekiKeisan()
 {
     TKeisanCells cells = KeisanCellsOf(*Ad1);
-    ::TanniYousekiKeisan(cells, Edit9->text(), Edit10->text());
+    const QStringList why = ::TanniYousekiKeisan(cells, Edit9->text(), Edit10->text());
     SetKeisanCells(*Ad1, cells);
+    sayImpossible(Ad1, why);
 }
 
 void TfAddShikengamen::SetDataToTanniyouseki()
@@ -238,6 +240,11 @@ void TfAddShikengamen::SetTanniYousekiBikouStrings(QStringList &SL) const
 {
     const TTanniyouseki &d = tanni_->Tanniyouseki;
     appendBikou(SL, d.Bikou1, d.Bikou2, d.Bikou3);
+}
+
+void TfAddShikengamen::sayImpossible(const void *source, const QStringList &why)
+{
+    SayImpossible(said_[source], why);
 }
 
 // --- abrasion ---------------------------------------------------------------------------------------------------------
@@ -328,8 +335,9 @@ void TfAddShikengamen::SuriheriFormInitialize()
 void TfAddShikengamen::SuriheriKeisan()
 {
     TKeisanCells cells = KeisanCellsOf(*Ad2);
-    ::SuriheriKeisan(cells);
+    const QStringList why = ::SuriheriKeisan(cells);
     SetKeisanCells(*Ad2, cells);
+    sayImpossible(Ad2, why);
 }
 
 void TfAddShikengamen::SetDataToSuriheri()
@@ -482,16 +490,20 @@ void TfAddShikengamen::AnteiseiFormInitialize()
 void TfAddShikengamen::AnteiseiKeisan(platform::Grid &Ad)
 {
     TKeisanCells cells = KeisanCellsOf(Ad);
-    ::AnteiseiKeisan(cells);
+    const QStringList why = ::AnteiseiKeisan(cells);
     SetKeisanCells(Ad, cells);
     Edit33->setText(AnteiseiSonsitu(AAd1->cells(7, 8), AAd2->cells(7, 9)));
+    sayImpossible(&Ad, why);
+    const QString total = AnteiseiFractionTotal(AAd1->cells(3, 8), AAd2->cells(3, 9));
+    sayImpossible(Edit33, total.isEmpty() ? QStringList() : QStringList{total});
 }
 
 void TfAddShikengamen::AnteiseiGansekiKeisan()
 {
     TKeisanCells cells = KeisanCellsOf(*AAd3);
-    ::AnteiseiGansekiKeisan(cells);
+    const QStringList why = ::AnteiseiGansekiKeisan(cells);
     SetKeisanCells(*AAd3, cells);
+    sayImpossible(AAd3, why);
 }
 
 void TfAddShikengamen::SetDataToAnteisei()

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/VolumetricRules.h"
 #include "platform/DelphiFormat.h"
 #include "platform/NumberInput.h"
 
@@ -238,19 +239,106 @@ void TMitudoKyusuiGrid::ClearValues()
 
 double TMitudoKyusuiGrid::value(int col, int row) const { return StrToFloatOrZero(Cell(col, row)); }
 
-// Row := rowX − rowY, with the decimals of the input that shows more of them.
-void TMitudoKyusuiGrid::difference(int col, int row, int rowX, int rowY)
+QString TMitudoKyusuiGrid::itemName(int row) const
 {
-    const QString x = Cell(col, rowX), y = Cell(col, rowY);
-    const QString &more = GetDecimalCount(x) > GetDecimalCount(y) ? x : y;
-    SetCell(col, row, platform::FormatFloat(GetKetaFormatOf(more), value(col, rowX) - value(col, rowY)));
+    int count = 0;
+    const TRowDef *defs = rowsOf(kind_, count);
+    if (row <= 0 || row > count || !defs[row - 1].item)
+        return {};
+    return QString::fromUtf8(defs[row - 1].item);
 }
 
-// Row := numerator / divisor × factor to 3 decimals; "ERR" for a zero divisor (or one that is no finite number).
-void TMitudoKyusuiGrid::density(int col, int row, double numerator, double divisor, double factor)
+QString TMitudoKyusuiGrid::unitOf(int row) const
+{
+    int count = 0;
+    const TRowDef *defs = rowsOf(kind_, count);
+    if (row <= 0 || row > count)
+        return {};
+    return QString::fromUtf8(defs[row - 1].unit).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+}
+
+QString TMitudoKyusuiGrid::entries(int col, std::initializer_list<int> rows, bool flask) const
+{
+    QStringList parts;
+    for (int row : rows)
+        parts << QStringLiteral("%1 %2 %3").arg(itemName(row).left(1), Cell(col, row).trimmed(), unitOf(row));
+    if (flask)
+        parts << QStringLiteral("A %1 cc").arg(Furasuko.trimmed());
+    return parts.join(QStringLiteral("、"));
+}
+
+bool TMitudoKyusuiGrid::refuse(int col, int row, const QString &why)
+{
+    if (why.isEmpty())
+        return false;
+    SetCell(col, row, QString());
+    bad_[col - 2].insert(row);
+    refused_ << why;
+    return true;
+}
+
+bool TMitudoKyusuiGrid::badInput(int col, int row, std::initializer_list<int> inputs)
+{
+    for (int input : inputs)
+        if (bad_[col - 2].contains(input)) {
+            SetCell(col, row, QString());
+            bad_[col - 2].insert(row);
+            return true;
+        }
+    return false;
+}
+
+QString TMitudoKyusuiGrid::figureName(int col, int row) const
+{
+    return QStringLiteral("測定%1の%2").arg(col - 1).arg(itemName(row));
+}
+
+// Row := rowX − rowY, with the decimals of the input that shows more of them; a sample's mass (positive) or a
+// water content (0 or more) by the kind of the row.
+void TMitudoKyusuiGrid::difference(int col, int row, int rowX, int rowY, bool positive)
+{
+    if (badInput(col, row, {rowX, rowY}))
+        return;
+    const QString x = Cell(col, rowX), y = Cell(col, rowY);
+    const QString &more = GetDecimalCount(x) > GetDecimalCount(y) ? x : y;
+    const double v = value(col, rowX) - value(col, rowY);
+    SetCell(col, row, platform::FormatFloat(GetKetaFormatOf(more), v));
+    checkMass(col, row, positive, {rowX, rowY});
+}
+
+void TMitudoKyusuiGrid::checkMass(int col, int row, bool positive, std::initializer_list<int> from)
+{
+    refuse(col, row,
+           VolumetricRules::Computed(positive ? VolumetricRules::Figure::Positive : VolumetricRules::Figure::Mass,
+                                     figureName(col, row), value(col, row), unitOf(row), entries(col, from)));
+}
+
+// Row := numerator / divisor × factor to 3 decimals; "ERR" for a zero divisor (or one that is no finite number); a
+// density no aggregate can have is refused.
+void TMitudoKyusuiGrid::density(int col, int row, double numerator, double divisor, double factor,
+                                std::initializer_list<int> from, bool flask)
 {
     const double v = divisor == 0 || !std::isfinite(divisor) ? NAN : numerator / divisor * factor;
-    SetCell(col, row, std::isfinite(v) ? rounded(3, v) : kErr);
+    if (!std::isfinite(v)) {
+        SetCell(col, row, kErr);
+        return;
+    }
+    SetCell(col, row, rounded(3, v));
+    refuse(col, row, VolumetricRules::Computed(VolumetricRules::Figure::Density, figureName(col, row),
+                                               RoundKeta(3, v), unitOf(row), entries(col, from, flask)));
+}
+
+void TMitudoKyusuiGrid::absorption(int col, int row, double water, double dry, int decimals,
+                                   std::initializer_list<int> from)
+{
+    if (dry == 0) {
+        SetCell(col, row, kErr);
+        return;
+    }
+    const double v = RoundKeta(decimals, water / dry * 100);
+    SetCell(col, row, rounded(decimals, v));
+    refuse(col, row, VolumetricRules::Computed(VolumetricRules::Figure::Percent, figureName(col, row), v,
+                                               QStringLiteral("％"), entries(col, from)));
 }
 
 // Row 7 of the column the user stands on, from the temperature in its row 6. A temperature without a table entry
@@ -262,19 +350,56 @@ void TMitudoKyusuiGrid::waterDensityFromTable()
     SetCell(CurCol, 7, GetMizuMitsudo(MizuOndo(Cell(CurCol, 6))));
 }
 
-// The average of the source row's two values into column 3 of the row below; nothing when both are empty.
+void TMitudoKyusuiGrid::startChecks()
+{
+    refused_.clear();
+    for (auto &rows : bad_)
+        rows.clear();
+    // The water the test weighs in, as looked up or typed: a density that is not water's gives no density.
+    for (int c = 2; c <= 3; ++c)
+        if (filled(c, 7)) {
+            const QString why = VolumetricRules::WaterDensity(figureName(c, 7), value(c, 7));
+            if (!why.isEmpty()) {
+                bad_[c - 2].insert(7);
+                refused_ << why;
+            }
+        }
+    // The flask of the fine methods holds a volume.
+    if (kind_ != 0 && !Furasuko.trimmed().isEmpty()) {
+        const QString why = VolumetricRules::Computed(VolumetricRules::Figure::Positive,
+                                                      QStringLiteral("フラスコの容積【Ａ】"),
+                                                      StrToFloatOrZero(Furasuko), QStringLiteral("cc"));
+        if (!why.isEmpty()) {
+            for (auto &rows : bad_)
+                rows.insert(kFlask);
+            refused_ << why;
+        }
+    }
+}
+
+// The average of the source row's measurements that can be into column 3 of the row below: one of them, or the
+// mean of both. When neither is filled the average keeps its text; when what is filled gives no figure ("ERR", or
+// refused) the average is emptied.
 void TMitudoKyusuiGrid::average(int source, int decimals)
 {
     const bool a = filled(2, source), b = filled(3, source);
-    if (!a && !b)
+    if (!a && !b) {
+        if (bad_[0].contains(source) || bad_[1].contains(source))
+            SetCell(3, source + 1, QString());
         return;
-    const double sum = value(2, source) + value(3, source);
-    SetCell(3, source + 1, rounded(decimals, a && b ? sum / 2 : sum));
+    }
+    const bool va = a && Cell(2, source) != kErr, vb = b && Cell(3, source) != kErr;
+    if (!va && !vb) {
+        SetCell(3, source + 1, QString());
+        return;
+    }
+    const double sum = (va ? value(2, source) : 0) + (vb ? value(3, source) : 0);
+    SetCell(3, source + 1, rounded(decimals, va && vb ? sum / 2 : sum));
 }
 
 bool TMitudoKyusuiGrid::absorptionAverage(int source, int decimals)
 {
-    if (!filled(2, source) && !filled(3, source))
+    if (!filled(2, source) && !filled(3, source) && !bad_[0].contains(source) && !bad_[1].contains(source))
         return false;
     average(source, decimals);
     return true;
@@ -283,23 +408,22 @@ bool TMitudoKyusuiGrid::absorptionAverage(int source, int decimals)
 void TMitudoKyusuiGrid::SokotuzaiKeisan()
 {
     waterDensityFromTable();
+    startChecks();
     const int keta = KyusuiKeta();
     for (int c = 2; c <= 3; ++c) {
         if (filled(c, 1) && filled(c, 2))
-            difference(c, 3, 1, 2);
+            difference(c, 3, 1, 2, true);
         if (filled(c, 4) && filled(c, 5))
-            difference(c, 8, 4, 5);
+            difference(c, 8, 4, 5, true);
         const double rho = value(c, 7);
-        if (filled(c, 3) && filled(c, 7) && filled(c, 8))
-            density(c, 9, value(c, 3), value(c, 3) - value(c, 8), rho);
-        if (filled(c, 3) && filled(c, 7) && filled(c, 8) && filled(c, 11))
-            density(c, 12, value(c, 11), value(c, 3) - value(c, 8), rho);
-        if (filled(c, 7) && filled(c, 8) && filled(c, 11))
-            density(c, 14, value(c, 11), value(c, 11) - value(c, 8), rho);
-        if (filled(c, 3) && filled(c, 11)) {
-            const double dry = value(c, 11);
-            SetCell(c, 16, dry == 0 ? kErr : rounded(keta, (value(c, 3) - dry) / dry * 100));
-        }
+        if (!badInput(c, 9, {3, 7, 8}) && filled(c, 3) && filled(c, 7) && filled(c, 8))
+            density(c, 9, value(c, 3), value(c, 3) - value(c, 8), rho, {3, 8, 7});
+        if (!badInput(c, 12, {3, 7, 8}) && filled(c, 3) && filled(c, 7) && filled(c, 8) && filled(c, 11))
+            density(c, 12, value(c, 11), value(c, 3) - value(c, 8), rho, {11, 3, 8, 7});
+        if (!badInput(c, 14, {7, 8}) && filled(c, 7) && filled(c, 8) && filled(c, 11))
+            density(c, 14, value(c, 11), value(c, 11) - value(c, 8), rho, {11, 8, 7});
+        if (!badInput(c, 16, {3}) && filled(c, 3) && filled(c, 11))
+            absorption(c, 16, value(c, 3) - value(c, 11), value(c, 11), keta, {3, 11});
     }
     for (const int row : {9, 12, 14})
         average(row, 3);
@@ -309,28 +433,27 @@ void TMitudoKyusuiGrid::SokotuzaiKeisan()
 void TMitudoKyusuiGrid::SaikotuzaiKeisan()
 {
     waterDensityFromTable();
+    startChecks();
     const double A = StrToFloatOrZero(Furasuko);
     const int keta = KyusuiKeta();
     for (int c = 2; c <= 3; ++c) {
         if (filled(c, 1) && filled(c, 2))
-            difference(c, 3, 1, 2);
+            difference(c, 3, 1, 2, true);
         if (filled(c, 1) && filled(c, 4))
-            difference(c, 5, 4, 1);
+            difference(c, 5, 4, 1, true);
         // The volume of the sample: the flask less the water added (⑤ / ⑦).
         const double rho = value(c, 7);
         const double water = rho == 0 ? NAN : value(c, 5) / rho;
-        if (filled(c, 3) && filled(c, 5) && filled(c, 7))
-            density(c, 8, value(c, 3), A - water);
-        if (filled(c, 3) && filled(c, 10))
-            difference(c, 13, 3, 10);
-        if (filled(c, 5) && filled(c, 7) && filled(c, 10) && filled(c, 13))
-            density(c, 14, value(c, 10), A - water - value(c, 13));
-        if (filled(c, 10) && filled(c, 13)) {
-            const double dry = value(c, 10);
-            SetCell(c, 16, dry == 0 ? kErr : rounded(keta, value(c, 13) / dry * 100));
-        }
-        if (filled(c, 5) && filled(c, 7) && filled(c, 10))
-            density(c, 11, value(c, 10), A - water);
+        if (!badInput(c, 8, {3, 5, 7, kFlask}) && filled(c, 3) && filled(c, 5) && filled(c, 7))
+            density(c, 8, value(c, 3), A - water, 1, {3, 5, 7}, true);
+        if (!badInput(c, 13, {3}) && filled(c, 3) && filled(c, 10))
+            difference(c, 13, 3, 10, false);
+        if (!badInput(c, 14, {5, 7, 13, kFlask}) && filled(c, 5) && filled(c, 7) && filled(c, 10) && filled(c, 13))
+            density(c, 14, value(c, 10), A - water - value(c, 13), 1, {10, 5, 7, 13}, true);
+        if (!badInput(c, 16, {13}) && filled(c, 10) && filled(c, 13))
+            absorption(c, 16, value(c, 13), value(c, 10), keta, {13, 10});
+        if (!badInput(c, 11, {5, 7, kFlask}) && filled(c, 5) && filled(c, 7) && filled(c, 10))
+            density(c, 11, value(c, 10), A - water, 1, {10, 5, 7}, true);
     }
     for (const int row : {8, 11, 14})
         average(row, 3);
@@ -340,26 +463,32 @@ void TMitudoKyusuiGrid::SaikotuzaiKeisan()
 void TMitudoKyusuiGrid::SaikotuzaiKeisan2()
 {
     const double A = StrToFloatOrZero(Furasuko);
-    for (int c = 2; c <= 3; ++c) {
-        if (filled(c, 1) && filled(c, 2))
-            SetCell(c, 3, rounded(1, value(c, 1) - value(c, 2)));
-        if (filled(c, 1) && filled(c, 4))
-            SetCell(c, 5, rounded(1, value(c, 4) - value(c, 1)));
+    for (int c = 2; c <= 3; ++c)
         if (CurCol == c && CurRow == 6 && filled(c, 6))
             SetCell(c, 7, FloatToStrOrBlank(GetMizuMitsudo2(MizuOndo(Cell(c, 6)))));
-        const double rho = value(c, 7);
-        if (filled(c, 3) && filled(c, 5) && filled(c, 7))
-            density(c, 8, value(c, 3), A - value(c, 5), rho);
-        if (filled(c, 5) && filled(c, 7) && filled(c, 11))
-            density(c, 12, value(c, 11), A - value(c, 5), rho);
-        if (filled(c, 10) && filled(c, 11))
-            SetCell(c, 14, rounded(1, value(c, 10) - value(c, 11)));
-        if (filled(c, 5) && filled(c, 7) && filled(c, 11) && filled(c, 14))
-            density(c, 15, value(c, 11), A - value(c, 5) - value(c, 14), rho);
-        if (filled(c, 11) && filled(c, 14)) {
-            const double dry = value(c, 11);
-            SetCell(c, 17, dry == 0 ? kErr : rounded(2, value(c, 14) / dry * 100));
+    startChecks();
+    for (int c = 2; c <= 3; ++c) {
+        if (filled(c, 1) && filled(c, 2)) {
+            SetCell(c, 3, rounded(1, value(c, 1) - value(c, 2)));
+            checkMass(c, 3, true, {1, 2});
         }
+        if (filled(c, 1) && filled(c, 4)) {
+            SetCell(c, 5, rounded(1, value(c, 4) - value(c, 1)));
+            checkMass(c, 5, true, {4, 1});
+        }
+        const double rho = value(c, 7);
+        if (!badInput(c, 8, {3, 5, 7, kFlask}) && filled(c, 3) && filled(c, 5) && filled(c, 7))
+            density(c, 8, value(c, 3), A - value(c, 5), rho, {3, 5, 7}, true);
+        if (!badInput(c, 12, {5, 7, kFlask}) && filled(c, 5) && filled(c, 7) && filled(c, 11))
+            density(c, 12, value(c, 11), A - value(c, 5), rho, {11, 5, 7}, true);
+        if (filled(c, 10) && filled(c, 11)) {
+            SetCell(c, 14, rounded(1, value(c, 10) - value(c, 11)));
+            checkMass(c, 14, false, {10, 11});
+        }
+        if (!badInput(c, 15, {5, 7, 14, kFlask}) && filled(c, 5) && filled(c, 7) && filled(c, 11) && filled(c, 14))
+            density(c, 15, value(c, 11), A - value(c, 5) - value(c, 14), rho, {11, 5, 14, 7}, true);
+        if (!badInput(c, 17, {14}) && filled(c, 11) && filled(c, 14))
+            absorption(c, 17, value(c, 14), value(c, 11), 2, {14, 11});
     }
     for (const int row : {8, 12, 15})
         average(row, 3);
@@ -393,7 +522,7 @@ void TMitudoKyusuiGrid::FromRecord(const TMitudoKyusui &d)
             SetCell(m + 2, i + 1, d.SikenData[m][i].str());
 }
 
-QStringList TMitudoKyusuiGrid::Implausible() const
+QStringList TMitudoKyusuiGrid::scan(bool impossible) const
 {
     int count = 0;
     const TRowDef *defs = rowsOf(kind_, count);
@@ -403,29 +532,58 @@ QStringList TMitudoKyusuiGrid::Implausible() const
         const TRowDef &def = defs[row - 1];
         if (def.item)
             item = &def;
-        if (!item || def.kind == TRowKind::Table)
+        if (!item)
             continue;
-        const QString name = QString::fromUtf8(item->item);
-        const bool mass = name.contains(QStringLiteral("質量"));
-        const bool density = name.contains(QStringLiteral("密度"));
-        const bool absorption = name.contains(QStringLiteral("吸水率"));
+        const QString unit = QString::fromUtf8(item->unit);
+        const bool mass = unit == QStringLiteral("(ｇ)");
+        const bool density = unit == QStringLiteral("(ｇ/cm3)");
+        const bool absorption = unit == QStringLiteral("(％)");
         for (int col = 2; col < ColCount; ++col) {
             double v = 0;
             if (!TryStrToFloat(Cell(col, row), v))
                 continue;
+            const QString name = def.item ? figureName(col, row)
+                                          : QStringLiteral("%1の平均").arg(QString::fromUtf8(item->item));
             QString why;
-            if (mass && v < 0)
-                why = QStringLiteral("負の質量です");
-            else if (density && v <= 0)
-                why = QStringLiteral("0以下の密度です");
-            else if (absorption && (v < 0 || v > 100))
-                why = QStringLiteral("試験で得られる吸水率ではありません");
-            if (why.isEmpty())
-                continue;
-            const QString where = def.item ? QStringLiteral("測定%1").arg(Cell(col, 0)) : QStringLiteral("平均");
-            out << QStringLiteral("%1（%2）の %3 %4：%5")
-                       .arg(name, where, Cell(col, row).trimmed(), QString::fromUtf8(item->unit), why);
+            if (!impossible) {
+                if (density && def.kind != TRowKind::Table)
+                    why = VolumetricRules::AggregateDensityImplausible(name, v);
+            } else if (def.kind == TRowKind::Table) {
+                why = VolumetricRules::WaterDensity(name, v);
+            } else if (mass || density || absorption) {
+                // A sample's mass is more than nothing; a container, a basket or the water a sample takes up may be
+                // nothing.
+                const bool sample = def.sign == platform::NumberSign::Positive ||
+                                    (def.kind == TRowKind::Computed && !name.contains(QStringLiteral("含水量")));
+                const auto kind = density      ? VolumetricRules::Figure::Density
+                                  : absorption ? VolumetricRules::Figure::Percent
+                                  : sample     ? VolumetricRules::Figure::Positive
+                                               : VolumetricRules::Figure::Mass;
+                why = VolumetricRules::Computed(kind, name, v, unit.mid(1, unit.size() - 2));
+            }
+            if (!why.isEmpty())
+                out << why;
         }
     }
     return out;
+}
+
+QStringList TMitudoKyusuiGrid::Impossible() const
+{
+    // The figures as a calculation of the present entries gives them (no water density looked up), then what
+    // stands in a cell that no calculation writes over: typed into a result row whose entries are missing.
+    TMitudoKyusuiGrid computed = *this;
+    computed.CurCol = computed.CurRow = 0;
+    computed.Keisan();
+    QStringList out = computed.refused_;
+    for (const QString &why : computed.scan(true))
+        if (!out.contains(why))
+            out << why;
+    return out;
+}
+
+QStringList TMitudoKyusuiGrid::Implausible() const
+{
+    // What cannot be is refused by the store before anything is asked.
+    return Impossible().isEmpty() ? scan(false) : QStringList();
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <initializer_list>
+
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -17,6 +21,12 @@
 // "ERR"), its value is the text read tolerantly (a text that is no number counts as 0), and each result is written
 // as text and read back as shown by later steps. A zero divisor writes "ERR". Results are rounded with RoundKeta
 // (setting RoundON). Absorption decimals follow the setting MitudoKyusui_KyusuiketaThree, read at every run.
+//
+// Every figure is checked by its kind, by the rules of VolumetricRules: a sample's mass and the water added are above
+// 0, a water content 0 or more, a density above 0 and within the program's bound, an absorption 0 to 100 %, the water
+// density 0.99 to 1.000 g/cm3 and the flask volume above 0. A figure that breaks its rule is left empty, so are the
+// figures computed from it, and it counts in no average: an average is taken over the measurements that give a
+// figure ("ERR" or a refused one is none). Refused() names them.
 class TMitudoKyusuiGrid {
 public:
     static constexpr int ColCount = 4;
@@ -61,10 +71,17 @@ public:
     // The calculation of the current layout.
     void Keisan();
 
-    // --- plausibility -----------------------------------------------------------------------------------------
-    // The values no test can give, one line each naming the item and the measurement: a negative mass, a density
-    // of 0 or less, an absorption below 0 % or above 100 %. They are kept as typed; the window says so before the
-    // test is stored.
+    // Why the last calculation left figures out, one line each naming the measurement, the figure and the entries
+    // it comes from; empty when it wrote every figure it could form.
+    const QStringList &Refused() const { return refused_; }
+
+    // --- possibility and plausibility ---------------------------------------------------------------------------
+    // The figures no test can give, one line each: what a calculation of the present entries refuses, and any value
+    // in the grid that breaks the rule of its row (a mass below 0, a density or absorption out of its range). What a
+    // store of the test refuses.
+    QStringList Impossible() const;
+    // The densities a laboratory would not expect of an aggregate (VolumetricRules::AggregateDensityImplausible),
+    // one line each: possible, so kept, but the window asks before the test is stored.
     QStringList Implausible() const;
 
     // --- record ------------------------------------------------------------------------------------------------
@@ -77,12 +94,33 @@ private:
     void layout(int kind, int rows);
     bool filled(int col, int row) const { return !Cell(col, row).isEmpty(); }
     double value(int col, int row) const;
-    void difference(int col, int row, int rowX, int rowY);
-    void density(int col, int row, double numerator, double divisor, double factor = 1);
+    // The item of a row ("⑨ 表乾密度"), its unit without brackets, and how a message names the figure of a
+    // measurement ("測定1の⑨ 表乾密度").
+    QString itemName(int row) const;
+    QString unitOf(int row) const;
+    QString figureName(int col, int row) const;
+    // The entries of rows of column col as a message names them ("③ 500.0 ｇ、⑧ 312.0 ｇ"), with the flask volume.
+    QString entries(int col, std::initializer_list<int> rows, bool flask = false) const;
+    // Refuses the figure of (col, row) for why (not empty): the cell emptied, the row marked, the reason kept.
+    bool refuse(int col, int row, const QString &why);
+    // Whether an input of (col, row) was refused: the cell is then emptied and marked in its turn.
+    bool badInput(int col, int row, std::initializer_list<int> inputs);
+    void difference(int col, int row, int rowX, int rowY, bool positive);
+    void checkMass(int col, int row, bool positive, std::initializer_list<int> from);
+    void density(int col, int row, double numerator, double divisor, double factor, std::initializer_list<int> from,
+                 bool flask = false);
+    void absorption(int col, int row, double water, double dry, int decimals, std::initializer_list<int> from);
+    void startChecks();
     void waterDensityFromTable();
     void average(int source, int decimals);
     bool absorptionAverage(int source, int decimals);
+    // The values of the grid that break their row's rule (impossible), or the implausible densities.
+    QStringList scan(bool impossible) const;
 
+    // A row number standing for the flask volume among a column's refused inputs.
+    static constexpr int kFlask = 100;
+    QStringList refused_;
+    std::array<QSet<int>, 2> bad_;
     int kind_ = 0;
     int rowCount_ = 18;
     QVector<QString> cells_ = QVector<QString>(ColCount * 18);

@@ -10,6 +10,7 @@
 #include "core/OverwriteQuestion.h"
 #include "core/NumberText.h"
 #include "core/TdekiDm.h"
+#include "labtests/AddShikenKeisan.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
 #include "labtests/TMitudoKyusuiShiken.h"
@@ -223,6 +224,10 @@ bool TAddShiken::PutData()
         platform::Dialogs::information(CreateMessageText(noKouji, noSiryou, noDate));
         return false;
     }
+    if (const QStringList why = Impossible(); !why.isEmpty()) {
+        platform::Dialogs::warning(why.join(QLatin1Char('\n')) + QStringLiteral("\n入力を直すまで保存できません。"));
+        return false;
+    }
     QStringList columns{QStringLiteral("KOUJIMEI"), QStringLiteral("PRINTMEI")};
     if (kubun_)
         columns << QStringLiteral("KOTUZAIKUBUN");
@@ -281,6 +286,8 @@ TTanniYousekiShiken::TTanniYousekiShiken(QObject *owner)
 TTanniYousekiShiken::~TTanniYousekiShiken() { leave(this); }
 
 void TTanniYousekiShiken::SiryouKubun(const QString &Kubun) { Tanniyouseki.KotuzaiKubun = StrToIntOrZero(Kubun); }
+
+QStringList TTanniYousekiShiken::Impossible() const { return TanniYousekiImpossible(Tanniyouseki); }
 
 void TTanniYousekiShiken::GetSiryouSikenData(QStringList &States, QStringList &Packings, QStringList &Moistures)
 {
@@ -366,6 +373,8 @@ TSuriheriShiken::TSuriheriShiken(QObject *owner)
 
 TSuriheriShiken::~TSuriheriShiken() { leave(this); }
 
+QStringList TSuriheriShiken::Impossible() const { return SuriheriImpossible(Suriheri); }
+
 TAnteiseiShiken::TAnteiseiShiken(QObject *owner)
     : TAddShiken(owner, QStringLiteral("KOTUZAIANTEISEI"), &Anteisei, sizeof Anteisei, &Anteisei.KotuzaiKubun,
                  {{QStringLiteral("KOTUZAISONSITU"), [this]() -> auto & { return Anteisei.KotuzaiSonsitsu; }},
@@ -377,6 +386,8 @@ TAnteiseiShiken::TAnteiseiShiken(QObject *owner)
 }
 
 TAnteiseiShiken::~TAnteiseiShiken() { leave(this); }
+
+QStringList TAnteiseiShiken::Impossible() const { return AnteiseiImpossible(Anteisei); }
 
 TTanniYousekiShiken *TanniYousekiShiken() { return newest<TTanniYousekiShiken>(); }
 TSuriheriShiken *SuriheriShiken() { return newest<TSuriheriShiken>(); }

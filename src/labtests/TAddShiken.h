@@ -52,7 +52,8 @@ public:
     // print name, date.
     void MakeList(QTreeWidget &LV);
     // Stores the record. A missing key shows only the first of "工事名を選択してください。",
-    // "試料名を選択してください。", "試験日を選択してください。" and writes nothing; a stored test of the key is
+    // "試料名を選択してください。", "試験日を選択してください。" and writes nothing; figures the test cannot give
+    // (Impossible) are named and nothing is written; a stored test of the key is
     // overwritten only after Yes to "データを上書きしますか？" (see WriteRowAsked). The save notice is shown before the
     // write. True when the row was written.
     bool PutData();
@@ -74,6 +75,8 @@ protected:
 
     // The sample register's KUBUN of the record's sample; only the unit volume test takes it (as its kind).
     virtual void SiryouKubun(const QString &Kubun) {}
+    // Why the record's figures cannot be, one line each (AddShikenKeisan, computed again from its entries).
+    virtual QStringList Impossible() const { return {}; }
 
 private:
     // The statement verb + table + the key condition on the record's key with the date sikenbi, opened (select)
@@ -112,6 +115,7 @@ public:
 
 protected:
     void SiryouKubun(const QString &Kubun) override;
+    QStringList Impossible() const override;
 };
 
 // すりへり試験 (table SURIHERISIKEN).
@@ -124,6 +128,9 @@ public:
     TSuriheri Suriheri{};
 
     void MakeSuriheriList(QTreeWidget &LV) { MakeList(LV); }
+
+protected:
+    QStringList Impossible() const override;
 };
 
 // 安定性試験 (table KOTUZAIANTEISEI).
@@ -136,6 +143,9 @@ public:
     TAnteisei Anteisei{};
 
     void MakeAnteiList(QTreeWidget &LV) { MakeList(LV); }
+
+protected:
+    QStringList Impossible() const override;
 };
 
 // The shared test objects: the newest living instance of each class (the additional-test window makes them at

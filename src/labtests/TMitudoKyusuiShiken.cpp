@@ -97,9 +97,27 @@ void TMitudoKyusuiShiken::readRow(const platform::Query &q)
 
 bool TMitudoKyusuiShiken::CheckData() { return mitudoTable().Exists(TestKeyOf(MKData)); }
 
+QStringList TMitudoKyusuiShiken::Impossible(const TMitudoKyusui &d)
+{
+    TMitudoKyusuiGrid grid;
+    grid.MakeForm(StrToIntOrZero(d.Kotuzai.str()));
+    grid.FromRecord(d);
+    grid.Furasuko = d.Furasuko.str();
+    return grid.Impossible();
+}
+
+bool TMitudoKyusuiShiken::refuseImpossible() const
+{
+    const QStringList why = Impossible(MKData);
+    if (why.isEmpty())
+        return false;
+    platform::Dialogs::warning(why.join(QLatin1Char('\n')) + QStringLiteral("\n入力を直すまで保存できません。"));
+    return true;
+}
+
 bool TMitudoKyusuiShiken::PutData()
 {
-    if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData)))
+    if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData)) || refuseImpossible())
         return false;
     return mitudoTable().PutAsked(kWhere, kInsert,
                                   {QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, "
@@ -111,7 +129,7 @@ bool TMitudoKyusuiShiken::PutData()
 
 bool TMitudoKyusuiShiken::PutDataHidukeAll()
 {
-    if (!mitudoTable().ReadyToPutNew(TestKeyOf(MKData)))
+    if (!mitudoTable().ReadyToPutNew(TestKeyOf(MKData)) || refuseImpossible())
         return false;
     ShowRegisterSaveNotice();
     return mitudoTable().Put(TestKeyOf(MKData), kWhere, kInsert, {},

@@ -48,13 +48,16 @@ public:
     // Empties flask volume, remarks and values; names, codes, kind and day stay.
     void OneClear();
 
-    // Stores the test. A missing project name, sample name or day is refused with its message; an existing key is
-    // overwritten only when "データを上書き保存しますか？" is answered Yes (see WriteRowAsked). The save notice is
-    // shown before the write. True when the row was written.
+    // Stores the test. A missing project name, sample name or day is refused with its message, and so are figures
+    // no test can give (Impossible, each named); an existing key is overwritten only when "データを上書き保存しますか？"
+    // is answered Yes (see WriteRowAsked). The save notice is shown before the write. True when the row was written.
     bool PutData();
     // Stores a new test only; an existing key shows "yyyy/mm/ddのデータは保存できません。\nデータが存在します。" and
-    // writes nothing. True when the row was written.
+    // writes nothing, and so do impossible figures. True when the row was written.
     bool PutDataHidukeAll();
+    // The figures of test d that no test can give, one line each, by its kind's grid (TMitudoKyusuiGrid::
+    // Impossible, on the measurements and flask volume d holds); empty when every figure can be.
+    static QStringList Impossible(const TMitudoKyusui &d);
     // Whether the key (CODE, fZairyoName, day of fShikenbi) is stored.
     bool CheckData();
     // Loads the test of the key; without it the newest test of the project and sample (with its own day); without
@@ -116,6 +119,8 @@ public:
 
 private:
     void readRow(const platform::Query &q);
+    // Says the impossible figures of MKData in a warning; true when there were some (nothing may be stored).
+    bool refuseImpossible() const;
     void drawSheets(platform::Query &QRY, print::CmSurface &S, const QString &FontName);
 };
 

@@ -197,11 +197,22 @@ void PickTestDay(QComboBox *dateBox)
         dateBox->setEditText(fCalender()->selectedText());
 }
 
+void SayImpossible(QStringList &said, const QStringList &why)
+{
+    QStringList fresh;
+    for (const QString &line : why)
+        if (!said.contains(line))
+            fresh << line;
+    said = why;
+    if (!fresh.isEmpty())
+        platform::Dialogs::warning(fresh.join(QLatin1Char('\n')), QStringLiteral("入力値の確認"));
+}
+
 bool ConfirmPlausible(const QStringList &implausible, const QString &action)
 {
     if (implausible.isEmpty())
         return true;
-    const QString text = QStringLiteral("次の値は試験で得られる値ではありません。入力を確かめてください。\n\n・")
+    const QString text = QStringLiteral("次の値は試験の値として考えにくいものです。入力を確かめてください。\n\n・")
                          + implausible.join(QStringLiteral("\n・"))
                          + QStringLiteral("\n\nこのまま%1しますか？").arg(action);
     return platform::Dialogs::question(text, QString(), platform::Buttons::YesNo) == platform::mrYes;

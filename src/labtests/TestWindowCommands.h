@@ -78,6 +78,11 @@ void ShowTestNotes(QPlainTextEdit *memo, const QString &notes);
 // "試験日": the calendar; a chosen date goes into the date box.
 void PickTestDay(QComboBox *dateBox);
 
+// After a computation: the figures it left out as impossible (why, one line each) that were not said since they
+// arose (said: what the last computation of the same grid left out) are said in one warning; said becomes why, so a
+// figure mended and broken again is said again. The store of the test names them all.
+void SayImpossible(QStringList &said, const QStringList &why);
+
 // Values no test can give are kept as typed, but before a test is stored or printed the window names them
 // (implausible: one line each) and asks whether to go on with `action` ("登録", "印刷"). True to go on: nothing is
 // implausible, or the user answers Yes.

@@ -258,8 +258,7 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
         Edit10 = NewControl<QLineEdit>(body, QStringLiteral("Edit10"));
         Button5 = NewControl<QPushButton>(body, QStringLiteral("Button5"), QStringLiteral("選択"));
         platform::SetNumberField(Edit9, QStringLiteral("骨材の密度"), KindRule(EntryKind::Density));
-        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"),
-                                 KindRule(EntryKind::Decimal, platform::kNonNegative));
+        platform::SetNumberField(Edit10, QStringLiteral("骨材の吸水率"), KindRule(EntryKind::Percent));
         middle->addWidget(label(QStringLiteral("試料の状態")), 0, 0);
         middle->addWidget(ComboBox5, 0, 1);
         middle->addWidget(label(QStringLiteral("試料の詰め方")), 0, 2);
@@ -450,6 +449,7 @@ void TfAddShikengamen::connectCommands()
     // the unit volume mass, the fractions and masses of the abrasion test, the five value columns of the soundness
     // grids and the rock's column. The computed cells take typing too, and a number there as well. None is less
     // than zero but the two differences from the average of the unit volume mass; its container's volume is more.
+    // A fraction of a sample, and a loss in %, is a percentage: no more than 100.
     Ad1->setNumberCells([](int col, int) { return col == 2 || col == 3; }, {}, [](int, int row) {
         return row == 9 || row == 12 ? KindRule(EntryKind::Decimal)
                              : row == 1           ? KindRule(EntryKind::Decimal, platform::kPositive)
@@ -457,11 +457,17 @@ void TfAddShikengamen::connectCommands()
     });
     Ad2->setNumberCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; },
                         [this](int col, int row) { return abrasionCellName(*Ad2, col, row); },
-                        KindRule(EntryKind::Decimal, platform::kNonNegative));
+                        [](int col, int) {
+                            return col == 2 ? KindRule(EntryKind::Percent)
+                                            : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                        });
     for (platform::Grid *g : {AAd1, AAd2})
         g->setNumberCells([](int col, int) { return col >= 3; },
                           [g](int col, int row) { return soundnessCellName(*g, col, row); },
-                          KindRule(EntryKind::Decimal, platform::kNonNegative));
+                          [](int col, int) {
+                              return col == 4 || col == 5 ? KindRule(EntryKind::Decimal, platform::kNonNegative)
+                                                          : KindRule(EntryKind::Percent);
+                          });
     AAd3->setNumberCells([](int col, int) { return col == 1; }, {},
                          KindRule(EntryKind::Decimal, platform::kNonNegative));
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QPoint>
 #include <array>
 #include <functional>
@@ -184,6 +185,11 @@ private:
     // The print run of a sheet: "印刷設定", then a preview ("プレビュー") or a print ("印 刷") of one A4 portrait page.
     void PrintSheet(const std::function<void(platform::TplPrev &PL, const QString &font)> &draw);
     void SetSheetOrigin();
+    // The figures a computation of `source` (a grid, or the soundness totals) left out as impossible: those not said
+    // since they arose are said in one warning; a figure mended and broken again is said again. The store of the
+    // test names them all (TAddShiken::PutData).
+    void sayImpossible(const void *source, const QStringList &why);
+    QHash<const void *, QStringList> said_;
 
     TTanniYousekiShiken *tanni_;
     TSuriheriShiken *suriheri_;

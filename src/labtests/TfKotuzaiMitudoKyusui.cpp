@@ -568,6 +568,7 @@ void TfKotuzaiMitudoKyusui::Recalculate()
     sheet_.Furasuko = Edit8->text();
     sheet_.Keisan();
     writeGrid();
+    SayImpossible(said_, sheet_.Refused());
 }
 
 void TfKotuzaiMitudoKyusui::GridKeyDown(int key)

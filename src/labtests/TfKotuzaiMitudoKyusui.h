@@ -153,6 +153,7 @@ private:
 
     TMitudoKyusuiShiken *mk_;
     TMitudoKyusuiGrid sheet_;
+    QStringList said_; // the figures the last recalculation refused, said when they arose
     QPointer<TfMitudoKyusuiSim> sim_;
     std::unique_ptr<print::Tfprinterset> printerSet_;
 };

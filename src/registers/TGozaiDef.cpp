@@ -1,14 +1,18 @@
 #include "registers/TGozaiDef.h"
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/NumberText.h"
 #include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "core/TextHelpers.h"
+#include "core/VolumetricRules.h"
 #include "platform/Dialogs.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TPlant.h"
@@ -139,6 +143,10 @@ bool TGozaiDef::PutData()
             return false;
         }
     }
+    if (const QString why = HotBinTableImpossible(g); !why.isEmpty()) {
+        platform::Dialogs::warning(why + QStringLiteral("\n品質管理の合材データ「%1」は保存していません。").arg(g.GozaiName.str()));
+        return false;
+    }
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     TAskedWrite how;
@@ -167,6 +175,24 @@ bool TGozaiDef::PutData()
     const bool stored = WriteRowAsked(*db, QStringLiteral("GOUZAITOUROKU"), how);
     FreeDBConnection(db);
     return stored;
+}
+
+QString HotBinTableImpossible(const TGouzaiD &g)
+{
+    const QString table = QStringLiteral("ホットビン配合表");
+    std::vector<std::pair<QString, double>> totals;
+    for (int j = 0; j < int(std::size(g.HotBin)); ++j) {
+        const auto &row = g.HotBin[j];
+        const QString name = row[0].isEmpty() ? QStringLiteral("%1列目").arg(j + 1) : row[0].str();
+        if (row[0].isEmpty() && row[1].isEmpty() && row[2].isEmpty())
+            continue;
+        if (const QString why = VolumetricRules::Ratio(table + QStringLiteral("（骨材配合率）"), name,
+                                                       StrToFloatOrZero(row[1].str()));
+            !why.isEmpty())
+            return why;
+        totals.emplace_back(name, StrToFloatOrZero(row[2].str()));
+    }
+    return VolumetricRules::Ratios(table + QStringLiteral("（全配合率）"), totals);
 }
 
 bool TGozaiDef::PutData(const QString &Name)

@@ -62,6 +62,13 @@ public:
     QString OffsetName, OffsetHoukou, OffsetX, OffsetY;
 };
 
+// Why the hot-bin blend table of g (rows of name, 骨材配合率, 全配合率) cannot be a blend, by the rules of
+// VolumetricRules: a ratio below 0 or above 100 %, or total ratios that do not add up to 100 (the rounding of the
+// ratios shown aside). A row is named by its name (its number when it has none). Empty when it can be, and for a
+// table without any total ratio entered (a product without a site mix). The register refuses to store such a table
+// and the acceptance values are not computed from it.
+QString HotBinTableImpossible(const TGouzaiD &g);
+
 // The one mixture-product register; created at the first call, ended by FreeGozaiDef (owner at exit, tests).
 TGozaiDef &GozaiDef();
 void FreeGozaiDef();

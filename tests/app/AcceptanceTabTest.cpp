@@ -92,6 +92,7 @@ protected:
         for (int i = 0; i < 19; ++i)
             d.MainRyudo.kikakuti[i] = QString::fromLatin1(spec[i]);
         d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉A");
+        d.AsKikaku.AsfaltName = QStringLiteral("ストアス"); // the new asphalt the site mix weighs
         const std::pair<const char *, const char *> rows[] = {{"1B", "30.0"}, {"2B", "25.0"}, {"3B", "20.0"},
                                                               {"4B", "15.9"}, {"石粉A", "3.5"}, {"新アスファルト", "5.6"}};
         int r = 0;
@@ -161,7 +162,7 @@ TEST_F(AcceptanceTabTest, SavingStoresTheProductAfterTheQuestionAndDecliningKeep
 
     // No: the stored row stays as it was; the tab (emptied here) shows the values of the mix as saved, as opening
     // it shows them.
-    PrintHaigoritu().PData.IGenbaHaigoSiken.Zenhaigo[0] = QStringLiteral("40.0");
+    PrintHaigoritu().PData.IGenbaHaigoSiken.Zenhaigo[0] = QStringLiteral("30.4");
     clearTab();
     r.answer(platform::mrNo);
     w->SaveGozaiHantei(QStringLiteral("密粒度13"));

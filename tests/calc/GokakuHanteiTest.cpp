@@ -209,8 +209,11 @@ TEST(GokakuHantei, EdgesOfTheFormulas)
     b = build(m);
     EXPECT_NEAR(Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options(1)).IsikoRyo2.Min, -1.59, 1e-9);
 
-    // No named bin, or a batch mass that is no number: Wa is 0 and only mass-free tolerances are set.
-    b = build(Mix{{}, {}, 0, 3.5, 0, 5.6});
+    // No named bin in the plant (the product's table adds up), or a batch mass that is no number: Wa is 0 and only
+    // mass-free tolerances are set.
+    b = build(kWorked);
+    for (auto &cell : b.plant.BinName[0])
+        cell.clear();
     TIoutPutGokakuHanteiti r = Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options(1));
     EXPECT_DOUBLE_EQ(r.Wa, 0);
     for (double v : r.Jyuryo)
@@ -223,6 +226,40 @@ TEST(GokakuHantei, EdgesOfTheFormulas)
     EXPECT_DOUBLE_EQ(r.Wa, 0);
 
     EXPECT_EQ(HanteiCellText({50, 3, -3}, QStringLiteral("0.0")), QStringLiteral("50.0(-3.0～3.0)"));
+}
+
+// Ratios that are no blend give no value at all (every figure 0, nothing shown or printed from them) and the reason
+// names the table: totals of 130 % (a bin printed "40 % / 100 kg", the largest taking −300 kg), a bin of −10 %
+// (dropped without a word before). Totals within the rounding of shown ratios are a blend.
+TEST(GokakuHantei, AHotBinTableThatIsNoBlendGivesNoValue)
+{
+    struct Case {
+        const char *name;
+        Mix mix;
+        const char *said; // "" = a blend
+    };
+    const Case cases[] = {
+        {"totals of 130 %", Mix{{"1", "2", "3", "4"}, {40.0, 25.0, 20.0, 35.9}, 0, 3.5, 0, 5.6},
+         "ホットビン配合表（全配合率）の配合率の合計が 130.0％"},
+        {"a bin of -10 %", Mix{{"1", "2", "3", "4"}, {50.0, 25.0, 20.0, -10.0}, 0, 3.5, 0, 11.5},
+         "ホットビン配合表（全配合率）の「4」の配合率 -10％"},
+        {"totals of 99.3 %", Mix{{"1", "2", "3", "4"}, {30.0, 25.0, 20.0, 15.2}, 0, 3.5, 0, 5.6}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Built b = build(c.mix);
+        const TIoutPutGokakuHanteiti r = Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options());
+        EXPECT_EQ(r.impossible.isEmpty(), !*c.said);
+        EXPECT_TRUE(r.impossible.contains(QString::fromUtf8(c.said))) << r.impossible.toStdString();
+        if (!*c.said)
+            continue;
+        for (int e = 0; e < 12; ++e) {
+            EXPECT_EQ(r.Haigoritu[e], 0) << e;
+            EXPECT_EQ(r.Jyuryo[e], 0) << e;
+        }
+        EXPECT_EQ(HanteiCellText(r.Ryudo1_1, QStringLiteral("0.00")), QString());
+        EXPECT_EQ(HanteiCellText(r.AsRyo2, QStringLiteral("0.00")), QString());
+    }
 }
 
 TEST(GokakuHantei, TheNearestBinSettingIsABinNumber)

@@ -56,7 +56,7 @@ TEST(IndirectTensileSheet, SpecimenCalculations)
          {{5, "50.5"}, {6, ""}}},
         {"no surface-dry mass: no volume, density left", 2, {{2, "120"}, {3, "70"}, {5, "1.0"}, {6, "2.000"}},
          {{5, ""}, {6, "2.000"}}},
-        {"a volume of 0 gives no density", 4, {{2, "120"}, {3, "70"}, {4, "70"}}, {{5, "0.0"}, {6, ""}}},
+        {"a volume of 0 gives no volume and no density", 4, {{2, "120"}, {3, "70"}, {4, "70"}}, {{5, ""}, {6, ""}}},
         {"mean thickness counts readings above 0", 9, {{7, "6.30"}, {8, "6.32"}, {10, "6.28"}}, {{11, "6.30"}}},
         {"no thickness reading", 7, {{11, "5.00"}}, {{11, ""}}},
         {"mean diameter", 13, {{12, "10.00"}, {13, "10.02"}}, {{14, "10.01"}}},
@@ -77,6 +77,82 @@ TEST(IndirectTensileSheet, SpecimenCalculations)
         for (const auto &[col, text] : c.expected)
             EXPECT_EQ(s.cell(col, 3), QString::fromUtf8(text)) << "column " << col;
     }
+}
+
+// Entries no specimen can have leave out the figures they would give and are named, condition and specimen: the
+// masses as the Marshall test takes them, a volume of nothing, a density beyond the program's bound from the masses
+// or from the sizes (a thickness typed 0.01 cm made the strength 636 MPa).
+TEST(IndirectTensileSheet, ImpossibleSpecimensAreNamedAndGiveNoFigures)
+{
+    struct Case {
+        const char *name;
+        int col;
+        std::initializer_list<std::pair<int, const char *>> typed;
+        const char *named; // a part of the reason
+        std::initializer_list<int> empty;
+    };
+    const Case cases[] = {
+        {"mass in water above the surface-dry mass", 4, {{2, "1180.0"}, {3, "1190.0"}, {4, "1182.0"}},
+         "条件1 No.2の水中質量 1190.0 g", {5, 6}},
+        {"mass in water above the mass in air", 4, {{2, "1180.0"}, {3, "1181.0"}, {4, "1181.5"}},
+         "条件1 No.2の水中質量 1181.0 g", {5, 6}},
+        {"surface-dry mass below the mass in air", 4, {{2, "1180.0"}, {3, "680.0"}, {4, "1170.0"}},
+         "条件1 No.2の表乾質量 1170.0 g", {5, 6}},
+        {"no mass in air, surface-dry equal to the mass in water", 4, {{3, "680.0"}, {4, "680.0"}},
+         "条件1 No.2の容積④が 0.0 cm3", {5, 6}},
+        {"a volume that rounds to nothing", 4, {{2, "1180.00"}, {3, "1179.98"}, {4, "1180.02"}},
+         "条件1 No.2の容積④が 0.0 cm3", {5, 6}},
+        {"a thickness of 0.01 cm", 17,
+         {{2, "1180.0"}, {3, "680.0"}, {4, "1182.0"}, {7, "0.01"}, {11, "0.01"}, {12, "10.00"}, {14, "10.00"},
+          {15, "10000"}, {17, "1.50"}},
+         "平均厚 0.01 cm", {16, 18}},
+        {"a diameter typed in mm", 15,
+         {{2, "1180.0"}, {7, "6.30"}, {11, "6.30"}, {12, "0.1"}, {14, "0.10"}, {15, "10000"}},
+         "直径 0.10 cm", {16, 18}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MapSheet s;
+        fillRow(s, 3, c.typed);
+        const QString why = AK::Keisan(s, c.col, 3, 4);
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.named))) << why.toStdString();
+        for (int col : c.empty)
+            EXPECT_EQ(s.cell(col, 3), QString()) << "column " << col;
+        // The save's check names the same specimen.
+        const QStringList all = AK::Impossible(s, 4);
+        ASSERT_EQ(all.size(), 1);
+        EXPECT_TRUE(all.first().contains(QStringLiteral("条件1 No.2"))) << all.first().toStdString();
+    }
+
+    // A density typed where none is computed is checked as one computed.
+    MapSheet typed;
+    typed.setCell(6, 9, QStringLiteral("23.60"));
+    EXPECT_TRUE(AK::Impossible(typed, 4).value(0).contains(QStringLiteral("条件2 No.2の密度が 23.600"))) << AK::Impossible(typed, 4).value(0).toStdString();
+
+    // A realistic specimen (1180 g, 6.30 cm, 10.16 cm) is nothing to say.
+    MapSheet good;
+    fillRow(good, 2, {{2, "1180.0"}, {3, "680.0"}, {4, "1182.0"}, {7, "6.30"}, {12, "10.16"}, {15, "10000"}, {17, "1.5"}});
+    for (int col : {4, 7, 12, 17})
+        EXPECT_EQ(AK::Keisan(good, col, 2, 4), QString()) << col;
+    EXPECT_EQ(good.cell(6, 2), QStringLiteral("2.351"));
+    EXPECT_EQ(good.cell(16, 2), QStringLiteral("0.99"));
+    EXPECT_TRUE(AK::Impossible(good, 4).isEmpty());
+}
+
+// A specimen left out by its entries stays out of its condition's means: the good one alone makes them.
+TEST(IndirectTensileSheet, AveragesTakeOnlyTheSpecimensThatCanBe)
+{
+    MapSheet s;
+    fillRow(s, 2, {{2, "1180.0"}, {3, "680.0"}, {4, "1182.0"}, {7, "6.30"}, {12, "10.00"}});
+    fillRow(s, 3, {{2, "1180.0"}, {3, "1190.0"}, {4, "1182.0"}, {7, "0.01"}, {12, "10.00"}});
+    AK::Keisan(s, 4, 2, 4);
+    AK::Keisan(s, 7, 2, 4);
+    AK::Keisan(s, 4, 3, 4);
+    AK::Keisan(s, 7, 3, 4);
+    EXPECT_EQ(s.cell(6, 3), QString());
+    EXPECT_EQ(s.cell(6, 7), QStringLiteral("2.351")); // not −147.563 nor its mean with it
+    EXPECT_EQ(s.cell(11, 7), QStringLiteral("6.30"));  // the reading 0.01 of the refused specimen left out
+    EXPECT_EQ(s.cell(14, 7), QStringLiteral("10.00"));
 }
 
 TEST(IndirectTensileSheet, ConditionAverages)

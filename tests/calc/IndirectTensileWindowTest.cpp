@@ -120,6 +120,39 @@ TEST_F(IndirectTensileWindow, ComputesWhileTyping)
     EXPECT_EQ(r.shown()[1].text, platform::UnsavedEntries::SaveQuestion());
 }
 
+// A specimen whose masses cannot be is said as it is typed, gives no volume or density, and none of the window's
+// saves writes the test while it stands.
+TEST_F(IndirectTensileWindow, ImpossibleEntriesAreSaidAndNotSaved)
+{
+    ScriptedResponder r;
+    run(
+        r,
+        [&](TfAtsuTenkaBackForm &f) {
+            f.ComboBox1->setEditText(QStringLiteral("試験B"));
+            enter(f, 2, 2, QStringLiteral("1180.0"));
+            enter(f, 3, 2, QStringLiteral("1190.0"));
+            enter(f, 4, 2, QStringLiteral("1182.0"));
+            EXPECT_EQ(f.Ad1->cells(5, 2), QString());
+            EXPECT_EQ(f.Ad1->cells(6, 2), QString());
+            EXPECT_EQ(f.Ad1->cells(6, 7), QString()); // nor a mean of it
+            f.BitBtn2->click();
+            f.S1->trigger();
+            f.Button1->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(QFile::exists(file(QStringLiteral("試験B"))));
+        },
+        [](ScriptedResponder &r) {
+            for (int i = 0; i < 4; ++i)
+                r.answer(mrOk);
+        });
+    const QStringList texts = r.texts();
+    ASSERT_GE(texts.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("条件1 No.1の水中質量 1190.0 g"))) << texts[i].toStdString();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(texts[i].contains(QStringLiteral("入力を直すまで保存できません"))) << texts[i].toStdString();
+}
+
 TEST_F(IndirectTensileWindow, SavesReloadsAndDeletesItsFile)
 {
     ScriptedResponder r;

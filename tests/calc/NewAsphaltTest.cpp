@@ -101,6 +101,13 @@ TEST_F(NewAsphalt, OldAsphaltOfEachRecycledAggregateAndTheAdditiveRules)
     EXPECT_EQ(s.at(3, R::RowKyuAs), QStringLiteral("2.16"));
     EXPECT_EQ(s.at(3, R::RowSaiten), QStringLiteral("0.22"));
 
+    // An amount below 0 (a hand-typed one, an older mix file) gives no additive and is said with its step.
+    d().ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("-2.0");
+    R::Keisan(d(), s);
+    EXPECT_EQ(s.at(3, R::RowSaiten), QString());
+    EXPECT_TRUE(s.impossible.contains(QStringLiteral("「再生添加量の計算」の添加量 -2.0％"))) << s.impossible.toStdString();
+    d().ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
+
     // Method 2 and a mix of recycled aggregate only take no recycling additive.
     d().ISaitenkaryo.IHouhou = 2;
     R::Keisan(d(), s);

@@ -129,6 +129,52 @@ TEST(RecycledAdditiveLine, AmountsAndZeroPointsOfTheDesignPenetrationMethod)
     }
 }
 
+// A design penetration the recovered asphalt already has at amount 0 needs no additive: the amount is 0.0, never
+// the line's negative read-off, and the note says why. An amount below 0 (typed, or from an older file) cannot be
+// and is named with its step.
+TEST(RecycledAdditiveLine, TheAmountIsNeverBelowZero)
+{
+    struct Case {
+        const char *name;
+        TISaitenkaryo s;
+        bool meets;
+        const char *zero;
+    };
+    const Case cases[] = {
+        {"design 20 below the 25 at amount 0", block({{"0", "25"}, {"5", "45"}, {"10", "75"}}, "20"), true, "25"},
+        {"design 12 below the 20 at amount 0", block({{"0", "20"}, {"5", "40"}, {"10", "70"}}, "12"), true, "20"},
+        {"design exactly the penetration at amount 0", block({{"0", "20"}, {"10", "80"}}, "20"), false, "20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TISaitenkaryo s = c.s;
+        EXPECT_EQ(TSaitenkaryo::Compute(s, false), TSaitenkaryo::LineStatus::Ok);
+        EXPECT_EQ(s.ISaiSeiTenkaRyo.str(), QStringLiteral("0.0"));
+        EXPECT_EQ(s.IZeroChi.str(), QString::fromUtf8(c.zero));
+        const TSaitenkaryo::Line line = TSaitenkaryo::ComputeLine(s, false);
+        EXPECT_EQ(line.meetsDesign, c.meets);
+        const QString note = TSaitenkaryo::MeetsDesignNote(line);
+        EXPECT_EQ(note.contains(QStringLiteral("添加量 0％ での針入度 %1 が設計針入度を上回り").arg(c.zero)), c.meets)
+            << note.toStdString();
+        EXPECT_TRUE(TSaitenkaryo::AmountImpossible(s).isEmpty());
+    }
+
+    struct Stored {
+        const char *amount;
+        int method;
+        const char *said; // "" = it can be
+    };
+    for (const Stored &t : {Stored{"-2.0", 0, "「再生添加量の計算」の添加量 -2.0％"}, Stored{"-0.1", 1, "添加量 -0.1％"},
+                            Stored{"-5", 2, "「再生添加量の計算」のRC混入率 -5％"}, Stored{"0.0", 0, ""},
+                            Stored{"7.9", 0, ""}, Stored{"", 0, ""}, Stored{"abc", 0, ""}}) {
+        TISaitenkaryo s = block({{"0", "20"}, {"10", "80"}}, "60", t.amount);
+        s.IHouhou = t.method;
+        const QString why = TSaitenkaryo::AmountImpossible(s);
+        EXPECT_EQ(why.isEmpty(), !*t.said) << t.amount;
+        EXPECT_TRUE(why.contains(QString::fromUtf8(t.said))) << why.toStdString();
+    }
+}
+
 TEST(RecycledAdditiveLine, AmountAxisLength)
 {
     const auto xmax = [](const char *largest) {

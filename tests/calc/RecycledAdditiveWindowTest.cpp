@@ -112,6 +112,38 @@ TEST_F(RecycledAdditiveWindow, TypingPointsDrawsTheLineAndTheAmount)
     EXPECT_EQ(ReadSettingString(QStringLiteral("LASTTENKARYODATA")), QStringLiteral("0/20/10/80/60/7.9////////0/"));
 }
 
+// A design penetration below the recovered asphalt's at amount 0 gives 0.0 with a note, and "次へ＞" goes on; an
+// amount typed below 0 greys "次へ＞" out with the reason, and neither Enter nor "次へ＞" stores it beyond the step.
+TEST_F(RecycledAdditiveWindow, TheAmountIsZeroOrRefusedNeverBelowZero)
+{
+    d().AsData.Sikenti[1][13] = QStringLiteral("20");
+    const int result = show([this](TFormSaiTenkaryo &f) {
+        EXPECT_FALSE(f.Label8->isVisible());
+        f.Edit2->setText(QStringLiteral("25"));
+        f.Edit3->setText(QStringLiteral("5"));
+        f.Edit4->setText(QStringLiteral("45"));
+        f.Edit7->setText(QStringLiteral("10"));
+        f.Edit8->setText(QStringLiteral("75"));
+        EXPECT_EQ(f.Edit6->text(), QStringLiteral("0.0"));
+        EXPECT_TRUE(f.Label8->isVisible());
+        EXPECT_TRUE(f.Label8->text().contains(QStringLiteral("再生添加剤なしで設計針入度を満たしています")))
+            << f.Label8->text().toStdString();
+        EXPECT_TRUE(f.NextButton->isEnabled());
+
+        f.Edit6->setText(QStringLiteral("-1.0"));
+        press(f.Edit6);
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("「再生添加量の計算」の添加量 -1.0％")))
+            << f.NextReason->text().toStdString();
+        f.BitBtn4->click(); // "初期値": the amount from the line again
+        EXPECT_EQ(f.Edit6->text(), QStringLiteral("0.0"));
+        EXPECT_TRUE(f.NextButton->isEnabled());
+        f.NextButton->click();
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(block().ISaiSeiTenkaRyo.str(), QStringLiteral("0.0"));
+}
+
 TEST_F(RecycledAdditiveWindow, ShowsAStoredBlockAndItsHandAdjustment)
 {
     TISaitenkaryo &s = d().ISaitenkaryo;

@@ -309,6 +309,17 @@ TEST(TheoreticalDensity, AMaterialWithAShareNeedsADensity)
              m.d->ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("10");
          },
          "材料「再生用添加剤」の密度がありません。密度のない材料があると理論最大密度は求まりません。再生添加剤の試験値で", ""},
+        {"a recycling additive amount below 0 is said with its step, not blamed on F/A or pigments",
+         [](TheoreticalDensityMix &m) {
+             m.asphalt();
+             m.sinkotu(4, QStringLiteral("A"), QStringLiteral("40"), QStringLiteral("2.650"));
+             m.sinkotu(5, QStringLiteral("B"), QStringLiteral("30"), QStringLiteral("2.700"));
+             m.saikotu(0, QStringLiteral("再生骨材"), QStringLiteral("30"), QStringLiteral("2.500"), QStringLiteral("4.0"));
+             m.d->SaiseiTenkaKikaku.TenkaName = QStringLiteral("再生用添加剤");
+             m.d->SaiseiTenkaData.Sikenti[0] = QStringLiteral("0.950");
+             m.d->ISaitenkaryo.ISaiSeiTenkaRyo = QStringLiteral("-2.0");
+         },
+         "「再生添加量の計算」の添加量 -2.0％", ""},
         {"a stone dust at 0 % needs no density",
          [](TheoreticalDensityMix &m) {
              m.asphalt();

@@ -6,7 +6,7 @@
 
 #include "MarshallFixture.h"
 #include "StepWindowSupport.h"
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabMarshall2.h"
 #include "calc/leab/LeabSimulation.h"

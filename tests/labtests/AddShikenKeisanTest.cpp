@@ -169,4 +169,73 @@ TEST_P(AddShikenKeisan, UnitVolumeMassAndSolidVolume)
     EXPECT_EQ(tie.cell(2, 2), halfEven() ? "1.234" : "1.235");
 }
 
+// Entries no test can give leave out the figures they would give, and the computation names each: the measurement
+// or size group, the figure and the entries it comes from. A mean is taken over the measurements that can be.
+TEST_P(AddShikenKeisan, ImpossibleEntriesAreNamedAndGiveNoFigures)
+{
+    enum Test { Tanni, Suriheri, Anteisei, Ganseki };
+    struct Case {
+        const char *name;
+        Test test;
+        Cells given;
+        const char *named; // a part of the one reason
+        Cells expected;
+        QString mitudo = {}, kyusui = {};
+    };
+    // Measurement 2 of the unit volume mass: ③ 10.0 L, ④ 11.8 kg, ⑤ 27.5 kg: ⑥ 15.700, ⑨ 1.57.
+    const Cells second{{{3, 1}, "10.0"}, {{3, 2}, "11.8"}, {{3, 3}, "27.5"}};
+    const auto with = [&second](Cells first) {
+        first.insert(second.begin(), second.end());
+        return first;
+    };
+    const Case cases[] = {
+        {"container and sample masses swapped in measurement 1; the means are measurement 2's", Tanni,
+         with({{{2, 1}, "10.0"}, {{2, 2}, "27.5"}, {{2, 3}, "11.8"}}), "測定1の⑥ 試料質量が -15.7 kg",
+         {{{2, 4}, ""}, {{2, 7}, ""}, {{2, 10}, ""}, {{3, 4}, "15.700"}, {{3, 8}, "1.57"}, {{3, 9}, "0.00"},
+          {{3, 11}, "59.2"}, {{3, 12}, "0.0"}},
+         "2.65"},
+        {"the moisture sample heavier after drying", Tanni,
+         with({{{2, 1}, "10.0"}, {{2, 2}, "11.8"}, {{2, 3}, "27.5"}, {{2, 5}, "500"}, {{2, 6}, "510"}}),
+         "測定1の含水量 ⑦－⑧が -10.0 g", {{{2, 7}, ""}, {{3, 8}, "1.57"}}},
+        {"a container volume typed in m³", Tanni, with({{{2, 1}, "0.01"}, {{2, 2}, "11.8"}, {{2, 3}, "27.5"}}),
+         "測定1の⑨ 単位容積質量が 1570.0 kg/L", {{{2, 7}, ""}, {{3, 8}, "1.57"}}},
+        {"an aggregate density below the unit volume mass", Tanni, second, "測定2の⑫ 実積率が 130.8",
+         {{{3, 7}, "1.57"}, {{3, 10}, ""}, {{3, 11}, ""}}, "1.2"},
+        {"an aggregate density beyond the bound", Tanni, second, "① 骨材の密度が 31.26 g/cm3",
+         {{{3, 10}, ""}, {{3, 11}, ""}}, "31.26"},
+        {"an absorption above 100 %", Tanni, second, "② 骨材の吸水率が 120.0", {{{3, 7}, "1.57"}}, "2.65", "120"},
+        {"more retained after the test than went in", Suriheri, {{{3, 7}, "5000"}, {{3, 13}, "5010"}},
+         "③ すりへり損失質量が -10.0 g になります（① 5000.0 g、② 5010.0 g）",
+         {{{3, 12}, "5000.0"}, {{3, 14}, ""}, {{3, 15}, ""}}},
+        {"fractions of the groups adding up to more than the sample", Suriheri,
+         {{{2, 6}, "60"}, {{2, 7}, "60"}, {{3, 6}, "2500"}, {{3, 7}, "2500"}}, "各群の質量分率の合計が 120.0",
+         {{{2, 12}, ""}, {{3, 12}, "5000.0"}}},
+        {"a soundness group heavier after the test", Anteisei,
+         {{{3, 2}, "20"}, {{4, 2}, "100"}, {{5, 2}, "120"}, {{3, 3}, "30"}, {{4, 3}, "100"}, {{5, 3}, "90"}},
+         "細骨材 0.3/-mm の群の④損失質量分率が -20.0", {{{6, 2}, ""}, {{7, 2}, ""}, {{7, 8}, "3.0"}}},
+        {"rock: more broken than there was", Ganseki, {{{1, 1}, "100"}, {{1, 2}, "130"}},
+         "岩石の③損失質量分率が 130.0", {{{1, 3}, ""}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TKeisanCells g = cellsOf(c.test == Tanni ? 4 : c.test == Suriheri ? 4 : c.test == Anteisei ? 8 : 2,
+                                 c.test == Tanni ? 13 : c.test == Suriheri ? 16 : c.test == Anteisei ? 9 : 4, c.given);
+        QStringList why;
+        switch (c.test) {
+        case Tanni: why = TanniYousekiKeisan(g, c.mitudo, c.kyusui); break;
+        case Suriheri: why = SuriheriKeisan(g); break;
+        case Anteisei: why = AnteiseiKeisan(g); break;
+        case Ganseki: why = AnteiseiGansekiKeisan(g); break;
+        }
+        ASSERT_EQ(why.size(), 1) << why.join('\n').toStdString();
+        EXPECT_TRUE(why.first().contains(QString::fromUtf8(c.named))) << why.first().toStdString();
+        for (const auto &[at, text] : c.expected)
+            EXPECT_EQ(g.cell(at.first, at.second), text) << at.first << "," << at.second;
+    }
+    // The fine and the coarse groups are parts of one sample.
+    EXPECT_TRUE(AnteiseiFractionTotal("60.0", "50.0").contains(QStringLiteral("110.0")));
+    EXPECT_EQ(AnteiseiFractionTotal("40.0", "60.0"), QString());
+    EXPECT_EQ(AnteiseiFractionTotal("", "60.0"), QString());
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
@@ -358,6 +360,49 @@ TEST_F(AddShikenWindow, UnitVolumeSaveRefreshesTheHistoriesAndTheKindComesFromTh
     find<QPushButton>("BitBtn2")->click();
     EXPECT_EQ(rows("TANNIYOUSEKISITSURYOU", "where KOTUZAIKUBUN=1"), 1);
     EXPECT_GE(find<QComboBox>("ComboBox5")->findText("絶乾"), 0);
+}
+
+// Entries no test can give are said as they are typed, their figures left out, and "登録" of each tab names them
+// and stores nothing.
+TEST_F(AddShikenWindow, ImpossibleEntriesAreSaidAndNoTestIsStored)
+{
+    struct Case {
+        int tab;
+        const char *code, *project, *sample, *date; // the header's boxes
+        const char *grid;
+        std::vector<std::tuple<int, int, const char *>> typed;
+        const char *save;
+        const char *table;
+        const char *named;
+    };
+    const Case cases[] = {
+        {0, "Edit1", "ComboBox1", "ComboBox2", "ComboBox3", "Ad1",
+         {{2, 1, "10.0"}, {2, 2, "27.5"}, {2, 3, "11.8"}}, "BitBtn2", "TANNIYOUSEKISITSURYOU",
+         "測定1の⑥ 試料質量が -15.7 kg"},
+        {1, "Edit11", "ComboBox8", "ComboBox9", "ComboBox10", "Ad2", {{3, 2, "5000"}, {3, 13, "5010"}}, "BitBtn4",
+         "SURIHERISIKEN", "③ すりへり損失質量が -10.0 g"},
+        {2, "Edit23", "ComboBox13", "ComboBox14", "ComboBox15", "AAd1",
+         {{3, 2, "20"}, {4, 2, "100"}, {5, 2, "120"}}, "BitBtn7", "KOTUZAIANTEISEI", "④損失質量分率が -20.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        w->PageControl1->setCurrentIndex(c.tab);
+        find<QLineEdit>(c.code)->setText("K1");
+        find<QComboBox>(c.project)->setEditText("本線工事");
+        find<QComboBox>(c.sample)->setEditText("6号砕石");
+        find<QComboBox>(c.date)->setEditText("2024/04/08");
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        for (const auto &[col, row, text] : c.typed)
+            gridinput::enterText(grid(c.grid), col, row, QString::fromUtf8(text));
+        ASSERT_EQ(r.texts().size(), 1); // said once, as it arose
+        EXPECT_TRUE(r.texts()[0].contains(QString::fromUtf8(c.named))) << r.texts()[0].toStdString();
+        find<QPushButton>(c.save)->click();
+        ASSERT_EQ(r.texts().size(), 2);
+        EXPECT_TRUE(r.texts()[1].contains(QString::fromUtf8(c.named))) << r.texts()[1].toStdString();
+        EXPECT_TRUE(r.texts()[1].contains(QStringLiteral("入力を直すまで保存できません")));
+        EXPECT_EQ(rows(QString::fromLatin1(c.table)), 0);
+    }
 }
 
 // "選択" beside the density offers the density tests of the tab's project and sample, two rows per test.

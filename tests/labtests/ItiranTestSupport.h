@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
 #include "labtests/THurui.h"
@@ -85,22 +87,37 @@ protected:
         overwrite.answerAllWith(platform::mrYes);
         ASSERT_TRUE(h.PutData());
     }
-    // Stores the density test of 2024/04/01 (or of Date) of the aggregate kind, average row i holding the text i.
+    // Puts the density test of 2024/04/01 (or of Date) of the aggregate kind into the table, measurement 2's row i
+    // holding the text i so that the taking over shows which row it reads (replacing one put there before). Such a
+    // test is no measurement the store takes: the row is written as another program would have written it.
     static void storeDensity(const QString &kind, double Date = day(2024, 4, 1), const QString &PrintName = QString())
     {
-        TMitudoKyusuiShiken m;
-        m.Clear();
-        m.MKData.CODE = QStringLiteral("K1");
-        m.MKData.Koujimei = QStringLiteral("本線工事");
-        m.MKData.fZairyoName = QStringLiteral("6号砕石");
-        m.MKData.PrintName = PrintName;
-        m.MKData.fShikenbi = Date;
-        m.MKData.Kotuzai = kind;
+        TMitudoKyusui d{};
+        d.CODE = QStringLiteral("K1");
+        d.Koujimei = QStringLiteral("本線工事");
+        d.fZairyoName = QStringLiteral("6号砕石");
+        d.PrintName = PrintName;
+        d.fShikenbi = Date;
+        d.Kotuzai = kind;
         for (int i = 0; i < 18; ++i)
-            m.MKData.SikenData[1][i] = QString::number(i);
-        ScriptedResponder overwrite;
-        overwrite.answerAllWith(platform::mrYes);
-        ASSERT_TRUE(m.PutData());
+            d.SikenData[1][i] = QString::number(i);
+        auto db = CreateDBConnection(GetFileDBName());
+        platform::Query &q = db->Query;
+        q.setSql(QStringLiteral("delete from KOTUZAIMITUDOHIJYUSIKEN where KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:F"));
+        q.setString(QStringLiteral("A"), d.CODE);
+        q.setString(QStringLiteral("C"), d.fZairyoName);
+        q.setDateTime(QStringLiteral("F"), Date);
+        q.execSql();
+        q.setSql(QStringLiteral("insert into KOTUZAIMITUDOHIJYUSIKEN (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,KUBUN,SIKENBI,"
+                                "DATA) values (:A,:B,:C,:D,:E,:F,:G)"));
+        q.setString(QStringLiteral("A"), d.CODE);
+        q.setString(QStringLiteral("B"), d.Koujimei);
+        q.setString(QStringLiteral("C"), d.fZairyoName);
+        q.setString(QStringLiteral("D"), d.PrintName);
+        q.setString(QStringLiteral("E"), QStringLiteral("2"));
+        q.setDateTime(QStringLiteral("F"), Date);
+        q.setRecord(QStringLiteral("G"), d);
+        q.execSql();
     }
 
     std::unique_ptr<TfkotuzaiSikenItiranHyou> w;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <vector>
 
 #include "core/SettingsStore.h"
 #include "labtests/MitudoKyusuiGrid.h"
@@ -59,16 +60,18 @@ TEST(MitudoKyusuiGridTest, CasesOfTheThreeCalculations)
         {"coarse difference keeps the input's decimals", 0, {{1, "812.5"}, {2, "312"}}, {}, 1, {{3, "500.5"}}},
         {"coarse difference with two decimals", 0, {{1, "812.50"}, {2, "312.1"}}, {}, 1, {{3, "500.40"}}},
         {"more than six decimals give a whole number", 0, {{1, "812.1234567"}, {2, "312"}}, {}, 1, {{3, "500"}}},
+        // An average takes the measurements that give a figure: "ERR" is none.
         {"coarse ③ = ⑧", 0, {{3, "500.0"}, {7, "1.000"}, {8, "500.0"}, {11, "490.0"}}, {}, 1,
-         {{9, "ERR"}, {12, "ERR"}, {110, "0.000"}}},
-        {"coarse ⑩ = 0", 0, {{3, "500.0"}, {11, "0"}}, {}, 1, {{16, "ERR"}, {117, "0.00"}}},
+         {{9, "ERR"}, {12, "ERR"}, {110, ""}}},
+        {"coarse ⑩ = 0", 0, {{3, "500.0"}, {11, "0"}}, {}, 1, {{16, "ERR"}, {117, ""}}},
         {"coarse ③ = ⑩", 0, {{3, "500.0"}, {11, "500.0"}}, {}, 1, {{16, "0.00"}}},
         {"coarse ⑩ = ⑧", 0, {{7, "1.000"}, {8, "300.0"}, {11, "300.0"}}, {}, 1, {{14, "ERR"}}},
         {"fine 1", 1, {{1, "650.0"}, {2, "150.0"}, {4, "960.3"}, {7, "0.998203"}}, "500", 1,
          {{3, "500.0"}, {5, "310.3"}, {8, "2.644"}, {109, "2.644"}}},
         {"fine 1, no absorption", 1, {{3, "500.0"}, {10, "500.0"}}, "500", 1, {{13, "0.0"}, {16, "0.00"}}},
+        // A density of 0 is none an aggregate has: left out.
         {"fine 1, ⑨ = 0", 1, {{3, "500.0"}, {5, "300.0"}, {7, "1.000"}, {10, "0"}}, "500", 1,
-         {{16, "ERR"}, {11, "0.000"}, {14, "0.000"}}},
+         {{16, "ERR"}, {11, ""}, {14, ""}}},
         {"fine 1, A = ⑤/⑦", 1, {{3, "500.0"}, {5, "500.0"}, {7, "1.000"}}, "500", 1, {{8, "ERR"}}},
         {"fine 2 rounds ③, ⑤ and ⑫ to one decimal", 2,
          {{1, "650.27"}, {2, "150.12"}, {4, "960.35"}, {7, "1"}, {10, "500.26"}, {11, "495.13"}}, "500", 1,
@@ -84,6 +87,68 @@ TEST(MitudoKyusuiGridTest, CasesOfTheThreeCalculations)
         for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
             EXPECT_EQ(g.Cell(it.key() >= 100 ? 3 : 2, it.key() % 100), it.value()) << c.name << ", row " << it.key();
     }
+}
+
+// Entries no test can give leave out the figure they would give, and the figures computed from it, and are named:
+// the measurement, the figure and the entries it comes from. A density a laboratory would not expect of an
+// aggregate is possible: kept, and named as unlikely.
+TEST(MitudoKyusuiGridTest, ImpossibleFiguresAreNamedAndLeftOut)
+{
+    const struct Case {
+        const char *name;
+        int kind;
+        MitudoKyusuiGridCells one;
+        QString flask;
+        const char *named;
+        std::vector<int> empty; // rows of measurement 1
+    } cases[] = {
+        {"container heavier than sample and container", 0, {{1, "300.0"}, {2, "500.0"}, {7, "1.000"}, {8, "630.0"}}, {},
+         "測定1の③ 表乾試料の質量が -200.0 ｇ になります（① 300.0 ｇ、② 500.0 ｇ）", {3, 9, 12}},
+        {"basket heavier than basket and sample", 0, {{3, "1000.0"}, {4, "500.0"}, {5, "570.0"}, {7, "1.000"}}, {},
+         "測定1の⑧ 試料の水中質量が -70.0 ｇ", {8, 9}},
+        {"oven-dry heavier than surface-dry", 0, {{3, "1000.0"}, {11, "1010.0"}}, {}, "測定1の⑬ 吸水率が -0.99 ％",
+         {16}},
+        {"oven-dry lighter than in water", 0, {{7, "1.000"}, {8, "630.0"}, {11, "600.0"}}, {},
+         "測定1の⑫ 見掛密度が -20.0 ｇ/cm3", {14}},
+        {"water density typed ten times over", 0, {{3, "1000.0"}, {7, "9.98"}, {8, "630.0"}}, {},
+         "測定1の⑦ ⑥における水の密度 9.98 g/cm3 は水の密度ではありません", {9}},
+        {"water of the flask typed 1130.3 for 960.3", 1,
+         {{1, "650.0"}, {2, "150.0"}, {4, "1130.3"}, {7, "0.998203"}}, "500", "測定1の⑧ 表乾密度が 26.546 ｇ/cm3",
+         {8}},
+        {"a flask of no volume", 1, {{3, "500.0"}, {5, "300.0"}, {7, "1.000"}}, "0", "フラスコの容積【Ａ】が 0.0 cc",
+         {8}},
+        {"method 2: oven-dry heavier than its surface-dry portion", 2, {{10, "500.0"}, {11, "510.0"}}, "500",
+         "測定1の⑫ 含水量が -10.0 ｇ", {14, 17}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TMitudoKyusuiGrid g = calculated(c.kind, c.one, {}, c.flask);
+        ASSERT_EQ(g.Refused().size(), 1) << g.Refused().join('\n').toStdString();
+        EXPECT_TRUE(g.Refused().first().contains(QString::fromUtf8(c.named))) << g.Refused().first().toStdString();
+        for (int row : c.empty)
+            EXPECT_EQ(g.Cell(2, row), QString()) << row;
+        EXPECT_TRUE(g.Impossible().contains(g.Refused().first()));
+        EXPECT_TRUE(g.Implausible().isEmpty());
+    }
+
+    // A density typed into a result row whose entries are missing is checked as one computed.
+    TMitudoKyusuiGrid typed;
+    typed.SokotuzaiMakeForm();
+    typed.SetCell(3, 12, "31.260");
+    EXPECT_TRUE(typed.Impossible().value(0).contains(QStringLiteral("測定2の⑪ かさ密度が 31.26"))) << typed.Impossible().value(0).toStdString();
+
+    // Densities of 4.505 are possible, but not an aggregate's: named as unlikely, nothing refused.
+    const TMitudoKyusuiGrid heavy = calculated(0, {{3, "500.5"}, {7, "1.000"}, {8, "389.4"}, {11, "495.0"}});
+    EXPECT_TRUE(heavy.Impossible().isEmpty()) << heavy.Impossible().join('\n').toStdString();
+    EXPECT_TRUE(heavy.Implausible().value(0).contains(QStringLiteral("測定1の⑨ 表乾密度 4.505 g/cm3 は骨材の密度として考えにくい")))
+        << heavy.Implausible().value(0).toStdString();
+
+    // A realistic test has nothing to say.
+    const MitudoKyusuiGridCells readings{{1, "1500.0"}, {2, "500.0"}, {4, "1200.0"}, {5, "570.0"}, {7, "0.998203"}, {11, "990.0"}};
+    const TMitudoKyusuiGrid good = calculated(0, readings, readings);
+    EXPECT_TRUE(good.Refused().isEmpty());
+    EXPECT_TRUE(good.Impossible().isEmpty());
+    EXPECT_TRUE(good.Implausible().isEmpty());
 }
 
 TEST(MitudoKyusuiGridTest, WaterDensityComesFromTheTableOfTheTemperature)

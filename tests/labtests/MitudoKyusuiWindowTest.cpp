@@ -389,24 +389,43 @@ TEST_F(MitudoKyusuiWindowTest, MeasurementsRefuseWhatIsNoNumber)
     hostile::checkBox(r, w->Edit8, QStringLiteral("フラスコの容積【Ａ】"), QStringLiteral("500"), hostile::kPositive);
 }
 
-// A dry mass that makes the absorption 18,000 % and more is kept as typed, but storing names it and asks first.
-TEST_F(MitudoKyusuiWindowTest, StoringNamesValuesNoTestCanGiveAndAsksFirst)
+// A dry mass that makes the absorption 18,000 % and more is refused by name: said when Enter computes it, the
+// absorption left out, and "登録" stores nothing while it stands. A density a laboratory would not expect of an
+// aggregate is possible: storing names it and asks first.
+TEST_F(MitudoKyusuiWindowTest, StoringRefusesValuesNoTestCanGiveAndAsksAboutUnlikelyOnes)
 {
     ScriptedResponder r;
     fillKey(r);
+    r.answerAllWith(platform::mrOk);
     gridinput::enterText(*w->Ad1, 2, 1, QStringLiteral("812.5"));
     gridinput::enterText(*w->Ad1, 2, 2, QStringLiteral("312"));
     gridinput::enterText(*w->Ad1, 2, 11, QStringLiteral("2.7"));
-    ASSERT_GT(cell(2, 16).toDouble(), 100.0);
-    r.answer(platform::mrNo);
+    EXPECT_EQ(cell(2, 16), QString());
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("測定1の⑬ 吸水率が 18437.04 ％ になります"))) << r.texts().last().toStdString();
+    w->BitBtn4->click();
+    w->S1->trigger();
+    EXPECT_EQ(densityRows(), 0);
+    ASSERT_EQ(r.texts().size(), 3);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_TRUE(r.texts()[i].contains(QStringLiteral("測定1の⑬ 吸水率"))) << r.texts()[i].toStdString();
+        EXPECT_TRUE(r.texts()[i].contains(QStringLiteral("入力を直すまで保存できません")));
+    }
+
+    // Mended, with a surface-dry density of 4.505: possible, but asked about; No keeps it unstored.
+    ScriptedResponder asked;
+    gridinput::enterText(*w->Ad1, 2, 11, QStringLiteral("495.0"));
+    gridinput::enterText(*w->Ad1, 2, 7, QStringLiteral("1.000"));
+    gridinput::enterText(*w->Ad1, 2, 8, QStringLiteral("389.4"));
+    EXPECT_EQ(cell(2, 9), QStringLiteral("4.505"));
+    asked.answer(platform::mrNo);
     w->BitBtn4->click();
     EXPECT_EQ(densityRows(), 0);
-    ASSERT_FALSE(r.texts().isEmpty());
-    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("⑬ 吸水率（測定1）の ") + cell(2, 16)))
-        << r.texts().last().toStdString();
-    r.answer(platform::mrYes);
+    ASSERT_EQ(asked.texts().size(), 1);
+    EXPECT_TRUE(asked.texts()[0].contains(QStringLiteral("測定1の⑨ 表乾密度 4.505 g/cm3 は骨材の密度として考えにくい")))
+        << asked.texts()[0].toStdString();
+    asked.answer(platform::mrYes);
     w->BitBtn4->click();
     EXPECT_EQ(densityRows(), 1);
-    EXPECT_EQ(cell(2, 11), "2.7");
-    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(asked.allAnswered());
 }

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,10 @@ protected:
         g.Kosyu = QStringLiteral("表層基層(中間層)");
         g.HotBin[0][0] = QStringLiteral("6号");
         g.HotBin[0][2] = QStringLiteral("30.0");
+        g.HotBin[1][0] = QStringLiteral("7号");
+        g.HotBin[1][2] = QStringLiteral("64.4");
+        g.HotBin[2][0] = QStringLiteral("アス");
+        g.HotBin[2][2] = QStringLiteral("5.6");
         g.kakubin[11][18] = QStringLiteral("4_8");
         g.KTukikatame = QStringLiteral("50");
         g.GozaiPlantName = QStringLiteral("第一");
@@ -84,6 +90,55 @@ TEST_F(GozaiDefTest, AProductIsStoredByteForByteAndReplacedOnlyAfterTheQuestion)
         EXPECT_EQ(r.texts().last(), QString::fromUtf8(message));
     }
     EXPECT_TRUE(r.allAnswered());
+}
+
+// A hot-bin table that is no blend is refused by name, whichever path stores the product, and nothing is stored;
+// one without any ratio (a product without a site mix) and one within the rounding of its ratios are stored.
+TEST_F(GozaiDefTest, AHotBinTableThatIsNoBlendIsNotStored)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::tuple<const char *, const char *, const char *>> rows; // name, 骨材配合率, 全配合率
+        const char *said;                                                       // "" = stored
+    };
+    const Case cases[] = {
+        {"totals of 130 %", {{"1", "", "40.0"}, {"2", "", "84.4"}, {"アス", "", "5.6"}}, "合計が 130.0％"},
+        {"a bin of -10 %", {{"1", "", "50.0"}, {"2", "", "-10.0"}, {"3", "", "54.4"}, {"アス", "", "5.6"}},
+         "「2」の配合率 -10％"},
+        {"an aggregate ratio below 0", {{"1", "-5.0", "30.0"}, {"2", "", "64.4"}, {"アス", "", "5.6"}},
+         "ホットビン配合表（骨材配合率）の「1」の配合率 -5％"},
+        {"a ratio above 100 %", {{"1", "", "120.0"}, {"2", "", "-25.6"}, {"アス", "", "5.6"}}, "「1」の配合率 120％"},
+        {"no ratio at all", {{"1", "0.00", "0.00"}, {"R1", "0.00", "0.00"}}, ""},
+        {"totals of 99.6 %", {{"1", "", "30.0"}, {"2", "", "64.0"}, {"アス", "", "5.6"}}, ""},
+    };
+    TGozaiDef &def = GozaiDef();
+    int stored = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        product(def.GouzaiData, QString::fromUtf8(c.name));
+        for (auto &row : def.GouzaiData.HotBin)
+            for (auto &cell : row)
+                cell.clear();
+        int j = 0;
+        for (const auto &[name, aggregate, total] : c.rows) {
+            def.GouzaiData.HotBin[j][0] = QString::fromUtf8(name);
+            def.GouzaiData.HotBin[j][1] = QString::fromUtf8(aggregate);
+            def.GouzaiData.HotBin[j][2] = QString::fromUtf8(total);
+            ++j;
+        }
+        ScriptedResponder r;
+        if (*c.said)
+            r.answer(platform::mrOk);
+        EXPECT_EQ(def.PutData(), !*c.said);
+        stored += *c.said ? 0 : 1;
+        if (*c.said) {
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts()[0].contains(QString::fromUtf8(c.said))) << r.texts()[0].toStdString();
+            EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("は保存していません")));
+        }
+        EXPECT_EQ(quality(QStringLiteral("select count(*) from GOUZAITOUROKU")), QString::number(stored));
+        EXPECT_TRUE(r.allAnswered());
+    }
 }
 
 TEST_F(GozaiDefTest, LoadingAMissingOrShortProduct)

@@ -79,10 +79,13 @@ protected:
         w.ComboBox3->setEditText(QStringLiteral("表層基層(中間層)"));
         w.Ad1->setCells(1, 4, QStringLiteral("2.500"));
         w.Ad1->setCells(1, 5, QStringLiteral("3_5"));
-        for (const QString &head : heads(w.Ad2)) {
+        // The total ratios add up to 100, as a product's must: 9.5 in every column but the first.
+        const QStringList ratioHeads = heads(w.Ad2);
+        for (const QString &head : ratioHeads) {
             w.Ad2->setCells(col(w.Ad2, head), 1, QStringLiteral("10"));
             w.Ad2->setCells(col(w.Ad2, head), 2, QStringLiteral("9.5"));
         }
+        w.Ad2->setCells(1, 2, QString::number(100 - 9.5 * double(ratioHeads.size() - 1), 'f', 1));
         for (const QString &head : heads(w.Ad3))
             w.Ad3->setCells(col(w.Ad3, head), 2, head + QStringLiteral("-13.2"));
         for (const QString &head : heads(w.Ad4))

@@ -8,6 +8,7 @@
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
+#include "registers/TGozaiDef.h"
 #include "registers/records/GouzaiRecords.h"
 #include "registers/records/PlantRecords.h"
 
@@ -147,6 +148,11 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
     auto p = [&](int j) { return StrToFloatOrZero(g.HotBin[j][2].str()); };
     const double W = StrToFloatOrZero(Batch);
     r.W = W;
+    // No value is formed from ratios that are no blend: a bin taking a negative mass, the largest one the rest.
+    if (const QString why = HotBinTableImpossible(g); !why.isEmpty()) {
+        r.impossible = why + QStringLiteral("合格判定値は求めていません。");
+        return r;
+    }
 
     double s = 0;
     for (int j = 0; j < n; ++j) {

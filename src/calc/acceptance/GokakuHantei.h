@@ -77,6 +77,8 @@ QString GokakuMask(bool recycled);
 // The grid text of a value: "" when Kijun is 0, else Kijun "(" Min "～" Max ")" through the mask.
 QString HanteiCellText(const TGokakuHanteiRslt &r, const QString &mask);
 
-// The computation for the batch mass text Batch (0 when it is not a number).
+// The computation for the batch mass text Batch (0 when it is not a number). A hot-bin table that is no blend
+// (HotBinTableImpossible: a ratio below 0, totals that do not add up to 100) gives no value at all: every figure
+// stays 0 and `impossible` says why.
 TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, const QString &Batch,
                                     const TGokakuHanteiOptions &options);

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"

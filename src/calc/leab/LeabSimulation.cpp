@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/leab/LeabSimFile.h"
 #include "core/NumberText.h"

@@ -1,6 +1,6 @@
 #include "calc/marshall/MrsSimulation.h"
 
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 
 #include <algorithm>
 #include <cmath>

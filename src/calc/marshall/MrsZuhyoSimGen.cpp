@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/TSIM2.h"
 #include "core/NumberText.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 #include "calc/mix/TRironMaxCalc.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"

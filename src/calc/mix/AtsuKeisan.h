@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 struct TAtsuback;
 
@@ -34,7 +35,22 @@ inline bool IsAverageRow(int row) { return row >= 7 && (row - 7) % 6 == 0; }
 // 2-6, specimen rows), mean thickness (7-11) and mean diameter (12-14) of the row, strength and coefficient (15-18,
 // specimen rows), then the averages of every condition. A zero divisor (a volume, diameter or displacement of 0)
 // leaves the result cell empty.
-void Keisan(TAtsuSheet &sheet, int col, int row, int conditions);
+//
+// Figures no specimen can have are not written, by the rules of VolumetricRules that the Marshall test keeps:
+// masses that cannot be (0 < ② < ① <= ③, or ③ above ② without ①) give no volume and no density, a density beyond
+// the program's bound none either; sizes that give the specimen a density beyond the bound (its mass in air over
+// π/4 × diameter² × thickness: a thickness typed in mm, a reading of 0.01) give no strength and no coefficient, and
+// their readings stay out of the condition's mean thickness and diameter. The condition averages take the figures
+// that can be. Returns why, naming the condition and specimen, for the part of the row that the column belongs to
+// (masses and density, or sizes and strength); empty when its figures could be written.
+QString Keisan(TAtsuSheet &sheet, int col, int row, int conditions);
+
+// Why the specimen on row `row` cannot be (its masses, its density as the sheet shows it, or the density its sizes
+// give), naming its condition and number; empty when it can.
+QString SpecimenImpossible(const TAtsuSheet &sheet, int row);
+// Every specimen and condition average of a sheet of `conditions` conditions that cannot be, one line each: what
+// a save refuses.
+QStringList Impossible(const TAtsuSheet &sheet, int conditions);
 
 // Where the cursor goes after Enter in (col, row): the next column; from the last column the first value column of
 // the next specimen row (over an averages row), and after the last specimen back to the first.

@@ -108,6 +108,11 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     result->addWidget(Edit5, 1, 0);
     result->addWidget(Edit6, 1, 1);
     result->addWidget(Label9, 2, 1);
+    Label8 = Named<QLabel>("Label8", QString(), this);
+    Label8->setWordWrap(true);
+    Label8->setStyleSheet(QStringLiteral("QLabel { color: #C00000; }"));
+    Label8->setVisible(false);
+    result->addWidget(Label8, 3, 0, 1, 2);
     left->addLayout(result);
     left->addStretch();
     middle->addLayout(left);
@@ -270,6 +275,19 @@ void TFormSaiTenkaryo::recalculate(bool keep)
         MakeGraph(!keep);
         CopyToForm();
     }
+    sayAmount();
+}
+
+void TFormSaiTenkaryo::sayAmount()
+{
+    const TISaitenkaryo &s = Block();
+    const QString why = TSaitenkaryo::AmountImpossible(s);
+    SetNextAllowed(why.isEmpty(), why);
+    QString note;
+    if (method() == 0 && StrToFloatOrZero(s.ISaiSeiTenkaRyo) == 0 && !s.ISaiSeiTenkaRyo.isEmpty())
+        note = TSaitenkaryo::MeetsDesignNote(TSaitenkaryo::ComputeLine(s, false));
+    Label8->setText(note);
+    Label8->setVisible(!note.isEmpty());
 }
 
 void TFormSaiTenkaryo::pointChanged()
@@ -314,6 +332,7 @@ void TFormSaiTenkaryo::FormShowData()
     FormChange();
     attached_ = true;
     Edit6->setText(remembered);
+    sayAmount();
 }
 
 void TFormSaiTenkaryo::BitBtn4Click() { recalculate(false); }
@@ -355,6 +374,12 @@ void TFormSaiTenkaryo::Button2Click()
 
 bool TFormSaiTenkaryo::SaveStep()
 {
+    // An amount typed without Enter reaches the record here: one below 0 is refused before it does.
+    TISaitenkaryo typed = Block();
+    typed.ISaiSeiTenkaRyo = Edit6->text();
+    typed.IHouhou = method();
+    if (const QString why = TSaitenkaryo::AmountImpossible(typed); !why.isEmpty())
+        throw platform::CommandError(why);
     CopyFromForm();
     const TSaitenkaryo::LastInput fields = {Edit1->text(), Edit2->text(),  Edit3->text(),  Edit4->text(),
                                             Edit5->text(), Edit6->text(),  Edit7->text(),  Edit8->text(),

@@ -47,6 +47,9 @@ public:
     TRadioGroup *RadioGroup1 = nullptr; // "計算方法"
     QGroupBox *GroupBox1 = nullptr;
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label9 = nullptr;
+    // Under the amount: why a method-0 amount is 0.0 (the recovered asphalt already meets the design penetration);
+    // hidden otherwise.
+    QLabel *Label8 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
               *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
               *Edit12 = nullptr, *Edit13 = nullptr;
@@ -65,6 +68,9 @@ private:
     void recalculate(bool keep);
     void pointChanged();
     void drawMethod0(bool editflg);
+    // After a computation: "次へ＞" greyed out with the reason while the amount cannot be (below 0, typed by hand),
+    // and the note of an amount of 0 that needs no additive.
+    void sayAmount();
 
     std::array<QLineEdit *, 5> firsts_{};
     std::array<QLineEdit *, 5> seconds_{};

@@ -5,7 +5,7 @@
 #include "calc/mix/BlendChecks.h"
 #include "calc/mix/BlendGradation.h"
 #include "calc/mix/DensityChecks.h"
-
+#include "calc/mix/TSaitenkaryo.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -377,8 +377,11 @@ void TRironMaxCalc::Calc(const QString &as)
 
 QString TRironMaxCalc::impossibleShares(double asInner) const
 {
+    // The recycling additive's share comes from its own step: an amount that cannot be is said with that step.
+    const bool additive = LastKubunCol(zkSaiseiTenkazai) > 0 && !SaikotsunomiFlg(d_);
     for (const QString &why : {AsphaltContentImpossible(QStringLiteral("アスファルト量"), asInner),
                                OldAsphaltContentImpossible(d_),
+                               additive ? TSaitenkaryo::AmountImpossible(d_.ISaitenkaryo) : QString(),
                                DosedRatesImpossible(d_, ModifierRate(d_, 0), ModifierRate(d_, 1), Z(d_.ITenkazairyoPer))})
         if (!why.isEmpty())
             return why;

@@ -236,6 +236,12 @@ TSaitenkaryo::Line TSaitenkaryo::ComputeLine(const TISaitenkaryo &s, bool editfl
         line.amount = StrToFloatOrZero(s.ISaiSeiTenkaRyo);
     } else if (line.m > 0) {
         line.amount = StrToFloatOrZero(OneDecimal(RoundKeta(1, line.XMax * (line.yd - line.b) / line.m)));
+        // A design penetration below the line's penetration at amount 0 needs no additive: the amount is 0, not
+        // the negative read-off.
+        if (line.amount <= 0) {
+            line.meetsDesign = line.yd < line.b;
+            line.amount = 0;
+        }
     } else {
         line.amount = 0;
     }
@@ -250,6 +256,26 @@ TSaitenkaryo::LineStatus TSaitenkaryo::Compute(TISaitenkaryo &s, bool editflg)
     if (line.status == LineStatus::Ok)
         Store(s, line);
     return line.status;
+}
+
+QString TSaitenkaryo::MeetsDesignNote(const Line &line)
+{
+    if (line.status != LineStatus::Ok || !line.meetsDesign)
+        return {};
+    return QStringLiteral("添加量 0％ での針入度 %1 が設計針入度を上回り、回収アスファルトは再生添加剤なしで設計針入度を"
+                          "満たしています。添加量は 0.0％ です。")
+        .arg(line.zeroText);
+}
+
+QString TSaitenkaryo::AmountImpossible(const TISaitenkaryo &s)
+{
+    double amount = 0;
+    if (!TryStrToFloat(s.ISaiSeiTenkaRyo.str(), amount) || amount >= 0)
+        return {};
+    const QString what = s.IHouhou == 2 ? QStringLiteral("RC混入率") : QStringLiteral("添加量");
+    return QStringLiteral("「再生添加量の計算」の%1 %2％ は 0 未満で、ありえない値です。「再生添加量の計算」で%1を"
+                          "見直してください（回収アスファルトが設計値を満たしているなら 0 です）。")
+        .arg(what, s.ISaiSeiTenkaRyo.str().trimmed());
 }
 
 void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cv, const graph::TRect &rct, int mode, bool editflg,

@@ -55,6 +55,9 @@ public:
         double m = 0, b = 0;       // y = m·x + b
         LineStatus status = LineStatus::TooFewPoints;
         QString zeroText;   // penetration at amount 0, "0"
+        // The line reaches the design penetration below amount 0: the recovered asphalt is soft enough without any
+        // additive, and the amount is 0.0, never less (the read-off alone would be negative).
+        bool meetsDesign = false;
         double amount = 0;  // the amount A (the stored one with a hand adjustment)
         double xd = 0;      // A / XMax
         QString amountText; // A with one decimal, as stored
@@ -69,6 +72,14 @@ public:
     // Method 0 computed and stored without drawing: IZeroChi and ISaiSeiTenkaRyo of s when the line can be formed
     // (otherwise s is left as it was). Returns the status.
     static LineStatus Compute(TISaitenkaryo &s, bool editflg);
+
+    // What the window says beside a method-0 amount of 0.0 that the line gives because the recovered asphalt
+    // already meets the design penetration at amount 0 (Line::meetsDesign); empty otherwise.
+    static QString MeetsDesignNote(const Line &line);
+    // Why the amount (or, with method 2, the mixing ratio) stored in s cannot be: a number below 0 (a hand-typed
+    // amount, a mix file of an earlier version), named with this step so that a later step that refuses it says
+    // where to mend it. Empty when it can be, and for a text that is no number.
+    static QString AmountImpossible(const TISaitenkaryo &s);
 
     // Draws the method-0 chart of block s into rct of cvs and, when it draws the data and the line can be formed,
     // stores IZeroChi and ISaiSeiTenkaRyo (nothing else). mode 0 frame and data, 1 frame only (nothing stored), 2

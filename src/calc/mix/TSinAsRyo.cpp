@@ -3,7 +3,7 @@
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
 #include "calc/mix/DensityChecks.h"
-
+#include "calc/mix/TSaitenkaryo.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
@@ -97,7 +97,11 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
 
     // The recycling additive, a share of the old asphalt.
     double saiten = 0;
-    if (oldUnknown || SaikotsunomiFlg(d) || d.ISaitenkaryo.IHouhou == 2) {
+    // An amount below 0 would make the new asphalt more than the content leaves: it is said with its step.
+    const QString additiveWhy = TSaitenkaryo::AmountImpossible(d.ISaitenkaryo);
+    if (!oldUnknown && !SaikotsunomiFlg(d) && d.ISaitenkaryo.IHouhou != 2)
+        say(additiveWhy);
+    if (oldUnknown || SaikotsunomiFlg(d) || d.ISaitenkaryo.IHouhou == 2 || !additiveWhy.isEmpty()) {
         s.at(kValueCol, RowSaiten).clear();
     } else {
         s.at(kValueCol, RowSaiten) = fmt(2, Z(d.ISaitenkaryo.ISaiSeiTenkaRyo) * old / 100);

@@ -280,7 +280,16 @@ void TfAtsuTenkaBackForm::RadioGroup1Click()
 void TfAtsuTenkaBackForm::keisan()
 {
     GridSheet sheet(*Ad1);
-    AK::Keisan(sheet, Ad1->col(), Ad1->row(), conditions());
+    // A figure no specimen can have is left out and said at once; "保存" refuses the sheet until it is mended.
+    if (const QString why = AK::Keisan(sheet, Ad1->col(), Ad1->row(), conditions()); !why.isEmpty())
+        Dialogs::warning(why, QStringLiteral("入力値の確認"));
+}
+
+void TfAtsuTenkaBackForm::RefuseImpossible()
+{
+    GridSheet sheet(*Ad1);
+    if (const QStringList why = AK::Impossible(sheet, conditions()); !why.isEmpty())
+        throw platform::CommandError(why.join(QLatin1Char('\n')) + QStringLiteral("\n入力を直すまで保存できません。"));
 }
 
 void TfAtsuTenkaBackForm::ToDB()
@@ -354,6 +363,7 @@ bool TfAtsuTenkaBackForm::saveAs(const QString &name)
         Dialogs::warning(AtsuBackFile::RefusedNameMessage());
         return false;
     }
+    RefuseImpossible();
     if (AtsuBackFile::Exists(name) &&
         !Dialogs::yesNo(QStringLiteral("圧裂係数バックデータ「%1」は既にあります。上書きしますか？").arg(name)))
         return false;

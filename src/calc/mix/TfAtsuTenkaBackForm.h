@@ -32,8 +32,11 @@ public:
     void FormClear();
     // Empties the grid and lays it out for the conditions selected.
     void MakeAd1();
-    // The calculation after Enter in the current cell.
+    // The calculation after Enter in the current cell; a figure it leaves out as impossible is said in a warning.
     void keisan();
+    // Raises a platform::CommandError naming every specimen and average of the grid that cannot be (AtsuKeisan::
+    // Impossible): what every save of the test asks before anything is written.
+    void RefuseImpossible();
     // Window → record (emptied first) and record → window.
     void ToDB();
     void ToForm();

@@ -1,6 +1,7 @@
-#include "calc/VolumetricRules.h"
+#include "core/VolumetricRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/NumberShorthands.h"
 #include "core/NumberText.h"
@@ -23,27 +24,38 @@ QString densityText(double d) { return mask("0.000", d); }
 
 QString VolumetricRules::SpecimenMasses(int specimen, const QString &air, const QString &water, const QString &ssd)
 {
+    return SpecimenMasses(QStringLiteral("供試体%1").arg(specimen), air, water, ssd);
+}
+
+QString VolumetricRules::SpecimenMasses(const QString &specimen, const QString &air, const QString &water,
+                                        const QString &ssd)
+{
     if (ssd.isEmpty())
         return {}; // not weighed yet: no volume is formed
     const double a = N(air), w = N(water), s = N(ssd);
     if (!(w > 0 && w < a))
-        return QStringLiteral("供試体%1の水中質量 %2 g では密度を求められません。水中質量は 0 より大きく空中質量 %3 g "
+        return QStringLiteral("%1の水中質量 %2 g では密度を求められません。水中質量は 0 より大きく空中質量 %3 g "
                               "より小さい値です。")
-            .arg(specimen)
-            .arg(water.isEmpty() ? QStringLiteral("（空欄）") : water, air);
+            .arg(specimen, water.isEmpty() ? QStringLiteral("（空欄）") : water, air);
     if (s < a)
-        return QStringLiteral("供試体%1の表乾質量 %2 g が空中質量 %3 g より小さくなっています。").arg(specimen).arg(ssd, air);
+        return QStringLiteral("%1の表乾質量 %2 g が空中質量 %3 g より小さくなっています。").arg(specimen, ssd, air);
     return {};
 }
 
 QString VolumetricRules::SpecimenDensity(int specimen, double density, double theoretical, const QString &entries)
+{
+    return SpecimenDensity(QStringLiteral("供試体%1").arg(specimen), density, theoretical, entries);
+}
+
+QString VolumetricRules::SpecimenDensity(const QString &specimen, double density, double theoretical,
+                                         const QString &entries)
 {
     const double bound = platform::kDensity.max;
     const bool aboveTheoretical = theoretical > 0 && density > theoretical;
     if (!aboveTheoretical && density <= bound)
         return {};
     const QString head =
-        QStringLiteral("供試体%1の密度が %2 g/cm3 になります（%3）。").arg(specimen).arg(densityText(density), entries);
+        QStringLiteral("%1の密度が %2 g/cm3 になります（%3）。").arg(specimen, densityText(density), entries);
     if (aboveTheoretical)
         return head + QStringLiteral("混合物の密度は理論最大密度 %1 g/cm3 を超えません。"
                                      "質量の入力か、理論最大密度（配合・密度）を見直してください。")
@@ -143,4 +155,80 @@ QString VolumetricRules::Positive(const QString &name, double value, const QStri
     if (value > 0)
         return {};
     return QStringLiteral("%1が %2 %3 になります。%1は 0 より大きい値です。").arg(name, platform::FloatToStr(value), unit);
+}
+
+QString VolumetricRules::Computed(Figure kind, const QString &name, double value, const QString &unit,
+                                  const QString &entries)
+{
+    const double bound = platform::kDensity.max;
+    bool possible = false;
+    QString what;
+    switch (kind) {
+    case Figure::Density:
+        possible = value > 0 && value <= bound;
+        what = QStringLiteral("0 より大きく %1 %2 以下の値です").arg(platform::FloatToStr(bound), unit);
+        break;
+    case Figure::Percent:
+        possible = value >= 0 && value <= 100;
+        what = QStringLiteral("0～100％ の値です");
+        break;
+    case Figure::Mass:
+        possible = value >= 0;
+        what = QStringLiteral("0 以上の値です");
+        break;
+    case Figure::Positive:
+        possible = value > 0;
+        what = QStringLiteral("0 より大きい値です");
+        break;
+    }
+    if (possible)
+        return {};
+    const QString from = entries.isEmpty() ? QString() : QStringLiteral("（%1）").arg(entries);
+    if (!std::isfinite(value))
+        return QStringLiteral("%1を求められません%2。入力を見直してください。").arg(name, from);
+    return QStringLiteral("%1が %2 %3 になります%4。%1は %5。入力を見直してください。")
+        .arg(name, mask("0.0##", value), unit, from, what);
+}
+
+QString VolumetricRules::WaterDensity(const QString &name, double density)
+{
+    if (density >= 0.99 && density <= 1.0)
+        return {};
+    return QStringLiteral("%1 %2 g/cm3 は水の密度ではありません。試験室の水の密度は 0.99～1.000 g/cm3 です"
+                          "（水温を入れると表の値が入ります）。")
+        .arg(name, platform::FloatToStr(density));
+}
+
+QString VolumetricRules::AggregateDensityImplausible(const QString &name, double density)
+{
+    if (density <= 0 || (density >= kAggregateDensityLow && density <= kAggregateDensityHigh))
+        return {};
+    return QStringLiteral("%1 %2 g/cm3 は骨材の密度として考えにくい値です（骨材の密度はふつう %3～%4 g/cm3）")
+        .arg(name, densityText(density), platform::FloatToStr(kAggregateDensityLow),
+             platform::FloatToStr(kAggregateDensityHigh));
+}
+
+QString VolumetricRules::Ratio(const QString &table, const QString &name, double value)
+{
+    if (value >= 0 && value <= 100)
+        return {};
+    return QStringLiteral("%1の「%2」の配合率 %3％ はありえない値です。配合率は 0～100％ です。")
+        .arg(table, name, platform::FloatToStr(value));
+}
+
+QString VolumetricRules::Ratios(const QString &table, const std::vector<std::pair<QString, double>> &ratios)
+{
+    double sum = 0;
+    bool any = false;
+    for (const auto &[name, value] : ratios) {
+        if (const QString why = Ratio(table, name, value); !why.isEmpty())
+            return why;
+        sum += value;
+        any = any || value > 0;
+    }
+    if (!any || std::abs(sum - 100) <= kRatioSumTolerance + 1e-9)
+        return {};
+    return QStringLiteral("%1の配合率の合計が %2％ で、100％ になりません（丸めの差は ±%3％ まで）。"
+                          "配合率を見直してください。")
+        .arg(table, mask("0.0#", sum), platform::FloatToStr(kRatioSumTolerance));
 }

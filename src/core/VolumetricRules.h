@@ -1,0 +1,88 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+// The rules of the figures a test can give, the one place every computation asks: the Marshall test, both LEAB
+// methods, every simulation and the void-ratio calculator for compacted specimens; the indirect tensile test, the
+// aggregate density test and the additional aggregate tests for the figures their windows compute; the acceptance
+// values and the mixture-product register for the hot-bin blend ratios. Each check returns empty when the figure
+// can be, else a Japanese reason that names the entry (and the specimen or measurement) it comes from, so that a
+// window can say it before anything is computed from the entry and nothing impossible is shown, stored or printed.
+//
+// The bounds: a density is above 0 and not above platform::kDensity.max; a mix's density is not above its
+// theoretical maximum density where one is known (equal is a mix without voids); the mass in water lies between 0
+// and the mass in air, the SSD mass at or above the mass in air; air voids, saturation and every other percentage
+// lie in 0 .. 100 %; a thickness, volume or mass is above 0; a mass computed as a difference or a loss is 0 or more;
+// ratios that make up a whole add up to 100 %.
+class VolumetricRules {
+public:
+    // The masses of specimen n (SSD method; not weighed while the SSD mass is empty): 0 < mass in water < mass in
+    // air <= SSD mass. The specimen is named "供試体n", or as `specimen` says ("条件1 No.2").
+    static QString SpecimenMasses(int specimen, const QString &air, const QString &water, const QString &ssd);
+    static QString SpecimenMasses(const QString &specimen, const QString &air, const QString &water,
+                                  const QString &ssd);
+    // The density of specimen n (entries: its masses, or its mass and sizes, as the message names them): above 0,
+    // not above the theoretical maximum density when one is known (theoretical > 0), within the program's bound.
+    static QString SpecimenDensity(int specimen, double density, double theoretical, const QString &entries);
+    static QString SpecimenDensity(const QString &specimen, double density, double theoretical,
+                                   const QString &entries);
+    // The asphalt density A of the asphalt volume: above 0 and within the program's density bound.
+    static QString AsphaltDensity(double a);
+    // Air voids from the mean density and the theoretical maximum density: 0 or more.
+    static QString Voids(double density, double theoretical, double voids);
+    // Saturation: 0 to 100 %.
+    static QString Saturation(double saturation);
+
+    // A density entered as a setting (the plant actual density, a theoretical density), called `name`: present,
+    // above 0 and within the program's bound.
+    static QString Density(const QString &name, double density);
+    // The density `name` (a plant actual density, a specimen density) against the theoretical maximum density:
+    // not above it.
+    static QString NotAboveTheoretical(const QString &name, double density, double theoretical);
+    // A range lo_hi of the quantity `name` within min .. max (each end open or not).
+    static QString Range(const QString &name, double lo, double hi, double min, bool minOpen, double max,
+                         bool maxOpen);
+    // The ranges of the masses a simulation draws: mass in air above 0, the water the SSD specimen takes up 0 or
+    // more (the SSD mass never below the mass in air).
+    static QString MassRanges(double airLo, double waterLo);
+    // The scatter band dLo_dHi (called `name`) of specimen densities around block densities lying in
+    // meanLo .. meanHi: every specimen density stays above 0 and, when theoretical > 0, not above it.
+    static QString ScatterBand(const QString &name, double dLo, double dHi, double meanLo, double meanHi,
+                               double theoretical);
+    // A thickness, volume or mass `name` (with its unit) that must be above 0.
+    static QString Positive(const QString &name, double value, const QString &unit);
+
+    // --- the figures of the test windows ------------------------------------------------------------------------
+    // The kind of a figure a test computes (or takes typed where it is computed), and what it can be.
+    enum class Figure {
+        Density, // g/cm³ (a unit volume mass in kg/L alike): above 0, not above platform::kDensity.max
+        Percent, // a share, a loss in %, a water absorption, a solid volume percentage: 0 to 100 %
+        Mass,    // a mass formed from others (a difference, a loss, a water content): 0 or more
+        Positive // a sample's mass, a volume, a thickness or a diameter: above 0
+    };
+    // Why the figure `name` (with its unit: "g/cm3", "％", "g", "cm") that comes out as `value` cannot be; entries
+    // names what it is formed from ("③ 500.0 g、⑧ 520.0 g", empty for an entry typed as it is). Empty when it can.
+    static QString Computed(Figure kind, const QString &name, double value, const QString &unit,
+                            const QString &entries = {});
+
+    // The density of the water a test weighs in, called `name`: liquid water at a laboratory's temperatures, 0.99 to
+    // 1.000 g/cm3 (the table gives 0.995646 at 30 ℃ and 0.999973 at 4 ℃).
+    static QString WaterDensity(const QString &name, double density);
+
+    // The densities a laboratory accepts for an aggregate (g/cm3): outside them a density is possible but unlikely
+    // (a mistyped mass, a wrong flask volume or water density). Why the aggregate density `name` is implausible, or
+    // empty: what a window asks about before it stores the test.
+    static constexpr double kAggregateDensityLow = 1.5;
+    static constexpr double kAggregateDensityHigh = 4.0;
+    static QString AggregateDensityImplausible(const QString &name, double density);
+
+    // Ratios (%) that together make one whole, the table called `table`: each (its name, its value) 0 to 100, and,
+    // when any is above 0, together 100 within kRatioSumTolerance (ratios shown with one or two decimals do not add
+    // up to exactly 100). A table without any ratio entered has nothing to add up and passes.
+    static constexpr double kRatioSumTolerance = 1.0;
+    static QString Ratios(const QString &table, const std::vector<std::pair<QString, double>> &ratios);
+    // One ratio (%) of the table, named `name`: 0 to 100.
+    static QString Ratio(const QString &table, const QString &name, double value);
+};
