@@ -349,6 +349,17 @@ TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePa
         print::MakePreview(form, formPrev, false);
         EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
 
+        // No page holds a heading alone: every page has more to read than one text and its page number.
+        for (const platform::PageDocument *doc : {&PL.Document(), &formPrev.PrevX1->Document()})
+            for (size_t p = 0; p < doc->pages.size(); ++p) {
+                QStringList texts;
+                for (const platform::PageOp &op : doc->pages[p].ops)
+                    if ((op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect) &&
+                        !op.text.trimmed().isEmpty() && !op.text.startsWith(QStringLiteral("〔")))
+                        texts << op.text;
+                EXPECT_GE(texts.size(), 2) << "page " << p + 1 << ": " << texts.join(QLatin1Char('|')).toStdString();
+            }
+
         testenv::PaperGaps gaps = testenv::paperGaps(PL.Document());
         testenv::addPaperGaps(gaps, formPrev.PrevX1->Document());
         for (const double gap : {gaps.left, gaps.top, gaps.right, gaps.bottom})

@@ -122,7 +122,8 @@ double GetEndYSetteiAsMrs(const TIPData &, double Y) { return Y + 14.2; }
 
 namespace {
 
-// The hot-bin block's two tables, 0.4 cm a sieve and three rows each, from the block's top to its figure texts.
+// The hot-bin block's two tables, 0.4 cm a sieve and three rows each. Besides them the block draws 3.4 cm of
+// headings and captions above its chart and 1.7 cm of sieve title and legend below it.
 double hotBinTables(const TIPData &D) { return 2 * 0.4 * (CountKikakuFurui(D) + 3); }
 
 } // namespace
@@ -135,7 +136,6 @@ double HotBinChartHeight(const TIPData &D, double Y, bool control)
 
 double GetEndYHotBinSeijo(const TIPData &D, double Y)
 {
-    // Below its chart the block draws the sieve axis title and the legend, 1.7 cm.
     const double above = Y + 5.1 + hotBinTables(D);
     return above + (kHotBinFrameFoot - above >= kHotBinLeastChart ? HotBinChartHeight(D, Y, false) : 7.0);
 }
