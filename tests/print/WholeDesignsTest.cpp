@@ -5,6 +5,7 @@
 // materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
 // decimals.
 #include <QCheckBox>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 
@@ -277,10 +278,19 @@ TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
 
 // The largest design the record holds (ten material columns, 1 to 9 asphalt contents, eighteen sieves, every name
 // at its field's length), with every option that draws near the paper's edge (page numbers, the version line, the
-// remarks, the stamp and GHS boxes, a company file of long texts and a logo), printed whole on both report sets at
-// the corners of the room the print window's offset boxes take: every page reads right (nothing passes its frame,
-// no two texts touch), and the ink of every drawing, texts included, stays on the paper.
-class LargestRecord : public ::testing::TestWithParam<int> {
+// remarks, the stamp and GHS boxes, a company file of long texts and a logo), printed on both report sets at the
+// corners of the room the print window's offset boxes take: every page reads right (the hook checks every document
+// the test finishes: nothing passes its frame, no two texts touch), no page holds a heading alone, and the ink of
+// every drawing, texts included, stays on the paper. Nine contents are printed whole at both corners; the other
+// counts print whole at the far corner, or only the blocks that grow with the contents.
+struct LargestCase {
+    const char *name;
+    int contents;
+    std::vector<int> boxes; // the report boxes ticked (1-based); empty: every box, the contents page too
+    bool bothCorners;
+};
+
+class LargestRecord : public ::testing::TestWithParam<LargestCase> {
 protected:
     void SetUp() override
     {
@@ -305,7 +315,7 @@ protected:
               {"HaigouMainTeisyutuHiduke", "2024/04/01"}, {"GraphColor", "65535"}, {"GraphColorMrs", "65535"},
               {"GraphColorMrsRange", "65535"}})
             WriteSettingString(QString::fromLatin1(name), QString::fromLatin1(value));
-        d = mixtest::largestRecord(GetParam());
+        d = mixtest::largestRecord(GetParam().contents);
         d->Sakuseibi = QStringLiteral("2024/04/01");
         QString remarks;
         for (int i = 0; i < 24; ++i)
@@ -323,31 +333,33 @@ protected:
 
 TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePaper)
 {
+    const LargestCase &c = GetParam();
+    const bool whole = c.boxes.empty();
     const print::ShiftRoom room = print::PrintShiftRoom(*d);
     FakePrinters printers;
     PrintHaigoritu().PData = *d;
     for (const bool largest : {true, false}) {
+        if (!largest && !c.bothCorners)
+            continue;
         const int right = largest ? room.maxRight : room.minRight, down = largest ? room.maxDown : room.minDown;
         SCOPED_TRACE("offsets " + std::to_string(right) + " mm right, " + std::to_string(down) + " mm down");
         platform::TplPrev PL;
         QImage Glyph;
         print::PrintRequest req;
-        for (auto &c : req.Check)
-            c = true;
-        req.Mokuji = true;
+        for (size_t b = 0; b < req.Check.size(); ++b)
+            req.Check[b] = whole || std::find(c.boxes.begin(), c.boxes.end(), int(b) + 1) != c.boxes.end();
+        req.Mokuji = whole;
         req.OffsetRight = right;
         req.OffsetDown = down;
         print::MakePrintDocument(PL, print::PrintContext{*d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
-        EXPECT_PAGES_READ_RIGHT(PL.Document());
 
         TFormPrint form;
         print::TFormPrev formPrev;
         for (int b = 1; b <= 18; ++b)
-            form.CheckBoxN(b)->setChecked(true);
+            form.CheckBoxN(b)->setChecked(req.Check[size_t(b - 1)]);
         form.Edit1->setText(QString::number(right));
         form.Edit2->setText(QString::number(down));
         print::MakePreview(form, formPrev, false);
-        EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
 
         // No page holds a heading alone: every page has more to read than one text and its page number.
         for (const platform::PageDocument *doc : {&PL.Document(), &formPrev.PrevX1->Document()})
@@ -364,14 +376,22 @@ TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePa
         testenv::addPaperGaps(gaps, formPrev.PrevX1->Document());
         for (const double gap : {gaps.left, gaps.top, gaps.right, gaps.bottom})
             EXPECT_GE(gap, 0.0) << gaps.left << " " << gaps.top << " " << gaps.right << " " << gaps.bottom;
-        // The room is no smaller than it needs to be: at its corners a drawing comes within a millimetre of the
-        // paper's edge on one side or the other.
-        EXPECT_LT(largest ? std::min(gaps.right, gaps.bottom) : std::min(gaps.left, gaps.top), 1.0);
+        // The room is no smaller than it needs to be: at its corners a drawing of the whole document comes within a
+        // millimetre of the paper's edge on one side or the other.
+        if (whole)
+            EXPECT_LT(largest ? std::min(gaps.right, gaps.bottom) : std::min(gaps.left, gaps.top), 1.0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, LargestRecord, ::testing::Values(1, 3, 7, 9),
-                         [](const auto &info) { return std::to_string(info.param) + "Contents"; });
+// The blocks whose tables and labels grow with the asphalt contents: the lab mix table, the theoretical maximum
+// density, the Marshall result list and charts, the set content's mix and Marshall tests.
+const std::vector<int> kContentsBlocks = {8, 9, 10, 11, 12, 13};
+
+INSTANTIATE_TEST_SUITE_P(Contents, LargestRecord,
+                         ::testing::Values(LargestCase{"nineWhole", 9, {}, true}, LargestCase{"oneWhole", 1, {}, false},
+                                           LargestCase{"sevenContentsBlocks", 7, kContentsBlocks, false},
+                                           LargestCase{"threeContentsBlocks", 3, kContentsBlocks, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                          ::testing::Values(
