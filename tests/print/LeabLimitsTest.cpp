@@ -63,6 +63,15 @@ QStringList texts(const platform::PageDocument &doc)
     return out;
 }
 
+// A print name of the mix as long as its field holds (128 bytes): head followed by full-width ones.
+QString printNameAtFieldLength(const QString &head)
+{
+    QString s = head;
+    while (platform::cp932::encode(s + QStringLiteral("１")).size() <= 128)
+        s += QStringLiteral("１");
+    return s;
+}
+
 struct LeabCase {
     const char *name;
     bool second;
@@ -111,14 +120,8 @@ TEST(LeabParagraphs, LongNamesKeepEveryParagraphAtOneSize)
 {
     WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
     const auto d = leabDesign(true);
-    const auto longest = [](const QString &head) {
-        QString s = head;
-        while (platform::cp932::encode(s + QStringLiteral("１")).size() <= 128)
-            s += QStringLiteral("１");
-        return s;
-    };
-    d->PrintMei1 = longest(QStringLiteral("再生密粒度アスファルト混合物"));
-    d->PrintMei2 = longest(QStringLiteral("（改質Ⅱ型）"));
+    d->PrintMei1 = printNameAtFieldLength(QStringLiteral("再生密粒度アスファルト混合物"));
+    d->PrintMei2 = printNameAtFieldLength(QStringLiteral("（改質Ⅱ型）"));
     for (const QString &name : {QStringLiteral("フォームドアスファルト混合物ＬＥＡＢ改良型２０"),
                                 QStringLiteral("Tulvo-Foamed-Asphalt-Mixture-2024")}) {
         WriteSettingString(QStringLiteral("LNameSet"), name);
@@ -142,14 +145,8 @@ TEST(LeabShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
         trade += QStringLiteral("中温化");
     WriteSettingString(QStringLiteral("LNameSet"), trade.left(84));
     const auto d = leabDesign(true);
-    const auto longest = [](const QString &head) {
-        QString s = head;
-        while (platform::cp932::encode(s + QStringLiteral("１")).size() <= 128)
-            s += QStringLiteral("１");
-        return s;
-    };
-    d->PrintMei1 = longest(QStringLiteral("再生密粒度アスファルト混合物"));
-    d->PrintMei2 = longest(QStringLiteral("（改質Ⅱ型）"));
+    d->PrintMei1 = printNameAtFieldLength(QStringLiteral("再生密粒度アスファルト混合物"));
+    d->PrintMei2 = printNameAtFieldLength(QStringLiteral("（改質Ⅱ型）"));
     const print::leab::TLeabPageSets sets = print::leab::DefaultLeabPageSets();
     for (const int method : {0, 1}) {
         const print::ShiftRoom room = print::leab::TfLeabPrintSet::LeabShiftRoom(method);

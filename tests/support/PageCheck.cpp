@@ -536,6 +536,15 @@ QStringList paragraphSizes(const Page &page, const QString &name, const std::vec
     return findings;
 }
 
+// The ink of a text that shows something (empty for a blank text or any other operation).
+QRectF shownInk(const PageOp &op)
+{
+    if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() || op.fontHeight <= 0)
+        return {};
+    const QRectF box = textBox(op);
+    return box.isEmpty() ? QRectF() : inkBox(op, box);
+}
+
 // The page's frame: the largest outlined rectangle, when it takes in at least two fifths of the paper.
 const PageOp *pageFrame(const Page &page)
 {
@@ -569,13 +578,8 @@ QStringList framePassing(const Page &page, const QString &name)
         if (&op == frame)
             continue;
         if (op.kind == PageOp::Text || op.kind == PageOp::TextRect) {
-            if (op.text.trimmed().isEmpty() || op.fontHeight <= 0)
-                continue;
-            const QRectF box = textBox(op);
-            if (box.isEmpty())
-                continue;
-            const QRectF ink = inkBox(op, box);
-            if (ink.intersects(inside) && !outer.contains(ink))
+            const QRectF ink = shownInk(op);
+            if (!ink.isEmpty() && ink.intersects(inside) && !outer.contains(ink))
                 findings << name + QStringLiteral("text passes the page frame %1: ").arg(rectText(r)) + describe(op, ink);
             continue;
         }
@@ -778,13 +782,8 @@ void addPaperGaps(PaperGaps &g, const platform::PageDocument &doc)
         };
         for (const PageOp &op : page.ops) {
             if (op.kind == PageOp::Text || op.kind == PageOp::TextRect) {
-                if (op.text.trimmed().isEmpty() || op.fontHeight <= 0)
-                    continue;
-                const QRectF box = textBox(op);
-                if (box.isEmpty())
-                    continue;
-                const QRectF ink = inkBox(op, box);
-                take(ink.left(), ink.top(), ink.right(), ink.bottom());
+                if (const QRectF ink = shownInk(op); !ink.isEmpty())
+                    take(ink.left(), ink.top(), ink.right(), ink.bottom());
                 continue;
             }
             const double half = op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0;
