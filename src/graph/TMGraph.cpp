@@ -402,12 +402,20 @@ void TMGraph::drawAxes(ChartCanvas &cv, const TRect &rt, int w0, int h0, AxisLad
         }
         return;
     }
+    // Many contents on a narrow chart bring a label onto the next ("3.54.04.5"): a label that would come nearer the
+    // last one drawn than a digit's width is left out, its grid line stays.
+    const int labelGap = std::max(1, cv.TextWidth(QStringLiteral("0")));
+    int lastRight = INT_MIN;
     for (int i = 0; i < DataCount(); ++i) {
         const QString label = platform::Format(QStringLiteral("%1.1f"), PVal[i].X);
         const int x = rt.Left + w0 + GetXPixel(PVal[i].X);
         const int h = cv.TextHeight(label);
         const int w = cv.TextWidth(label);
-        cv.TextOut(std::max(x - w / 2, clearOfY), rt.Bottom - h, label);
+        const int left = std::max(x - w / 2, clearOfY);
+        if (lastRight == INT_MIN || left >= lastRight + labelGap) {
+            cv.TextOut(left, rt.Bottom - h, label);
+            lastRight = left + w;
+        }
         cv.PlotLine(x, rt.Bottom - h, x, rt.Top);
     }
 }

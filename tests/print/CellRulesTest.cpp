@@ -10,6 +10,7 @@
 #include "MixReportsFixture.h"
 #include "print/draw/CvDraw.h"
 #include "print/frame/PageFrame.h"
+#include "print/frame/ReportLayout.h"
 #include "print/marshall/MrsKekkaBlock.h"
 #include "print/mixreports/RironSaidaiBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
@@ -45,11 +46,11 @@ const CellRulesBlock kCellRulesBlocks[] = {
     {"室内配合表",
      [](print::CmSurface &S, const TIPData &D) { print::PrintSitunaiHaigohyo(S, D, kCellRulesFont, 2, 5, 3, 4, 6, 3.0, 3.0); }},
     {"理論最大密度の計算", [](print::CmSurface &S, const TIPData &D) { print::PrintRironSaidai(S, D, kCellRulesFont, 3, 7, 3.0, 3.0); }},
-    // The results page as the report places it, inside the page frame.
+    // The results page as the report places it, at the top of a page of its own inside the page frame.
     {"マーシャル試験結果",
      [](print::CmSurface &S, const TIPData &D) {
          print::DrawPageFrame(S, print::FrameRight(D));
-         print::PrintMrs(S, D, kCellRulesFont, 6, 7, 3.0, 3.0);
+         print::PrintMrs(S, D, kCellRulesFont, 6, 7, 3.0, print::kPageTop);
      }},
 };
 

@@ -44,9 +44,9 @@ inline void setBlock(TIMrsData &b, double as, double riron, double density, int 
         setSpecimen(b, s, thickness[s], density + offsets[s], dial + 6 * (s - 1), flow + (s - 1));
 }
 
-// The Marshall series at five contents from firstAs, the residual stability tests at setAs, computed; the chart
-// table and its criteria from the mixture's specification.
-inline void fillMarshall(TIPData &d, double firstAs, double setAs, double riron0)
+// The Marshall series at `contents` contents (1 to 9) from firstAs, the residual stability tests at setAs,
+// computed; the chart table and its criteria from the mixture's specification.
+inline void fillMarshall(TIPData &d, double firstAs, double setAs, double riron0, int contents = 5)
 {
     auto &M = d.IMrs;
     M.IKongoNendo = QStringLiteral("180±20");
@@ -60,19 +60,20 @@ inline void fillMarshall(TIPData &d, double firstAs, double setAs, double riron0
     M.ISimekatameKaisu = QStringLiteral("50");
     M.IKyoSitaiPrint = true;
     // Density peaks near the middle content, voids fall, stability peaks, flow rises.
-    const double density[5] = {2.352, 2.368, 2.377, 2.379, 2.374};
-    const int dial[5] = {352, 381, 398, 390, 366};
-    const int flow[5] = {24, 27, 30, 34, 39};
+    const double density[9] = {2.352, 2.368, 2.377, 2.379, 2.374, 2.366, 2.357, 2.346, 2.334};
+    const int dial[9] = {352, 381, 398, 390, 366, 341, 318, 296, 275};
+    const int flow[9] = {24, 27, 30, 34, 39, 44, 49, 55, 61};
+    contents = std::clamp(contents, 1, 9);
     for (int i = 0; i < 9; ++i)
         M.IMrsData[i] = TIMrsData{};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < contents; ++i) {
         const double as = firstAs + 0.5 * i;
         const double riron = riron0 - 0.017 * i;
         setBlock(M.IMrsData[i], as, riron, density[i], dial[i], flow[i]);
         d.ISinAsRyo.ISaiAsUti[i] = QString::number(as, 'f', 1);
         d.IRironMax.IRironSaidai[i] = QString::number(riron, 'f', 3);
     }
-    for (int i = 5; i < 9; ++i)
+    for (int i = contents; i < 9; ++i)
         d.ISinAsRyo.ISaiAsUti[i] = QString();
     const double setRiron = riron0 - 0.017 * (setAs - firstAs) / 0.5;
     setBlock(M.IMrsData[9], setAs, setRiron, 2.377, 396, 31);
@@ -459,6 +460,74 @@ inline void setBand(TIPData &d, const SieveBand &band)
         k = QString();
     for (const auto &[sieve, range] : band)
         d.MainRyudo.kikakuti[sieve] = QString::fromLatin1(range);
+}
+
+// The design's series taken to `contents` asphalt contents (1 to 9), each 0.5 % above the one before: the Marshall
+// series computed again, and the rows of the theoretical maximum density and the asphalt amounts that the tables
+// print per content continued from the last one filled (the new asphalt following the content), or cleared.
+inline void setContents(TIPData &d, int contents)
+{
+    contents = std::clamp(contents, 1, 9);
+    int filled = 0;
+    while (filled < 9 && !d.ISinAsRyo.ISaiAsUti[filled].isEmpty())
+        ++filled;
+    const double firstAs = d.ISinAsRyo.ISaiAsUti[0].str().toDouble();
+    const double riron0 = d.IRironMax.IRironSaidai[0].str().toDouble();
+    fillMarshall(d, firstAs, d.ISitunai.IAsRyo.str().toDouble(), riron0, contents);
+    const auto step = [](auto &to, const auto &from, double by) {
+        bool number = false;
+        const double v = from.str().toDouble(&number);
+        to = number ? QString::number(v + by, 'f', 2) : from.str();
+    };
+    for (int i = filled; i < contents; ++i) {
+        const int last = std::max(0, filled - 1);
+        const double by = 0.5 * (i - last);
+        for (int g = 0; g < 11; ++g)
+            d.IRironMax.IHaigoritu[i][g] = d.IRironMax.IHaigoritu[last][g];
+        step(d.IRironMax.IHaigoritu[i][0], d.IRironMax.IHaigoritu[last][0], by);
+        for (int r = 0; r < 11; ++r)
+            d.IRironMax.IK[i][r] = d.IRironMax.IK[last][r];
+        d.IRironMax.ISigmaK[i] = d.IRironMax.ISigmaK[last];
+        step(d.ISinAsRyo.ISinAsSoto[i], d.ISinAsRyo.ISinAsSoto[last], by);
+        d.ISinAsRyo.IKaiSoto1[i] = d.ISinAsRyo.IKaiSoto1[last];
+        d.ISinAsRyo.IKaiSoto2[i] = d.ISinAsRyo.IKaiSoto2[last];
+    }
+    for (int i = contents; i < 9; ++i) {
+        for (auto &v : d.IRironMax.IHaigoritu[i])
+            v = QString();
+        for (auto &v : d.IRironMax.IK[i])
+            v = QString();
+        d.IRironMax.ISigmaK[i] = QString();
+        d.IRironMax.IRironSaidai[i] = QString();
+        d.ISinAsRyo.ISinAsSoto[i] = QString();
+        d.ISinAsRyo.IKaiSoto1[i] = QString();
+        d.ISinAsRyo.IKaiSoto2[i] = QString();
+    }
+}
+
+// Every sieve of the series but the pan in the 粒度規格: the most rows the gradation tables take.
+inline const SieveBand kAllSieves18 = {{0, "100"},    {1, "100"},    {2, "100"},    {3, "100"},   {4, "100"},
+                                       {5, "100"},    {6, "100"},    {7, "95_100"}, {8, "75_90"}, {9, "60_80"},
+                                       {10, "40_60"}, {11, "30_45"}, {12, "20_35"}, {13, "15_28"}, {14, "12_24"},
+                                       {15, "10_20"}, {16, "6_14"},  {17, "4_8"}};
+
+// The largest design the record holds: every material slot the lab mix table shows (ten material columns), the
+// given number of asphalt contents, all eighteen sieves, every printed name at its field's length, the quality and
+// wheel tracking tests and the wide Marshall table with the specimens' measurements.
+inline std::unique_ptr<TIPData> largestRecord(int contents)
+{
+    auto d = largestMix();
+    setBand(*d, kAllSieves18);
+    namesAtFieldLength(*d);
+    setContents(*d, contents);
+    fillIndoorMix(*d);
+    d->IHinsituSeinouSikenCheck = true;
+    d->IWheelTrackingSikenCheck = true;
+    d->IWheelTracking_Kikaku = QStringLiteral("3000");
+    d->IWheelTracking_DoutekiAnteido = QStringLiteral("5200");
+    d->IMrs.IKyoSitaiPrint = true;
+    d->ISByFPrev = true;
+    return d;
 }
 
 } // namespace mixtest

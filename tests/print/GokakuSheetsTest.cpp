@@ -1,6 +1,6 @@
 // The two acceptance sheets of a recycled mix on the preview control, at the margins a laboratory can set: the
 // settings window's defaults, none at all, the largest the window takes (52 and 60 mm) and the least. Every page passes the page check; the calculation sheet's note on
-// the handbook stays on the paper, just above the frame where there is room for it.
+// the handbook stays on the paper, just above the frame where there is room for it; a mix with a pigment as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,43 +55,47 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
     const int largestRight = print::GokakuLargestMarginX(), largestDown = print::GokakuLargestMarginY();
     for (const Case c : {Case{20, 10, true}, Case{0, 0, true}, Case{largestRight, largestDown, true},
                          Case{-largestRight, -largestDown, false}}) {
-        FakePrinters printers;
-        print::CmOriginX2 = print::GokakuOriginX(c.right);
-        print::CmOriginY2 = print::GokakuOriginY(c.down);
-        print::CvInitFromPrinter2();
-        print::TPrevX prev;
-        prev.BeginDoc();
-        const print::TGokakuSheetData d = recycledSheet();
-        print::PrintGokakuhanteitiForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
-        print::PrintGokakuhanteitiData(prev, QStringLiteral("ＭＳ ゴシック"), d);
-        prev.NewPage();
-        print::PrintKeisanHyoForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
-        print::PrintKeisanHyoData(prev, QStringLiteral("ＭＳ ゴシック"), d);
-        prev.EndDoc();
-        const platform::PageDocument &doc = prev.Document();
-        ASSERT_EQ(doc.pages.size(), 2u);
-        SCOPED_TRACE(c.right);
-        EXPECT_PAGES_READ_RIGHT(doc);
+        for (const bool pigment : {false, true}) {
+            FakePrinters printers;
+            print::CmOriginX2 = print::GokakuOriginX(c.right);
+            print::CmOriginY2 = print::GokakuOriginY(c.down);
+            print::CvInitFromPrinter2();
+            print::TPrevX prev;
+            prev.BeginDoc();
+            print::TGokakuSheetData d = recycledSheet();
+            // A mix with a pigment names its stone dust "石粉+顔料", the longest of the sheets' vertical labels.
+            d.ganryoMoji = pigment;
+            print::PrintGokakuhanteitiForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
+            print::PrintGokakuhanteitiData(prev, QStringLiteral("ＭＳ ゴシック"), d);
+            prev.NewPage();
+            print::PrintKeisanHyoForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
+            print::PrintKeisanHyoData(prev, QStringLiteral("ＭＳ ゴシック"), d);
+            prev.EndDoc();
+            const platform::PageDocument &doc = prev.Document();
+            ASSERT_EQ(doc.pages.size(), 2u);
+            SCOPED_TRACE(std::to_string(c.right) + (pigment ? " with a pigment" : ""));
+            EXPECT_PAGES_READ_RIGHT(doc);
 
-        // The note lies above the frame's top rule or below its bottom one, never inside.
-        const platform::Page &page = doc.pages[1];
-        const auto note = std::find_if(page.ops.begin(), page.ops.end(), [](const platform::PageOp &op) {
-            return op.text == QStringLiteral("計算方法は舗装再生便覧による");
-        });
-        ASSERT_NE(note, page.ops.end()) << c.down;
-        const QRectF box = testenv::textBox(*note);
-        const QRectF paper(-page.origin, page.paperSize);
-        EXPECT_TRUE(paper.contains(box)) << c.down;
-        // The frame is the sheet's first drawing, its four sides.
-        double top = 1e9, bottom = -1e9;
-        for (size_t i = 0; i < 4 && i < page.ops.size(); ++i)
-            for (const QPointF &p : page.ops[i].points) {
-                top = std::min(top, p.y());
-                bottom = std::max(bottom, p.y());
-            }
-        const QRectF sheet(QPointF(0, top), QPointF(1, bottom));
-        ASSERT_GT(sheet.height(), 2000) << c.down;
-        EXPECT_EQ(box.bottom() <= sheet.top(), c.noteAbove) << c.down;
-        EXPECT_EQ(box.top() >= sheet.bottom(), !c.noteAbove) << c.down;
+            // The note lies above the frame's top rule or below its bottom one, never inside.
+            const platform::Page &page = doc.pages[1];
+            const auto note = std::find_if(page.ops.begin(), page.ops.end(), [](const platform::PageOp &op) {
+                return op.text == QStringLiteral("計算方法は舗装再生便覧による");
+            });
+            ASSERT_NE(note, page.ops.end()) << c.down;
+            const QRectF box = testenv::textBox(*note);
+            const QRectF paper(-page.origin, page.paperSize);
+            EXPECT_TRUE(paper.contains(box)) << c.down;
+            // The frame is the sheet's first drawing, its four sides.
+            double top = 1e9, bottom = -1e9;
+            for (size_t i = 0; i < 4 && i < page.ops.size(); ++i)
+                for (const QPointF &p : page.ops[i].points) {
+                    top = std::min(top, p.y());
+                    bottom = std::max(bottom, p.y());
+                }
+            const QRectF sheet(QPointF(0, top), QPointF(1, bottom));
+            ASSERT_GT(sheet.height(), 2000) << c.down;
+            EXPECT_EQ(box.bottom() <= sheet.top(), c.noteAbove) << c.down;
+            EXPECT_EQ(box.top() >= sheet.bottom(), !c.noteAbove) << c.down;
+        }
     }
 }

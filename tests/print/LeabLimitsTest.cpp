@@ -63,6 +63,15 @@ QStringList texts(const platform::PageDocument &doc)
     return out;
 }
 
+// A print name of the mix as long as its field holds (128 bytes): head followed by full-width ones.
+QString printNameAtFieldLength(const QString &head)
+{
+    QString s = head;
+    while (platform::cp932::encode(s + QStringLiteral("１")).size() <= 128)
+        s += QStringLiteral("１");
+    return s;
+}
+
 struct LeabCase {
     const char *name;
     bool second;
@@ -111,14 +120,8 @@ TEST(LeabParagraphs, LongNamesKeepEveryParagraphAtOneSize)
 {
     WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
     const auto d = leabDesign(true);
-    const auto longest = [](const QString &head) {
-        QString s = head;
-        while (platform::cp932::encode(s + QStringLiteral("１")).size() <= 128)
-            s += QStringLiteral("１");
-        return s;
-    };
-    d->PrintMei1 = longest(QStringLiteral("再生密粒度アスファルト混合物"));
-    d->PrintMei2 = longest(QStringLiteral("（改質Ⅱ型）"));
+    d->PrintMei1 = printNameAtFieldLength(QStringLiteral("再生密粒度アスファルト混合物"));
+    d->PrintMei2 = printNameAtFieldLength(QStringLiteral("（改質Ⅱ型）"));
     for (const QString &name : {QStringLiteral("フォームドアスファルト混合物ＬＥＡＢ改良型２０"),
                                 QStringLiteral("Tulvo-Foamed-Asphalt-Mixture-2024")}) {
         WriteSettingString(QStringLiteral("LNameSet"), name);
@@ -129,11 +132,21 @@ TEST(LeabParagraphs, LongNamesKeepEveryParagraphAtOneSize)
     }
 }
 
-// Both methods' pages at the edges of the room the LEAB print window's offset boxes take stay on the paper.
+// Both methods' pages at the edges of the room the LEAB print window's offset boxes take stay on the paper, with
+// every drawing that reaches far (the cover's version line) and the longest texts (a trade name of 84 characters,
+// the mix's print names at their fields' length): every page reads right, paragraphs stop above their tables, and
+// the ink of every drawing, texts included, stays on the paper.
 TEST(LeabShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
 {
     WriteSettingString(QStringLiteral("SeirekiHyouki"), QStringLiteral("1"));
+    WriteSettingString(QStringLiteral("VerSionVisible"), QStringLiteral("true"));
+    QString trade = QStringLiteral("フォームドアスファルト混合物ＬＥＡＢ改良型");
+    while (trade.size() < 84)
+        trade += QStringLiteral("中温化");
+    WriteSettingString(QStringLiteral("LNameSet"), trade.left(84));
     const auto d = leabDesign(true);
+    d->PrintMei1 = printNameAtFieldLength(QStringLiteral("再生密粒度アスファルト混合物"));
+    d->PrintMei2 = printNameAtFieldLength(QStringLiteral("（改質Ⅱ型）"));
     const print::leab::TLeabPageSets sets = print::leab::DefaultLeabPageSets();
     for (const int method : {0, 1}) {
         const print::ShiftRoom room = print::leab::TfLeabPrintSet::LeabShiftRoom(method);
@@ -155,8 +168,15 @@ TEST(LeabShifts, EveryPageStaysOnThePaperAtTheEdgesOfTheRoom)
             return pl.Document();
         };
         SCOPED_TRACE(method);
-        EXPECT_PAGES_READ_RIGHT(pagesAt(room.maxRight, room.maxDown));
-        EXPECT_PAGES_READ_RIGHT(pagesAt(room.minRight, room.minDown));
+        for (const bool largest : {true, false}) {
+            const platform::PageDocument doc =
+                largest ? pagesAt(room.maxRight, room.maxDown) : pagesAt(room.minRight, room.minDown);
+            EXPECT_PAGES_READ_RIGHT(doc);
+            const testenv::PaperGaps gaps = testenv::paperGaps(doc);
+            for (const double gap : {gaps.left, gaps.top, gaps.right, gaps.bottom})
+                EXPECT_GE(gap, 0.0) << largest << ": " << gaps.left << " " << gaps.top << " " << gaps.right << " "
+                                    << gaps.bottom;
+        }
     }
 }
 

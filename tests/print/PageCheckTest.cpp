@@ -73,6 +73,62 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textOut(100 + cv.textWidth(QStringLiteral("19.0")) / 2, 100, QStringLiteral("31.5"));
          },
          "texts overlap"},
+        {"two numbers squeezed into cells side by side read as one",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 125, 135, QStringLiteral("3.50"), TextLayout::Justify);
+             cv.textRect(125, 100, 150, 135, QStringLiteral("4.00"), TextLayout::Justify);
+         },
+         "texts touch"},
+        {"two numbers squeezed into cells parted by their rule",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 125, 135, QStringLiteral("3.50"), TextLayout::Justify);
+             cv.textRect(125, 100, 150, 135, QStringLiteral("4.00"), TextLayout::Justify);
+             cv.moveTo(125, 95);
+             cv.lineTo(125, 140);
+         },
+         nullptr},
+        {"a label and the unit of the next cell a hair apart",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("フロー値"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("フロー値")) + 2, 100, QStringLiteral("1/100cm"));
+         },
+         "labels touch"},
+        {"a number and its unit beside it",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("600"));
+             cv.textOut(100 + cv.textWidth(QStringLiteral("600")) + 2, 100, QStringLiteral("μm"));
+         },
+         nullptr},
+        {"two lines set into each other",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("通常混合物"));
+             cv.textOut(100, 100 + cv.textHeight(QStringLiteral("通")) * 3 / 4, QStringLiteral("施工性改善"));
+         },
+         "labels touch"},
+        {"a table running past the foot of the page's frame",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.rectangle(250, 200, 1950, 2795);
+             cv.rectangle(400, 2600, 1300, 2850);
+         },
+         "a rectangle passes the page frame"},
+        {"a note set on the foot of the page's frame",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.rectangle(250, 200, 1950, 2795);
+             // On its own opaque ground, which hides the frame's stroke under it.
+             cv.brush().style = BrushStyle::Solid;
+             cv.textOut(400, 2795 - cv.textHeight(QStringLiteral("注")) / 3, QStringLiteral("[注]上段：抽出骨材"));
+         },
+         "text passes the page frame"},
+        {"a page number and a version line under the page's frame",
+         [](PageCanvas &cv) {
+             cv.brush().style = BrushStyle::Clear;
+             cv.rectangle(250, 200, 1950, 2795);
+             cv.textOut(1000, 2810, QStringLiteral("〔7〕"));
+             cv.textOut(1700, 2810, QStringLiteral("Ver.1.0.0"));
+         },
+         nullptr},
         {"rows one line apart", [](PageCanvas &cv) {
              cv.textOut(100, 100, QStringLiteral("通常混合物"));
              cv.textOut(100, 100 + cv.textHeight(QStringLiteral("通")), QStringLiteral("施工性改善"));
@@ -307,6 +363,26 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
             EXPECT_TRUE(found[0].contains(QString::fromUtf8(c.finding))) << c.what << ": " << found[0].toStdString();
         }
     }
+}
+
+// The room a page leaves to the paper's edges counts every drawing: a version line under the frame sets the room
+// below, the frame's stroke the room to the left.
+TEST(PageCheck, PaperGapsCountTextsAsWellAsStrokes)
+{
+    UnitPage p;
+    p.cv.brush().style = BrushStyle::Clear;
+    p.cv.pen().width = 3;
+    p.cv.rectangle(250, 200, 1950, 2795);
+    p.cv.textOut(1700, 2810, QStringLiteral("Ver.1.0.0"));
+    platform::PageDocument doc;
+    doc.pages.push_back(p.page);
+    const testenv::PaperGaps gaps = testenv::paperGaps(doc);
+    EXPECT_NEAR(gaps.left, 25 - 0.15, 0.01);
+    EXPECT_NEAR(gaps.top, 20 - 0.15, 0.01);
+    // The version line's ink ends within its line's height below 281 mm: above the paper's foot by less than the
+    // frame's 17.5 mm.
+    EXPECT_LT(gaps.bottom, 297 - 281.0);
+    EXPECT_GT(gaps.bottom, 297 - 281.0 - p.cv.textHeight(QStringLiteral("V")) / 10.0);
 }
 
 // Six dotted rulings under one dotted pen, as the acceptance value sheet draws them, on the printer's pixels and on

@@ -2,6 +2,8 @@
 
 #include "print/frame/ReportLayout.h"
 
+#include <cmath>
+
 class ReportLayoutTest : public FrameTest {};
 
 TEST_F(ReportLayoutTest, EstimatesFollowTheFilledSlots)
@@ -20,7 +22,8 @@ TEST_F(ReportLayoutTest, EstimatesFollowTheFilledSlots)
         {"RironSaidai", print::GetEndYRironSaidai, 10 + 3.6 + 0.8 + 0.8},
         {"SetteiAsSitunai", print::GetEndYSetteiAsSitunai, 10 + 5.2 + 5 * 0.8},
         {"SetteiAsVSitunai", print::GetEndYSetteiAsVSitunai, 10 + 4.4 + 5 * 0.8},
-        {"HotBinSeijo", print::GetEndYHotBinSeijo, 10 + 13.5 + 0.8},
+        // The hot-bin block down to its legend: two tables of four rows, the figure texts and a chart of 7 cm.
+        {"HotBinSeijo", print::GetEndYHotBinSeijo, 10 + 5.1 + 3.2 + 7},
     };
     for (const auto &c : empty)
         EXPECT_NEAR(c.estimate(*D, 10), c.expected, 1e-9) << c.name;
@@ -43,7 +46,14 @@ TEST_F(ReportLayoutTest, EstimatesFollowTheFilledSlots)
     D->IGenbaHaigoHyo[1].IRow[5].IName = QStringLiteral("2番");
     EXPECT_NEAR(print::GetEndYSinAsRyo(*D, 10), 18.8, 1e-9);
     EXPECT_NEAR(print::GetEndYGoseiRyudo(*D, 10), 10 + 14 + 0.8, 1e-9);
-    EXPECT_NEAR(print::GetEndYSitunaiHaigohyo(*D, 10), 10 + 7.6 + 8.5 * 0.8 + 6 * 0.8, 1e-9);
+    // The lab mix table's five material columns (the two blend rows, both modifiers and the additive material):
+    // whole it would end at 10 + 6.4 + 8.5 × 0.8 + 0.8 × 8 + 2.0 = 31.6, so its calculation example goes on at the
+    // top of the next page, below the notes and the line of the mark.
+    EXPECT_NEAR(print::GetEndYSitunaiHaigohyo(*D, 10), 10 + 6.4 + 8.5 * 0.8 + 0.4, 1e-9);
+    EXPECT_NEAR(print::GetContinuedEndYSitunaiHaigohyo(*D, 10), 2.5 + 0.8 * 8 + 2.0, 1e-9);
+    // At the top of a page the whole table fits.
+    EXPECT_NEAR(print::GetEndYSitunaiHaigohyo(*D, 2.5), 2.5 + 6.4 + 8.5 * 0.8 + 0.8 * 8 + 2.0, 1e-9);
+    EXPECT_TRUE(std::isnan(print::GetContinuedEndYSitunaiHaigohyo(*D, 2.5)));
     EXPECT_NEAR(print::GetEndYRironSaidai(*D, 10), 10 + 3.6 + 1.6 + 2.4 + 1.6 + 0.8, 1e-9);
     // a = 1 new aggregate (a blank stone dust is no name), b = 1, c = asphalt and both modifiers; d = 1.
     EXPECT_NEAR(print::GetEndYSetteiAsSitunai(*D, 10), 10 + 5.2 + 5 * 0.8, 1e-9);

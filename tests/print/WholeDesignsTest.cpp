@@ -5,12 +5,17 @@
 // materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
 // decimals.
 #include <QCheckBox>
+#include <algorithm>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include "DesignFixtures.h"
+#include "FrameTestSupport.h"
 #include "core/SettingsStore.h"
 #include "print/draw/CvDraw.h"
+#include "print/frame/CoverSheet.h"
 #include "print/frame/PrintDriver.h"
 #include "print/frame/ReportBlocks.h"
 #include "print/frame/TFormPrint.h"
@@ -270,6 +275,123 @@ TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
     print::MrsReportBlocks() = {};
     FreePrintHaigoritu();
 }
+
+// The largest design the record holds (ten material columns, 1 to 9 asphalt contents, eighteen sieves, every name
+// at its field's length), with every option that draws near the paper's edge (page numbers, the version line, the
+// remarks, the stamp and GHS boxes, a company file of long texts and a logo), printed on both report sets at the
+// corners of the room the print window's offset boxes take: every page reads right (the hook checks every document
+// the test finishes: nothing passes its frame, no two texts touch), no page holds a heading alone, and the ink of
+// every drawing, texts included, stays on the paper. Nine contents are printed whole at both corners; the other
+// counts print whole at the far corner, or only the blocks that grow with the contents.
+struct LargestCase {
+    const char *name;
+    int contents;
+    std::vector<int> boxes; // the report boxes ticked (1-based); empty: every box, the contents page too
+    bool bothCorners;
+};
+
+class LargestRecord : public ::testing::TestWithParam<LargestCase> {
+protected:
+    void SetUp() override
+    {
+        const QString folder = testenv::useDataFolder();
+        QFile plant(QDir(folder).filePath(QStringLiteral("PLANT.XML")));
+        ASSERT_TRUE(plant.open(QIODevice::WriteOnly));
+        const QByteArray longest = QStringLiteral("道路舗装アスファルト合材製造販売株式会社東日本支社中央技術研究所品質管理課")
+                                       .toUtf8();
+        plant.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<会社情報><会社名>" + longest + "</会社名><事業所名>" +
+                    longest + "第一合材工場試験室</事業所名><住所1>" + longest + "</住所1><住所2>" + longest +
+                    "</住所2><電話>0120-123-456-7890（代表）内線1234 試験室直通 0120-987-654-3210</電話><FAX>"
+                    "0120-123-456-7891（代表）試験室直通 0120-987-654-3211 夜間休日 0120-000-000-0000</FAX><画像>" +
+                    logoBase64() + "</画像></会社情報>\n");
+        plant.close();
+        print::RegisterSummarySheets();
+        print::RegisterMixReports();
+        print::RegisterMrsReports();
+        print::RegisterCoverSheet();
+        for (const auto &[name, value] :
+             {std::pair{"PrintPageCountMake", "True"}, {"HaigouFASaiKeisan", "True"}, {"VerSionVisible", "true"},
+              {"Haigo_Printbikou", "on"}, {"StampBox", "TRUE"}, {"HaigouGHS", "True"},
+              {"HaigouMainTeisyutuHiduke", "2024/04/01"}, {"GraphColor", "65535"}, {"GraphColorMrs", "65535"},
+              {"GraphColorMrsRange", "65535"}})
+            WriteSettingString(QString::fromLatin1(name), QString::fromLatin1(value));
+        d = mixtest::largestRecord(GetParam().contents);
+        d->Sakuseibi = QStringLiteral("2024/04/01");
+        QString remarks;
+        for (int i = 0; i < 24; ++i)
+            remarks += QStringLiteral("備考の行") + QString::number(i + 1) + QLatin1Char('\r');
+        d->IExtraSpace2 = remarks.left(120);
+    }
+    void TearDown() override
+    {
+        print::ClearReportRoutines();
+        print::MrsReportBlocks() = {};
+        FreePrintHaigoritu();
+    }
+    std::unique_ptr<TIPData> d;
+};
+
+TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePaper)
+{
+    const LargestCase &c = GetParam();
+    const bool whole = c.boxes.empty();
+    const print::ShiftRoom room = print::PrintShiftRoom(*d);
+    FakePrinters printers;
+    PrintHaigoritu().PData = *d;
+    for (const bool largest : {true, false}) {
+        if (!largest && !c.bothCorners)
+            continue;
+        const int right = largest ? room.maxRight : room.minRight, down = largest ? room.maxDown : room.minDown;
+        SCOPED_TRACE("offsets " + std::to_string(right) + " mm right, " + std::to_string(down) + " mm down");
+        platform::TplPrev PL;
+        QImage Glyph;
+        print::PrintRequest req;
+        for (size_t b = 0; b < req.Check.size(); ++b)
+            req.Check[b] = whole || std::find(c.boxes.begin(), c.boxes.end(), int(b) + 1) != c.boxes.end();
+        req.Mokuji = whole;
+        req.OffsetRight = right;
+        req.OffsetDown = down;
+        print::MakePrintDocument(PL, print::PrintContext{*d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
+
+        TFormPrint form;
+        print::TFormPrev formPrev;
+        for (int b = 1; b <= 18; ++b)
+            form.CheckBoxN(b)->setChecked(req.Check[size_t(b - 1)]);
+        form.Edit1->setText(QString::number(right));
+        form.Edit2->setText(QString::number(down));
+        print::MakePreview(form, formPrev, false);
+
+        // No page holds a heading alone: every page has more to read than one text and its page number.
+        for (const platform::PageDocument *doc : {&PL.Document(), &formPrev.PrevX1->Document()})
+            for (size_t p = 0; p < doc->pages.size(); ++p) {
+                QStringList texts;
+                for (const platform::PageOp &op : doc->pages[p].ops)
+                    if ((op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect) &&
+                        !op.text.trimmed().isEmpty() && !op.text.startsWith(QStringLiteral("〔")))
+                        texts << op.text;
+                EXPECT_GE(texts.size(), 2) << "page " << p + 1 << ": " << texts.join(QLatin1Char('|')).toStdString();
+            }
+
+        testenv::PaperGaps gaps = testenv::paperGaps(PL.Document());
+        testenv::addPaperGaps(gaps, formPrev.PrevX1->Document());
+        for (const double gap : {gaps.left, gaps.top, gaps.right, gaps.bottom})
+            EXPECT_GE(gap, 0.0) << gaps.left << " " << gaps.top << " " << gaps.right << " " << gaps.bottom;
+        // The room is no smaller than it needs to be: at its corners a drawing of the whole document comes within a
+        // millimetre of the paper's edge on one side or the other.
+        if (whole)
+            EXPECT_LT(largest ? std::min(gaps.right, gaps.bottom) : std::min(gaps.left, gaps.top), 1.0);
+    }
+}
+
+// The blocks whose tables and labels grow with the asphalt contents: the lab mix table, the theoretical maximum
+// density, the Marshall result list and charts, the set content's mix and Marshall tests.
+const std::vector<int> kContentsBlocks = {8, 9, 10, 11, 12, 13};
+
+INSTANTIATE_TEST_SUITE_P(Contents, LargestRecord,
+                         ::testing::Values(LargestCase{"nineWhole", 9, {}, true}, LargestCase{"oneWhole", 1, {}, false},
+                                           LargestCase{"sevenContentsBlocks", 7, kContentsBlocks, false},
+                                           LargestCase{"threeContentsBlocks", 3, kContentsBlocks, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                          ::testing::Values(

@@ -58,6 +58,13 @@ bool squeezes(const PageOp &op)
            (op.layout == TextLayout::Justify || op.layout == TextLayout::JustifyVertical);
 }
 
+// Whether a text is squeezed into its cell, narrower than it would stand (its ink then fills the cell).
+bool squeezed(const PageOp &op)
+{
+    return op.kind == PageOp::TextRect && op.layout == TextLayout::Justify && op.text.size() > 1 &&
+           metrics::width(op.font, op.fontHeight, op.text) > cellOf(op).width() + 0.5;
+}
+
 // A line's direction, and whether b lies on the line through a.
 bool collinear(const PageOp &a, const PageOp &b)
 {
@@ -394,18 +401,73 @@ QStringList shapesLeaving(const Page &page, const QString &name, const QRectF &p
 // A label: a text drawn at a point, with no cell (a chart's scale and sieve labels), upright.
 bool isLabel(const PageOp &op) { return op.kind == PageOp::Text && op.cell.isEmpty() && op.font.escapement == 0; }
 
-// Whether two labels of one size on one line stand nearer each other than a quarter of their em (p and q their
-// inks): with no blank between them, "26.5" and "37.5" read as "26.537.5". (A raised digit, smaller than its unit,
-// belongs beside it.)
-bool labelsTouch(const PageOp &a, const QRectF &p, const PageOp &b, const QRectF &q)
+// Whether two texts of one size stand nearer each other than a small gap (p and q their inks), with no ruling
+// between them to part them: side by side on one line nearer than two fifths of their em (less than a blank), so
+// that "26.5" and "37.5" read as "26.537.5"; one above the other nearer than a tenth of it, so that two lines read as
+// one block. A raised digit, smaller than its unit, belongs beside it; the pieces of one text (set in one cell, or
+// each where the one before ends), the two halves of a number set about its point ("12" and ".34") and a number with
+// its unit ("600" and "μm") read as they should.
+bool textsTouch(const PageOp &a, const QRectF &p, const PageOp &b, const QRectF &q, const std::vector<Ruling> &rulings)
 {
-    if (std::abs(em(a) - em(b)) > 0.2 * std::max(em(a), em(b)))
+    if (std::abs(em(a) - em(b)) > 0.2 * std::max(em(a), em(b)) || p.isEmpty() || q.isEmpty())
         return false;
-    const double shared = std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top());
-    if (shared < 0.5 * std::min(p.height(), q.height()))
+    // The pieces of one text laid out in one cell (a spread text drawn a character at a time) are one text, and so
+    // are pieces set one right after the other, each beginning where the one before ends ("g/c", "m", a raised "3").
+    if (!cellOf(a).isEmpty() && cellOf(a) == cellOf(b))
         return false;
-    const double gap = std::max(q.left() - p.right(), p.left() - q.right());
-    return gap < 0.25 * std::min(em(a), em(b));
+    const double e = std::min(em(a), em(b));
+    const double acrossShared = std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top());
+    const double upShared = std::min(p.right(), q.right()) - std::max(p.left(), q.left());
+    // The ruling that parts them: one passing through the room between their inks, along their shared extent.
+    const auto parted = [&](bool vertical, double from, double to, double lo, double hi) {
+        return std::any_of(rulings.begin(), rulings.end(), [&](const Ruling &r) {
+            if (r.horizontal() == vertical)
+                return false;
+            const double at = vertical ? r.a.x() : r.a.y();
+            const double s1 = vertical ? std::min(r.a.y(), r.b.y()) : std::min(r.a.x(), r.b.x());
+            const double s2 = vertical ? std::max(r.a.y(), r.b.y()) : std::max(r.a.x(), r.b.x());
+            return at >= from - r.halfWidth - 1 && at <= to + r.halfWidth + 1 && s1 < hi && s2 > lo;
+        });
+    };
+    if (acrossShared >= 0.5 * std::min(p.height(), q.height())) {
+        const bool aFirst = p.center().x() <= q.center().x();
+        const QRectF &l = aFirst ? p : q, &r = aFirst ? q : p;
+        const PageOp &lo = aFirst ? a : b, &ro = aFirst ? b : a;
+        if (r.left() - l.right() >= 0.4 * e)
+            return false;
+        const QRectF lb = aFirst ? textBox(a) : textBox(b), rb = aFirst ? textBox(b) : textBox(a);
+        if (!squeezed(a) && !squeezed(b) && std::abs(rb.left() - lb.right()) <= std::max(1.0, 0.02 * e))
+            return false;
+        const QString left = lo.text.trimmed(), right = ro.text.trimmed();
+        if (right.startsWith(QLatin1Char('.')) && !left.isEmpty() && (left.back().isDigit() || left.back() == QLatin1Char('-')))
+            return false;
+        // A sign that joins what stands on either side of it ("…A')" and "＝") reads as it should.
+        static const QString joinsAfter = QStringLiteral("＝=＋+×±～~：:)）、。,"), joinsBefore = QStringLiteral("(（＝=＋+×±～~：:");
+        if (!left.isEmpty() && !right.isEmpty() && (joinsAfter.contains(right.front()) || joinsBefore.contains(left.back())))
+            return false;
+        // A number and its unit set beside it ("600" and "μm") read as they should.
+        if (!left.isEmpty() && !right.isEmpty() && left.back().isDigit() && !right.front().isDigit() &&
+            right.front() != QLatin1Char('.'))
+            return false;
+        return !parted(true, std::min(l.right(), r.left()), std::max(l.right(), r.left()),
+                       std::max(p.top(), q.top()), std::min(p.bottom(), q.bottom()));
+    }
+    if (upShared >= 0.5 * std::min(p.width(), q.width())) {
+        // The lines of one block set at its pitch: cells of one measure, one right under the other.
+        const QRectF ca = cellOf(a), cb = cellOf(b);
+        const double tol = std::max(1.0, 0.02 * e);
+        if (!ca.isEmpty() && !cb.isEmpty() && std::abs(ca.left() - cb.left()) <= tol &&
+            std::abs(ca.right() - cb.right()) <= tol &&
+            (std::abs(ca.bottom() - cb.top()) <= tol || std::abs(cb.bottom() - ca.top()) <= tol))
+            return false;
+        const bool aFirst = p.center().y() <= q.center().y();
+        const QRectF &t = aFirst ? p : q, &u = aFirst ? q : p;
+        if (u.top() - t.bottom() >= 0.1 * e)
+            return false;
+        return !parted(false, std::min(t.bottom(), u.top()), std::max(t.bottom(), u.top()),
+                       std::max(p.left(), q.left()), std::min(p.right(), q.right()));
+    }
+    return false;
 }
 
 // The size of a text's glyphs: across, its em narrowed by its font's width scale and, for a text squeezed into its
@@ -474,6 +536,68 @@ QStringList paragraphSizes(const Page &page, const QString &name, const std::vec
     return findings;
 }
 
+// The ink of a text that shows something (empty for a blank text or any other operation).
+QRectF shownInk(const PageOp &op)
+{
+    if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() || op.fontHeight <= 0)
+        return {};
+    const QRectF box = textBox(op);
+    return box.isEmpty() ? QRectF() : inkBox(op, box);
+}
+
+// The page's frame: the largest outlined rectangle, when it takes in at least two fifths of the paper.
+const PageOp *pageFrame(const Page &page)
+{
+    const PageOp *frame = nullptr;
+    double largest = 0.4 * page.paperSize.width() * page.paperSize.height();
+    for (const PageOp &op : page.ops) {
+        if (op.kind != PageOp::Rectangle || op.points.size() < 2 || op.pen.style == PenStyle::Clear)
+            continue;
+        const QRectF r = QRectF(op.points[0], op.points[1]).normalized();
+        if (r.width() * r.height() > largest) {
+            largest = r.width() * r.height();
+            frame = &op;
+        }
+    }
+    return frame;
+}
+
+// What passes the page's frame: a text or drawing that begins inside it and reaches beyond its stroke (a table
+// that runs past the foot of its page, a line of notes set on it). What stands wholly outside the frame (the page
+// number, a version line, a date above it) passes nothing; the paper check keeps it on the paper.
+QStringList framePassing(const Page &page, const QString &name)
+{
+    QStringList findings;
+    const PageOp *frame = pageFrame(page);
+    if (!frame)
+        return findings;
+    const QRectF r = QRectF(frame->points[0], frame->points[1]).normalized();
+    const double half = std::max(frame->pen.width, 1) / 2.0;
+    const QRectF inside = r.adjusted(half, half, -half, -half), outer = r.adjusted(-half - 1, -half - 1, half + 1, half + 1);
+    for (const PageOp &op : page.ops) {
+        if (&op == frame)
+            continue;
+        if (op.kind == PageOp::Text || op.kind == PageOp::TextRect) {
+            const QRectF ink = shownInk(op);
+            if (!ink.isEmpty() && ink.intersects(inside) && !outer.contains(ink))
+                findings << name + QStringLiteral("text passes the page frame %1: ").arg(rectText(r)) + describe(op, ink);
+            continue;
+        }
+        const std::vector<QPointF> points = shapePoints(op);
+        if (points.empty())
+            continue;
+        const double reach = op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0;
+        const QRectF room = outer.adjusted(-reach, -reach, reach, reach);
+        const bool in = std::any_of(points.begin(), points.end(), [&](QPointF p) { return inside.contains(p); });
+        const bool out = std::any_of(points.begin(), points.end(), [&](QPointF p) { return !room.contains(p); });
+        if (in && out)
+            findings << name + QStringLiteral("%1 passes the page frame %2: ")
+                                   .arg(QLatin1String(kindName(op.kind)), rectText(r)) +
+                            pointsText(points);
+    }
+    return findings;
+}
+
 } // namespace
 
 QRectF textBox(const PageOp &op)
@@ -529,7 +653,8 @@ QStringList checkPage(const Page &page, int pageNumber)
     struct Shown {
         const PageOp *op;
         QRectF box, core;
-        QRectF labelInk; // the ink of a label (isLabel), empty for other texts
+        QRectF ink;
+        bool label; // isLabel
     };
     std::vector<Shown> texts;
     for (const PageOp &op : page.ops) {
@@ -545,7 +670,7 @@ QStringList checkPage(const Page &page, int pageNumber)
             continue;
         const double e = em(op);
         const QRectF core = glyphs(box, e);
-        texts.push_back({&op, box, core, isLabel(op) ? inkBox(op, box) : QRectF()});
+        texts.push_back({&op, box, core, inkBox(op, box), isLabel(op)});
 
         if (!paper.adjusted(-1, -1, 1, 1).contains(core))
             findings << name + QStringLiteral("text leaves the paper: ") + describe(op, box);
@@ -563,12 +688,13 @@ QStringList checkPage(const Page &page, int pageNumber)
                                 describe(op, box);
         }
     }
+    const std::vector<Ruling> rulings = rulingsOf(page);
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Shown &a = texts[i], &b = texts[j];
-            const bool labels = !a.labelInk.isEmpty() && !b.labelInk.isEmpty();
             const QRectF both = a.core.intersected(b.core);
-            if (both.isEmpty() && !(labels && a.box.adjusted(-em(*a.op), 0, em(*a.op), 0).intersects(b.box)))
+            const double reach = std::max(em(*a.op), em(*b.op));
+            if (both.isEmpty() && !a.box.adjusted(-reach, -reach, reach, reach).intersects(b.box))
                 continue;
             // The same text drawn twice in one place reads as one.
             if (a.op->text == b.op->text && std::abs(a.box.left() - b.box.left()) <= 1 &&
@@ -582,14 +708,14 @@ QStringList checkPage(const Page &page, int pageNumber)
             if (overlap)
                 findings << name + QStringLiteral("texts overlap: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
                                 describe(*b.op, b.box);
-            else if (labels && labelsTouch(*a.op, a.labelInk, *b.op, b.labelInk))
-                findings << name + QStringLiteral("labels touch: ") + describe(*a.op, a.box) + QStringLiteral(" and ") +
-                                describe(*b.op, b.box);
+            else if (!inBlank(*a.op, a.box, b.ink) && !inBlank(*b.op, b.box, a.ink) &&
+                     textsTouch(*a.op, a.ink, *b.op, b.ink, rulings))
+                findings << name + (a.label && b.label ? QStringLiteral("labels touch: ") : QStringLiteral("texts touch: ")) +
+                                describe(*a.op, a.box) + QStringLiteral(" and ") + describe(*b.op, b.box);
         }
     }
 
     const double gap = page.unitsPerInchX / 254.0 * 1.5; // a ruling may graze the glyphs by 0.15 mm
-    const std::vector<Ruling> rulings = rulingsOf(page);
     for (const Shown &t : texts) {
         const QRectF ink = inkBox(*t.op, t.box);
         if (const Ruling *r = rulingOnInk(rulings, *t.op, size_t(t.op - page.ops.data()), ink, -gap))
@@ -598,6 +724,7 @@ QStringList checkPage(const Page &page, int pageNumber)
 
     findings << chartLinesOnTexts(page, name, gap);
     findings << shapesLeaving(page, name, paper);
+    findings << framePassing(page, name);
     findings << paragraphSizes(page, name, rulings);
 
     for (const PageOp &op : page.ops) {
@@ -647,14 +774,21 @@ void addPaperGaps(PaperGaps &g, const platform::PageDocument &doc)
         if (paper.isEmpty())
             continue;
         const double mm = (paper.width() > paper.height() ? 297.0 : 210.0) / paper.width();
+        const auto take = [&](double left, double top, double right, double bottom) {
+            g.left = std::min(g.left, (left - paper.left()) * mm);
+            g.top = std::min(g.top, (top - paper.top()) * mm);
+            g.right = std::min(g.right, (paper.right() - right) * mm);
+            g.bottom = std::min(g.bottom, (paper.bottom() - bottom) * mm);
+        };
         for (const PageOp &op : page.ops) {
-            const double half = op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0;
-            for (const QPointF &p : shapePoints(op)) {
-                g.left = std::min(g.left, (p.x() - half - paper.left()) * mm);
-                g.top = std::min(g.top, (p.y() - half - paper.top()) * mm);
-                g.right = std::min(g.right, (paper.right() - p.x() - half) * mm);
-                g.bottom = std::min(g.bottom, (paper.bottom() - p.y() - half) * mm);
+            if (op.kind == PageOp::Text || op.kind == PageOp::TextRect) {
+                if (const QRectF ink = shownInk(op); !ink.isEmpty())
+                    take(ink.left(), ink.top(), ink.right(), ink.bottom());
+                continue;
             }
+            const double half = op.pen.style == PenStyle::Clear ? 0.0 : std::max(op.pen.width, 1) / 2.0;
+            for (const QPointF &p : shapePoints(op))
+                take(p.x() - half, p.y() - half, p.x() + half, p.y() + half);
         }
     }
 }

@@ -16,8 +16,11 @@
 //     for a text) nor the paper;
 //   - no line or point of a chart's plot (its grid, curves, range and target lines and its points, recorded with
 //     the plot) leaves that plot, and no line, frame, fill or picture leaves the paper;
-//   - no two labels (texts drawn at a point, a chart's scale and sieve labels) stand on one line nearer each other
-//     than a quarter of their em, where they read as one;
+//   - no two texts of one size touch, with no ruling between them to part them: side by side on one line nearer
+//     each other than two fifths of their em (a chart's labels "26.5" and "37.5" would read as "26.537.5"), one
+//     above the other nearer than a tenth of it (the two halves of a number set about its point are one text);
+//   - nothing that begins inside the page's frame (its largest outlined rectangle, when it takes in two fifths of
+//     the paper) reaches beyond the frame's stroke: no table runs past the foot of its page, no note is set on it;
 //   - the lines of a paragraph (texts in cells of one wide measure, one under the other with no ruling between,
 //     the upper running to the end of its measure) keep one size: none set smaller or squeezed in mid-sentence;
 //   - no ruling passes through or touches the ink of a text: the glyphs' own outlines, measured in the drawn font,
@@ -41,8 +44,9 @@ std::map<platform::PenStyle, int> rulingStyles(const platform::Page &page);
 // The same over all pages.
 std::map<platform::PenStyle, int> rulingStyles(const platform::PageDocument &doc);
 
-// The least room (mm) the ink of the lines, frames, fills and pictures of every page leaves to each edge of the
-// paper (texts aside), their strokes' half widths counted; addPaperGaps takes in another document's pages.
+// The least room (mm) the ink of every drawing of every page leaves to each edge of the paper: its texts (notes,
+// page numbers, version lines, measured by their glyphs' ink), lines, frames, fills and pictures, their strokes' half
+// widths counted; addPaperGaps takes in another document's pages.
 struct PaperGaps {
     double left = 1e9, top = 1e9, right = 1e9, bottom = 1e9;
 };

@@ -20,8 +20,6 @@ const std::vector<PageCheckOptOut> kOptOuts = {
      "draws one vertical text in every mode into the same cell, to compare where each mode puts it"},
     {"PlPage.TextTooWideForItsCellIsSqueezedWhateverTheMode",
      "draws one too wide text in every mode into the same cell, to show each mode squeezes it"},
-    {"SecondCover.LongNameShrinksForItsLineButNotBelowFivePoints",
-     "a made-up 60-character mix name shows the 5-point floor: at that floor the name runs past its cell"},
 };
 
 // The findings already reported in the running test: a document finished again (ended, then drawn anew) fails

@@ -259,7 +259,8 @@ void PrintGokakuhanteitiForm(TPrevX &prev, const QString &FontName, const TGokak
     text(cv, QStringLiteral("粒度"), 4, 0.4f, t + kH, 1.7f, t + 5 * kH, 1);
     if (d.ganryoMoji) {
         size(cv, 9);
-        fit(cv, QStringLiteral("石粉+顔料"), 4, 0.4f, 9.4f + 5 * kH, 1.7f, t + 7 * kH, 1);
+        // Its five characters fill the two rows between their rules, kept clear of both.
+        fit(cv, QStringLiteral("石粉+顔料"), 4, 0.4f, t + 5 * kH + 0.05f, 1.7f, t + 7 * kH - 0.05f, 1);
         size(cv, 10);
     } else {
         text(cv, QStringLiteral("石粉"), 4, 0.4f, t + 5 * kH, 1.7f, t + 7 * kH, 1);

@@ -107,6 +107,16 @@ int DrawParagraph(CmSurface &S, const QStringList &lines, const QString &indent,
                 break;
             size = std::max(minPoints, size - 0.5);
         }
+        // What follows the paragraph stands below its last line: a text that needs more lines even at minPoints
+        // stops there, its last line ending with "…" where it is cut.
+        if (maxLines > 0 && set.size() > maxLines) {
+            set = set.mid(0, maxLines);
+            QString &last = set.last();
+            const QString mark = QStringLiteral("…");
+            while (!last.isEmpty() && S.textWidth(last + mark) > width)
+                last.chop(1);
+            last += mark;
+        }
     }
     for (int i = 0; i < set.size(); ++i)
         S.textCellFit(set[i], 0, x1, y + float(i) * pitch, x2, y + float(i) * pitch + height, 0);

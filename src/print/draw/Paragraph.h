@@ -20,8 +20,9 @@ double ParagraphMeasure(float x1, float x2);
 // height high, at the font size in force. Lines that each fit are set as given. When one does not, the paragraph's
 // text (the lines joined, each further line's leading indent left out) is broken anew where its lines are full,
 // further lines beginning with indent, at the largest size from the one in force down to minPoints (in half points)
-// at which it takes at most maxLines lines; at minPoints it takes as many as it needs. The font size in force is
-// kept. Returns the number of lines set.
+// at which it takes at most maxLines lines; at minPoints it stops after maxLines lines, the last one ending with
+// "…" where the text is cut, so that it never runs onto what follows it. The font size in force is kept. Returns
+// the number of lines set.
 int DrawParagraph(CmSurface &S, const QStringList &lines, const QString &indent, float x1, float x2, float y,
                   float height, float pitch, int maxLines, double minPoints);
 

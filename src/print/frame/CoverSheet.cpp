@@ -206,27 +206,44 @@ KagamiStyle styleOf(const CmSurface &S, const TIPData &D)
 }
 
 // The mixture name: one line of 1 cm, or two of 0.5 cm when the second print name is there; the suffix follows the
-// last line, and both lines take the size at which each fits 7.1 cm.
+// last line, and both lines take the size at which each fits 7.1 cm. A name too long even at the smallest size the
+// output sets is squeezed into its line.
 void drawKongoubutuMei(CmSurface &S, const TIPData &D, const QString &suffix)
 {
     const QString mei1 = D.PrintMei1.str();
     const QString mei2 = D.PrintMei2.str();
     if (!mei2.isEmpty()) {
         S.setFontSize(std::min(S.shrinkFont(mei1, 7.1), S.shrinkFont(mei2 + suffix, 7.1)));
-        S.textCell(mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
-        S.textCell(mei2 + suffix, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
+        S.textCellFit(mei1, 3, 10.2f, 11.0f, 17.3f, 11.5f, 0);
+        S.textCellFit(mei2 + suffix, 3, 10.2f, 11.5f, 17.3f, 12.0f, 0);
     } else {
         S.setFontSize(S.shrinkFont(mei1 + suffix, 7.1));
-        S.textCell(mei1 + suffix, 3, 10.2f, 11.0f, 17.3f, 12.0f, 0);
+        S.textCellFit(mei1 + suffix, 3, 10.2f, 11.0f, 17.3f, 12.0f, 0);
     }
 }
 
+bool stampBoxOn() { return ReadSettingString("StampBox") == QLatin1String("TRUE"); }
+bool ghsBoxOn(bool ghs) { return ghs && ReadSettingString("HaigouGHS") == QLatin1String("True"); }
+
+// The left edge of the stamp and GHS boxes at the foot of the cover (drawStampAndGhs); 19.5, the frame, when neither
+// is drawn.
+double boxesLeft(bool ghs)
+{
+    const bool stamp = stampBoxOn();
+    if (ghsBoxOn(ghs))
+        return stamp ? 14.0 : 16.3;
+    return stamp ? 17.5 : 19.5;
+}
+
 // The company block: the logo left of the company name when there is one, the office, the addresses and the
-// numbers (an empty number leaves its line empty).
-void drawKaisya(CmSurface &S, const PlantInfo &plant, const QImage &Glyph, const KagamiStyle &style)
+// numbers (an empty number leaves its line empty), each line centred under the name. A line too long to stand
+// centred clear of the logo beside its top lines and of the stamp and GHS boxes (from boxesLeft, their top at
+// 25.45 cm) beside its lower ones takes the room between them, squeezed to it if need be.
+void drawKaisya(CmSurface &S, const PlantInfo &plant, const QImage &Glyph, const KagamiStyle &style, double boxesLeft)
 {
     S.setFontSize(fontSizeSetting("HAIGOUKAISYAFONTSIZE", 13, style.WholeCompanySize));
-    if (!Glyph.isNull() && Glyph.width() * Glyph.height() > 0) {
+    const bool logo = !Glyph.isNull() && Glyph.width() * Glyph.height() > 0;
+    if (logo) {
         S.drawPicture(Glyph, style.LogoX, style.LogoY, style.LogoX + 1.5f, style.LogoY + 1.5f);
         S.textCellFit(plant.KaisyaMei, 3, 7.5f, 23.0f, 16.0f, 24.0f, 0);
     } else
@@ -238,8 +255,30 @@ void drawKaisya(CmSurface &S, const PlantInfo &plant, const QImage &Glyph, const
     };
     const QString lines[] = {plant.JigyosyoMei, plant.Jyusyo1, plant.Jyusyo2, prefixed("TEL　", plant.Tel),
                              prefixed("FAX　", plant.Fax)};
-    for (int i = 0; i < 5; ++i)
-        S.textCellFit(lines[i], 1, 4.0f, 24.0f + 0.5f * float(i), 18.0f, 24.5f + 0.5f * float(i), 0);
+    constexpr double gap = 0.1, centre = 11.0, least = 5.0;
+    // What stands beside each line: the logo's square by the upper lines, the boxes by the lower ones.
+    double left[5], right[5];
+    double size = S.fontSize();
+    for (int i = 0; i < 5; ++i) {
+        const double y1 = 24.0 + 0.5 * i, y2 = y1 + 0.5;
+        left[i] = logo && y1 + 0.1 < style.LogoY + 1.5 ? style.LogoX + 1.5 + gap : 4.0;
+        right[i] = y2 - 0.1 > 25.45 ? std::min(18.0, boxesLeft - gap) : 18.0;
+        // Centred where it stands clear of both, else in the room between them.
+        const double room = std::min(right[i] - left[i], 2 * std::min(centre - left[i], right[i] - centre));
+        if (S.textWidth(lines[i]) > room)
+            size = std::min(size, S.shrinkFont(lines[i], right[i] - left[i]));
+    }
+    // The lines keep one size: a line too long for its room sets them all smaller, down to the least size, below
+    // which it is squeezed into its room.
+    S.setFontSize(std::max(size, least));
+    for (int i = 0; i < 5; ++i) {
+        const double y1 = 24.0 + 0.5 * i, y2 = y1 + 0.5;
+        const double half = S.textWidth(lines[i]) / 2;
+        if (centre - half >= left[i] && centre + half <= right[i])
+            S.textCellFit(lines[i], 1, 4.0f, float(y1), 18.0f, float(y2), 0);
+        else
+            S.textCellFit(lines[i], 1, float(left[i]), float(y1), float(right[i]), float(y2), 0);
+    }
 }
 
 // The remarks, a line at each carriage return (a line feed after it belongs to the break); a last line without a
@@ -272,8 +311,6 @@ void drawBikou(CmSurface &S, const QString &remarks, double Foot)
     S.setFontSize(size);
 }
 
-bool stampBoxOn() { return ReadSettingString("StampBox") == QLatin1String("TRUE"); }
-bool ghsBoxOn(bool ghs) { return ghs && ReadSettingString("HaigouGHS") == QLatin1String("True"); }
 
 // The reporter's stamp box (StampBox "TRUE") and, with ghs, the GHS label box with its pictograms, left of the
 // stamp box when both are drawn.
@@ -338,11 +375,12 @@ void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &
         S.textCellFit(KagamiSakuseiDate(sakuseibi, style.Seireki, ReadSettingString("KagamiMonthHide"), style.FiscalNendo), 3,
                       8.0f, 15.0f, 14.0f, 16.0f, 0);
 
-    drawKaisya(S, plant, Glyph, style);
+    drawKaisya(S, plant, Glyph, style, boxesLeft(style.TeisyutuAndGhs));
 
     S.setFontSize(style.VersionSize);
-    if (ReadSettingString("VerSionVisible") == QLatin1String("true"))
-        S.textCellFit(QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, 27.95f, 19.5f, 28.45f, 0);
+    if (KagamiVersionShown())
+        S.textCellFit(QStringLiteral("Ver.") + platform::programVersion(), 1, 16.0f, kVersionLineTop, 19.5f,
+                      kVersionLineBottom, 0);
 
     if (ReadSettingString("Haigo_Printbikou") == QLatin1String("on")) {
         // The remarks end above the company block (its logo and name) when it prints, else above the stamp and GHS
@@ -356,6 +394,10 @@ void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &
 
     drawStampAndGhs(S, style.TeisyutuAndGhs);
 }
+
+bool KagamiVersionShown() { return ReadSettingString("VerSionVisible") == QLatin1String("true"); }
+
+double KagamiBottom() { return KagamiVersionShown() ? kVersionLineBottom : 27.95; }
 
 void PrintKagami(platform::TplPrev &PL, const PrintContext &ctx, QImage &Glyph)
 {

@@ -57,6 +57,13 @@ void DrawKagami(CmSurface &S, const TIPData &D, const QString &Fontmei, QImage &
 // as for every drawing) with side W (a number as text); nothing when the file is missing or no image.
 void Inkan(platform::TplPrev &PL, const QString &FName, const QString &W, int X, int Y);
 
+// The version line under the cover's frame ("Ver." and the program's version, setting VerSionVisible "true"): its
+// cell (page cm), and whether it is shown.
+inline constexpr float kVersionLineTop = 27.95f, kVersionLineBottom = 28.45f;
+bool KagamiVersionShown();
+// The lowest the cover draws (page cm): the foot of its version line when that is shown, else its frame's foot.
+double KagamiBottom();
+
 class TPrevX;
 
 // Draws the cover on the current page of PL. Glyph is the logo kept between prints (the last logo read).

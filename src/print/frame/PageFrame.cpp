@@ -1,6 +1,9 @@
 #include "print/frame/PageFrame.h"
 
+#include <algorithm>
+
 #include "core/SettingsStore.h"
+#include "print/frame/CoverSheet.h"
 #include "record/TIPData.h"
 
 namespace print {
@@ -29,12 +32,12 @@ ShiftRoom DocumentShiftRoom(const TIPData &D)
 {
     const bool quality = D.IHinsituSeinouSikenCheck;
     const double bottom = PageNumbersOn() ? (quality ? 29.55 : 28.35) : (quality ? 29.11 : 28.0);
-    return ShiftRoomOf(1.5, 1.0, 20.5, bottom);
+    return ShiftRoomOf(1.5, 1.0, 20.5, std::max(bottom, KagamiBottom()));
 }
 
 ShiftRoom PreviewShiftRoom(const TIPData &D)
 {
-    return ShiftRoomOf(2.5, 2.0, 20.5, D.IHinsituSeinouSikenCheck ? 29.11 : 29.0);
+    return ShiftRoomOf(2.5, 2.0, 20.5, std::max(D.IHinsituSeinouSikenCheck ? 29.11 : 29.0, KagamiBottom()));
 }
 
 ShiftRoom PrintShiftRoom(const TIPData &D) { return CommonRoom(DocumentShiftRoom(D), PreviewShiftRoom(D)); }

@@ -20,7 +20,8 @@ void DrawPageNumber(CmSurface &S, int number, double Y1, double Y2);
 // The offsets the printed document of D takes (both report sets draw its pages at the same place): its drawings
 // reach from 1.5 cm (the indirect tensile sheet) to 20.5 cm (the wide frames) across, and from 1.0 cm (the summary
 // sheet's title) down to the page numbers (28.35 cm, or 29.55 cm under the summary sheet's quality tests) or, with
-// none printed, the quality tests' table (29.11 cm) or the frames (28.0 cm).
+// none printed, the quality tests' table (29.11 cm) or the frames (28.0 cm); the cover's version line, when shown,
+// reaches 28.45 cm.
 ShiftRoom DocumentShiftRoom(const TIPData &D);
 // The offsets the pages of D built on the preview control take (the second report set: no page numbers, no
 // indirect tensile sheet): its drawings reach from 2.5 cm to 20.5 cm (the frames, the wide ones) across, and from

@@ -1,5 +1,7 @@
 #include "print/frame/RecordCounts.h"
 
+#include <algorithm>
+
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -48,6 +50,16 @@ int CountKotuhaigo(const TIPData &D)
         if (!row[0].isEmpty())
             ++n;
     return n == 0 ? 1 : n;
+}
+
+int CountSitunaiZairyo(const TIPData &D)
+{
+    int n = CountKotuhaigo(D);
+    for (const QString &s : {D.KaisituKikaku[0].kaisituName.str(), D.KaisituKikaku[1].kaisituName.str(),
+                             D.TenkaZairyouKikaku[0].ZairyoName.str(), D.TenkaZairyouKikaku[1].ZairyoName.str(),
+                             D.TenkaZairyouKikaku[2].ZairyoName.str()})
+        n += s.isEmpty() ? 0 : 1;
+    return std::min(n, 10);
 }
 
 int AsRyoEntered(const TIPData &D)

@@ -16,6 +16,9 @@ int CountRironZairyo(const TIPData &D);
 int CountKikakuFurui(const TIPData &D);
 // Rows of the aggregate blend grid with a material (9 rows).
 int CountKotuhaigo(const TIPData &D);
+// Material columns of the laboratory mix table: the rows of the aggregate blend grid, then the modifiers and the
+// additive materials named, at most the table's ten.
+int CountSitunaiZairyo(const TIPData &D);
 // Asphalt contents entered (9 slots; blanks around a value are ignored).
 int CountAsRyo(const TIPData &D);
 // Hot bins named (10 bins).

@@ -61,6 +61,10 @@ struct ReportCall {
     int Mode = 0;
     double X = 0, Y = 0;
     QString Name; // AtsuSheet: the name of the back data
+    // A block that goes on at the top of the next page (the recycled mix's laboratory mix table, whose calculation
+    // example follows there when the whole does not fit): 0 draws the block, or what of it stands on its first
+    // page with the mark that it goes on; 1 draws what goes on, from (X, Y) on the page the sequencer began.
+    int Part = 0;
 };
 
 using ReportFunction = std::function<void(CmSurface &S, const PrintContext &ctx, const ReportCall &call)>;

@@ -1,5 +1,8 @@
 #include "print/frame/ReportLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
 #include "record/TIPData.h"
@@ -57,11 +60,41 @@ double GetEndYSinAsRyo(const TIPData &D, double Y)
     return Y + (both ? 8.8 : 6.4);
 }
 
+SitunaiHaigohyoParts SitunaiHaigohyoLayout(const TIPData &D, double Y)
+{
+    SitunaiHaigohyoParts p;
+    p.m = std::min(CountAsRyo(D), 9);
+    p.n = CountSitunaiZairyo(D);
+    p.recycled = RCheck(D);
+    const double H = (p.m + 2.5) * 0.8;
+    p.tableBottom = Y + 1.6 + H;
+    if (!p.recycled) {
+        p.whole = Y + 2 + H;
+        return p;
+    }
+    // The notes end 6.4 cm below the block's top and the first table; the example, from its caption to the note
+    // under it, is 0.8 × (n + 3) + 2.0 high.
+    p.notesBottom = Y + 6.4 + H;
+    const double example = 0.8 * (p.n + 3) + 2.0;
+    p.whole = p.notesBottom + example;
+    if (p.whole > kPageLimit && p.notesBottom + 0.4 <= kPageLimit) {
+        p.continues = true;
+        p.markTop = p.notesBottom;
+        p.continuedBottom = kPageTop + example;
+    }
+    return p;
+}
+
 double GetEndYSitunaiHaigohyo(const TIPData &D, double Y)
 {
-    if (!RCheck(D))
-        return Y + 2 + (CountAsRyo(D) + 2.5) * 0.8;
-    return Y + 7.6 + (CountAsRyo(D) + 2.5) * 0.8 + (CountKotuhaigo(D) + 4) * 0.8;
+    const SitunaiHaigohyoParts p = SitunaiHaigohyoLayout(D, Y);
+    return p.continues ? p.markTop + 0.4 : p.whole;
+}
+
+double GetContinuedEndYSitunaiHaigohyo(const TIPData &D, double Y)
+{
+    const SitunaiHaigohyoParts p = SitunaiHaigohyoLayout(D, Y);
+    return p.continues ? p.continuedBottom : std::nan("");
 }
 
 double GetEndYRironSaidai(const TIPData &D, double Y)
@@ -87,7 +120,25 @@ double GetEndYSetteiAsVSitunai(const TIPData &D, double Y)
 // The block draws down to its residual stability line, 14.2 cm below its top.
 double GetEndYSetteiAsMrs(const TIPData &, double Y) { return Y + 14.2; }
 
-double GetEndYHotBinSeijo(const TIPData &D, double Y) { return Y + 13.5 + CountKikakuFurui(D) * 0.8; }
+namespace {
+
+// The hot-bin block's two tables, 0.4 cm a sieve and three rows each. Besides them the block draws 3.4 cm of
+// headings and captions above its chart and 1.7 cm of sieve title and legend below it.
+double hotBinTables(const TIPData &D) { return 2 * 0.4 * (CountKikakuFurui(D) + 3); }
+
+} // namespace
+
+double HotBinChartHeight(const TIPData &D, double Y, bool control)
+{
+    const double above = Y + 5.1 + hotBinTables(D) + (control ? 0.5 : 0.0);
+    return std::clamp(kHotBinFrameFoot - above, kHotBinLeastChart, 7.0);
+}
+
+double GetEndYHotBinSeijo(const TIPData &D, double Y)
+{
+    const double above = Y + 5.1 + hotBinTables(D);
+    return above + (kHotBinFrameFoot - above >= kHotBinLeastChart ? HotBinChartHeight(D, Y, false) : 7.0);
+}
 
 double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode)
 {

@@ -9,6 +9,9 @@ namespace print {
 
 // A block whose estimated bottom lies below this does not fit on the page.
 inline constexpr double kPageLimit = 27.9;
+// Where a block starts on a page the sequencer begins for it, and where a block that goes on at the top of the next
+// page goes on.
+inline constexpr double kPageTop = 2.5;
 // The same for the Marshall stability result list, which fills a page at fixed positions.
 inline constexpr double kItiranLimit = 29.0;
 
@@ -17,6 +20,8 @@ double GetEndYSekkeiSinnyudo(const TIPData &D, double Y);
 double GetEndYGoseiRyudo(const TIPData &D, double Y);
 double GetEndYKotuzaiHaigo(const TIPData &D, double Y);
 double GetEndYSinAsRyo(const TIPData &D, double Y);
+// The laboratory mix table: for a recycled mix that does not fit whole from Y, the bottom of the table with its
+// notes and the mark that its calculation example goes on at the top of the next page (SitunaiHaigohyoLayout).
 double GetEndYSitunaiHaigohyo(const TIPData &D, double Y);
 double GetEndYRironSaidai(const TIPData &D, double Y);
 double GetEndYMrsItiran(const TIPData &D, double Y);
@@ -24,6 +29,8 @@ double GetEndYMrs(const TIPData &D, double Y);
 double GetEndYSetteiAsSitunai(const TIPData &D, double Y);
 double GetEndYSetteiAsVSitunai(const TIPData &D, double Y);
 double GetEndYSetteiAsMrs(const TIPData &D, double Y);
+// The hot-bin block down to its legend, its chart taking what the page leaves (HotBinChartHeight); below the page
+// limit only when not even the least chart fits.
 double GetEndYHotBinSeijo(const TIPData &D, double Y);
 // Mode 0 the site mix table, 1 the final site mix table: the rows counted are those of the table printed.
 double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode);
@@ -36,5 +43,30 @@ double GetEndYChusyutu(const TIPData &D, double Y);
 double GetEndYPlntMrs(const TIPData &D, double Y);
 
 using Estimator = double (*)(const TIPData &D, double Y);
+
+// The laboratory mix table drawn from Y, as the block and the sequencer both place it. A recycled mix's table is
+// followed by its notes and the calculation example of mix type 1, which grows with the materials: when the whole
+// does not fit above the page limit but the table with its notes and a line for the mark does, the example goes on
+// at the top of the next page.
+struct SitunaiHaigohyoParts {
+    int m = 1, n = 1;         // asphalt contents (rows), material columns
+    bool recycled = false;
+    double tableBottom = 0;   // the first table's frame
+    double notesBottom = 0;   // the last line of the notes (recycled)
+    double whole = 0;         // the bottom of the whole block on one page
+    bool continues = false;   // the example goes on at the top of the next page
+    double markTop = 0;       // the line of the mark below the notes (when it continues)
+    double continuedBottom = 0; // the bottom of the example on the next page (when it continues)
+};
+SitunaiHaigohyoParts SitunaiHaigohyoLayout(const TIPData &D, double Y);
+// The bottom on the next page of a lab mix table that goes on there from Y; NaN when it stays on its page.
+double GetContinuedEndYSitunaiHaigohyo(const TIPData &D, double Y);
+
+// The height (cm) of the hot-bin block's chart drawn from Y: 7 cm where the page has room; under tables of many
+// sieves, or a block placed low, what is left above the page frame's foot for the chart, its axis titles and
+// legend, down to kHotBinLeastChart. On the preview control the chart stands 0.5 cm lower.
+inline constexpr double kHotBinLeastChart = 1.0;
+inline constexpr double kHotBinFrameFoot = 27.85; // the legend's row ends a millimetre above the frame's foot
+double HotBinChartHeight(const TIPData &D, double Y, bool control);
 
 } // namespace print

@@ -33,6 +33,8 @@ struct WrapperOf {
     double X;
     bool narrowFrame = false;
     bool wideMarshallOnly = false;
+    // For a block that may go on at the top of the next page: its bottom there, NaN when it stays on its page.
+    Estimator continued = nullptr;
 };
 
 WrapperOf wrapperOf(ReportRoutine r, int Mode)
@@ -52,7 +54,7 @@ WrapperOf wrapperOf(ReportRoutine r, int Mode)
     case ReportRoutine::SinAsRyo:
         return {GetEndYSinAsRyo, 3.0};
     case ReportRoutine::SitunaiHaigohyo:
-        return {GetEndYSitunaiHaigohyo, 3.0};
+        return {GetEndYSitunaiHaigohyo, 3.0, false, false, GetContinuedEndYSitunaiHaigohyo};
     case ReportRoutine::RironSaidai:
         return {GetEndYRironSaidai, 3.0};
     case ReportRoutine::MrsItiran2:
@@ -198,8 +200,8 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
             DrawPageFrame(S_, 19.5);
         else
             frame(w.wideMarshallOnly);
-        F1 = 2.5;
-        F2 = w.afterBreak(D_, 2.5);
+        F1 = kPageTop;
+        F2 = w.afterBreak(D_, kPageTop);
         S_.setFontSize(10);
         numberPage();
     }
@@ -240,7 +242,20 @@ void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
         call.N2 = Hyo;
         break;
     }
+    // What of the block does not fit the page goes on at the top of the next one, framed and numbered like any
+    // page the wrapper starts; the cursor follows it there.
+    const double continued = w.continued ? w.continued(D_, F1) : std::nan("");
     const int ownPages = place(routine, call);
+    if (!std::isnan(continued)) {
+        newPage();
+        frame(w.wideMarshallOnly);
+        S_.setFontSize(10);
+        numberPage();
+        F1 = kPageTop;
+        F2 = continued;
+        call.Part = 1;
+        place(routine, call);
+    }
     // A page the block started itself is counted and numbered like one the wrapper starts; the cursor stays
     // with the block's estimate.
     for (int p = 0; p < ownPages; ++p) {

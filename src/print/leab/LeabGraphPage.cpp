@@ -205,13 +205,14 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
     PL.setFontSize(11);
     GraphText(PL, QStringLiteral("３．配合設計（マーシャル試験）結果"), 0, 2, 1, 19, 1.5);
     GraphText(PL, QStringLiteral("　配合試験結果を表－1、図－2に示す。"), 0, 2, 1.5, 19, 2);
-    // One paragraph: a long trade name wraps it onto a further line rather than setting its first line smaller.
+    // One paragraph of two lines, the line above the table's caption kept free: a long trade name sets the whole
+    // paragraph smaller rather than its first line, and at the smallest size it stops with a mark.
     DrawParagraph(PL,
                   {name + QStringLiteral("については、締固め温度") + FormatKikakuRange(m.IFirstTenatsuOndo.str()) +
                        QStringLiteral("℃の範囲で締固め度の目標値") + F1(band.lo) + QStringLiteral("％～") +
                        F1(band.hi) + QStringLiteral("％を"),
                    QStringLiteral("満足することが確認できた。")},
-                  QString(), 2, 19, 2, 0.5f, 0.5f, 3, kParagraphMinPoints);
+                  QString(), 2, 19, 2, 0.5f, 0.5f, 2, kParagraphMinPoints);
 
     GraphText(PL, QStringLiteral("表－1　") + name + QStringLiteral("の配合試験結果"), 1, 2, 3.5, 19, 3.9);
     Table1(PL, m, name, band);

@@ -1,5 +1,9 @@
 #include "print/leab/TfLeabPrintSet.h"
 
+#include "print/frame/CoverSheet.h"
+
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +25,7 @@
 #include "platform/print/Printers.h"
 #include "print/draw/CmSurface.h"
 #include "print/draw/PlDraw.h"
+#include "print/frame/CoverSheet.h"
 #include "print/frame/TPrintSettei.h"
 #include "print/preview/TUpDown.h"
 #include "record/MixMaterialChecks.h"
@@ -262,7 +267,10 @@ void TfLeabPrintSet::Button3Click()
 
 ShiftRoom TfLeabPrintSet::LeabShiftRoom(int GGG)
 {
-    return GGG == 0 ? ShiftRoomOf(-0.5, 1.0, 17.0, 24.7) : ShiftRoomOf(-1.5, -1.2, 17.5, 26.0);
+    // The second method's pages begin with the cover, drawn 2.0 cm higher on the paper than its page places it:
+    // its version line, when shown, is its lowest drawing.
+    return GGG == 0 ? ShiftRoomOf(-0.5, 1.0, 17.0, 24.7)
+                    : ShiftRoomOf(-1.5, -1.2, 17.5, std::max(26.0, KagamiBottom() - 2.0));
 }
 
 void TfLeabPrintSet::applyShiftRoom()

@@ -86,8 +86,9 @@ public:
     static float OriginY(const QString &offsetY);
     // The offsets the pages of the method GGG take before a drawing leaves the paper (the pages are drawn from the
     // paper's corner less the origin: at no offset the first method's reach from -0.5 to 17.0 cm across and 1.0 to
-    // 24.7 cm down, the second method's framed pages from -1.5 to 17.5 cm and -1.2 to 26.0 cm). The offset boxes
-    // take no more, and the pages are drawn with the offsets held within them.
+    // 24.7 cm down, the second method's framed pages from -1.5 to 17.5 cm and -1.2 to 26.0 cm, its cover's version
+    // line, when shown, to 26.45 cm). The offset boxes take no more, and the pages are drawn with the offsets held
+    // within them.
     static ShiftRoom LeabShiftRoom(int GGG);
 
 protected:

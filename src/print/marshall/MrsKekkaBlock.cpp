@@ -107,7 +107,8 @@ void drawTable(CmSurface &S, const TIPData &D, int N1, int N2, double X, double 
         const TableRow &r = kRows[i - 1];
         const double y = 2.4 + 0.4 * (i - 1);
         const bool empty = i == 7 && hide;
-        b.text(empty ? QString() : QString::fromUtf8(r.label), 3, 1.1, y, 3, y + 0.4);
+        // The label ends a millimetre before its unit, which stands in the next cell with no rule between.
+        b.text(empty ? QString() : QString::fromUtf8(r.label), 3, 1.1, y, 2.9, y + 0.4);
         if (i <= 2)
             // The raised digit of cm³ stands in the upper half of its row, clear of the rule above it.
             b.unitWithPower(QString::fromUtf8(r.unit), QStringLiteral("3"), 1, 3, y, 4, y + 0.4, 6, y + 0.04, y + 0.24);
@@ -244,8 +245,19 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     for (int t = 1; t <= n; ++t)
         A.push_back(StrToFloatOrZero(D.ISinAsRyo.ISaiAsUti[t - 1].str()));
 
-    for (int t = 1; t <= n; ++t)
-        b.text(D.ISinAsRyo.ISaiAsUti[t - 1].str(), 1, 4.5 + (t - 0.5) * s, 24.4, 4.5 + (t + 0.5) * s, 25.1);
+    // The contents stand under the rules between the bars, their cells side by side: at many contents each keeps a
+    // gap from the next, all at the size at which the widest fits its cell less the gap.
+    {
+        constexpr double gap = 0.2;
+        double size = S.fontSize();
+        for (int t = 1; t <= n; ++t)
+            size = std::min(size, S.shrinkFont(D.ISinAsRyo.ISaiAsUti[t - 1].str(), s - gap));
+        S.setFontSize(size);
+        for (int t = 1; t <= n; ++t)
+            b.text(D.ISinAsRyo.ISaiAsUti[t - 1].str(), 1, 4.5 + (t - 0.5) * s + gap / 2, 24.4,
+                   4.5 + (t + 0.5) * s - gap / 2, 25.1);
+        S.setFontSize(10);
+    }
 
     const int colourMrs = StrToIntOrZero(ReadSettingString(QStringLiteral("GraphColorMrs")));
     const int colourRange = StrToIntOrZero(ReadSettingString(QStringLiteral("GraphColorMrsRange")));

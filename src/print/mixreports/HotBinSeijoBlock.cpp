@@ -6,15 +6,13 @@
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
+#include "print/frame/ReportLayout.h"
 #include "print/mixreports/BlockDraw.h"
 #include "record/TIPData.h"
 
 namespace print {
 
 namespace {
-
-// The lowest the block draws (page cm): its legend's row ends a millimetre above the page frame's foot (27.95).
-constexpr double kHotBinFrameFoot = 27.85;
 
 QString binName(const TIPData &D, const QString &name)
 {
@@ -93,7 +91,7 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     const bool control = S.target() == CmSurface::Target::PreviewControl;
     const double F = 2 * T;
     const double L = F + (control ? 0.5 : 0.0);
-    const double C = std::clamp(kHotBinFrameFoot - (Y + 5.1 + L), 1.0, 7.0); // the chart's height
+    const double C = HotBinChartHeight(D, Y, control); // the chart's height
     const double scale = C / 7.0;
     b.text(QStringLiteral("粒　度　　通過質量百分率"), 1, 0.9, 4.5 + F, 1.6, 4.5 + F + 4.0 * scale, 1);
     b.text(QStringLiteral("(％)"), 1, 0.5, 4.5 + F + 4.0 * scale, 2.0, 5.0 + F + 4.0 * scale);

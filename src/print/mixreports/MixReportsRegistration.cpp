@@ -33,7 +33,7 @@ void RegisterMixReports()
                               PrintGoseiRyudoAsSettei(S, c.D, c.Fontmei, a.N1, a.N2, a.N3, a.X, a.Y);
                           });
     RegisterReportRoutine(ReportRoutine::SitunaiHaigohyo, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
-        PrintSitunaiHaigohyo(S, c.D, c.Fontmei, a.N1, a.N2, a.N3, a.N4, a.N5, a.X, a.Y);
+        PrintSitunaiHaigohyo(S, c.D, c.Fontmei, a.N1, a.N2, a.N3, a.N4, a.N5, a.X, a.Y, a.Part);
     });
     RegisterReportRoutine(ReportRoutine::SetteiAsSitunai, [](CmSurface &S, const PrintContext &c, const ReportCall &a) {
         PrintSetteiAsSitunai(S, c.D, c.Fontmei, a.N1, a.N2, a.X, a.Y);

@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/RecordCounts.h"
+#include "print/frame/ReportLayout.h"
 #include "print/mixreports/BlockDraw.h"
 #include "record/TIPData.h"
 
@@ -54,18 +55,18 @@ bool kaisituKeta(const TIPData &D)
 } // namespace
 
 void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei, int N1, int N2, int N3, int N4,
-                          int N5, double X, double Y)
+                          int N5, double X, double Y, int Part)
 {
     const auto &rm = D.IRironMax;
     const auto &sa = D.ISinAsRyo;
-    const int m = std::min(CountAsRyo(D), 9);
-    int n = CountKotuhaigo(D);
-    for (const QString &s : {D.KaisituKikaku[0].kaisituName.str(), D.KaisituKikaku[1].kaisituName.str(),
-                             D.TenkaZairyouKikaku[0].ZairyoName.str(), D.TenkaZairyouKikaku[1].ZairyoName.str(),
-                             D.TenkaZairyouKikaku[2].ZairyoName.str()})
-        n += s.isEmpty() ? 0 : 1;
-    n = std::min(n, 10);
-    const bool R = RCheck(D);
+    const SitunaiHaigohyoParts parts = SitunaiHaigohyoLayout(D, Y);
+    const int m = parts.m, n = parts.n;
+    const bool R = parts.recycled;
+    // The calculation example goes on at the top of the next page where the whole does not fit; drawn there
+    // (Part 1) from an origin that puts its caption at Y.
+    if (Part == 1 && !R)
+        return;
+    const bool continues = Part == 0 && parts.continues;
     // The preview control's table has no filler-cut line, equal material columns, three decimals for the modifiers
     // too, and leaves a cell empty where the example cannot be worked out.
     const bool control = S.target() == CmSurface::Target::PreviewControl;
@@ -93,6 +94,112 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     const double exBottom = B + 0.8 * (n + 3);
     auto colX = [&](int k) { return 3.9 + w * k; };
 
+    // The calculation example of mix type 1, its caption 6.4 + H below the origin of b. ① is the outer total: the
+    // aggregate blend, then the new asphalt, the recycling additive and the modifiers as they are added.
+    const auto drawExample = [&](BlockDraw &b) {
+        const double h = H;
+        b.pen(PenWeight::Frame);
+        b.rect(3.9, 7.2 + H, 12.9, exBottom);
+        b.pen(PenWeight::Rule);
+        b.line(3.9, B, 12.9, B);
+        b.line(3.9, B + 0.8 * (n + 2), 12.9, B + 0.8 * (n + 2));
+        b.line(6.4, 7.2 + H, 6.4, exBottom);
+        b.line(3.9, 7.2 + H, 6.4, B);
+        b.pen(PenWeight::Thin);
+        b.line(8.9, 7.2 + H, 8.9, exBottom);
+        b.line(9.9, 7.2 + H, 9.9, exBottom);
+        for (int j = 1; j <= n + 1; ++j) {
+            b.line(3.9, B + 0.8 * j, 8.9, B + 0.8 * j);
+            b.line(9.9, B + 0.8 * j, 12.9, B + 0.8 * j);
+        }
+        b.text(QStringLiteral("表－") + QString::number(N5) + QStringLiteral(" 室内配合計算例 （骨材配合種１の場合）"), 1,
+               1.9, 6.4 + h, 14.9, 7.2 + h);
+        b.text(QStringLiteral("配 合"), 2, 3.9, 7.2 + h, 6.4, 7.6 + h);
+        b.text(QStringLiteral("材 料"), 0, 3.9, 7.6 + h, 6.4, B);
+        b.text(QStringLiteral("②(外割)％"), 1, 6.4, 7.2 + h, 8.9, B);
+        b.text(QStringLiteral("計算"), 1, 8.9, 7.2 + h, 9.9, B);
+        b.text(QStringLiteral("配合率(内割)％"), 1, 9.9, 7.2 + h, 12.9, B);
+        const double C = 7.2 + h + 0.5 * (n + 2);
+        b.text(QStringLiteral("②×100"), 1, 8.9, C - 0.8, 9.9, C);
+        b.text(QStringLiteral("①"), 1, 8.9, C, 9.9, C + 0.8);
+        b.line(9.0, C, 9.8, C);
+        b.text(QStringLiteral("①"), 1, 6.4, B + 0.8 * (n + 2), 6.8, B + 0.8 * (n + 2) + 0.4);
+        const QString labels[] = {QStringLiteral("新アスファルト量"), QStringLiteral("再生用添加剤"), QStringLiteral("計")};
+        for (int r = 0; r < 3; ++r)
+            b.text(labels[r], 1, 3.9, B + 0.8 * (n + r), 6.4, B + 0.8 * (n + r + 1));
+        b.text(QStringLiteral("[注]上段：抽出骨材（％）、下段：抽出アス量（％）"), 1, 3.9, exBottom, 12.9, exBottom + 0.4);
+        double one = 0;
+        int oneDecimals = 0; // of the finest figure ① adds up
+        const auto addToOne = [&](const QString &figure) {
+            one += val(figure);
+            oneDecimals = std::max(oneDecimals, GetDecimalCount(figure));
+        };
+        for (int k = 0; k < 10; ++k)
+            if (!platform::Trim(rm.IZairyoName[k + 1].str()).isEmpty())
+                addToOne(rm.IKHaigorituInIsiko[k].str());
+        auto row = [&](int j) { return B + 0.8 * j; };
+        auto outerRow = [&](const QString &nameToMatch, const QString &outer, int j) {
+            for (int g = 0; g <= 10; ++g) {
+                if (!SameName(rm.IZairyoName[g].str(), nameToMatch))
+                    continue;
+                const QString o = TwoOrMoreDecimals(outer);
+                b.number(o, 6.4, row(j), 8.9, row(j + 1));
+                addToOne(o);
+                b.number(FormatFloat(QStringLiteral("0.00"), val(rm.IHaigoritu[0][g].str())), 9.9, row(j), 12.9, row(j + 1));
+            }
+        };
+        outerRow(as, sa.ISinAsSoto[0].str(), n);
+        outerRow(tenka, sa.ISaitenSoto.str(), n + 1);
+        for (int j = 0; j < n; ++j) {
+            const QString name = rm.IZairyoName[j + 1].str();
+            b.text(GetPrintMei(D, name), 1, 3.9, row(j), 6.4, row(j + 1));
+            const int s = SameName(name, D.SaikotuKikaku[0].SaikotuName.str())   ? 0
+                          : SameName(name, D.SaikotuKikaku[1].SaikotuName.str()) ? 1
+                                                                                 : -1;
+            const QString inner = FormatFloat(QStringLiteral("0.00"), val(rm.IHaigoritu[0][j + 1].str()));
+            if (s < 0) {
+                QString outer;
+                if (SameName(name, kai0)) {
+                    outer = sa.IKaiSoto1[0].str();
+                    addToOne(outer);
+                } else if (SameName(name, kai1)) {
+                    outer = sa.IKaiSoto2[0].str();
+                    addToOne(outer);
+                } else
+                    outer = adoptedRatio(D, name, n);
+                b.number(outer.isEmpty() ? QStringLiteral("-") : outer, 6.4, row(j), 8.9, row(j + 1));
+                b.number(val(inner) == 0 ? QStringLiteral("-") : inner, 9.9, row(j), 12.9, row(j + 1));
+                continue;
+            }
+            const double mid = row(j) + 0.4;
+            b.line(7.65, row(j), 7.65, row(j + 1));
+            b.line(7.65, mid, 8.9, mid);
+            b.line(11.4, row(j), 11.4, row(j + 1));
+            b.line(11.4, mid, 12.9, mid);
+            b.number(FormatFloat(QStringLiteral("0.00"), val(rm.IKHaigorituInIsiko[j].str())), 6.4, row(j), 7.65,
+                     row(j + 1));
+            b.number(inner, 9.9, row(j), 11.4, row(j + 1));
+            const QString aText = adoptedRatio(D, name, n);
+            const double a = val(aText);
+            b.number(aText, 7.65, row(j), 8.9, mid);
+            // The old asphalt is printed to two decimals, and the inner share is taken of that printed value.
+            const QString kyu = KyuAsOfSaikotu(a, val(D.SaikotuData[s].Sikenti[0].str()));
+            const auto shown = [control](const QString &t) { return control && t == QLatin1String("-") ? QString() : t; };
+            b.number(shown(kyu), 7.65, mid, 8.9, row(j + 1));
+            b.number(shown(kyu == QLatin1String("-") ? kyu : UchiwariOf(val(kyu), one)), 11.4, mid, 12.9, row(j + 1));
+            b.number(shown(UchiwariOf(a, one)), 11.4, row(j), 12.9, mid);
+        }
+        b.number(TwoOrMoreDecimals(one, oneDecimals), 6.4, row(n + 2) + 0.2, 8.9, row(n + 3));
+        b.number(QStringLiteral("100.00"), 9.9, row(n + 2) + 0.2, 12.9, row(n + 3));
+    };
+    if (Part == 1) {
+        BlockDraw e(S, X, Y - (6.4 + H));
+        e.start(Fontmei);
+        drawExample(e);
+        e.size(10);
+        return;
+    }
+
     BlockDraw b(S, X, Y);
     b.start(Fontmei);
     b.text(QString::number(N1) + QStringLiteral("）室内配合表"), 0, 0, 0, 5, 0.4);
@@ -102,23 +209,9 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
     b.rect(0.9, 1.6, E, 1.6 + H);
     b.pen(PenWeight::Rule);
     b.line(0.9, 3.6, E, 3.6);
-    if (R) {
-        b.pen(PenWeight::Frame);
-        b.rect(3.9, 7.2 + H, 12.9, exBottom);
-        b.pen(PenWeight::Rule);
-        b.line(3.9, B, 12.9, B);
-        b.line(3.9, B + 0.8 * (n + 2), 12.9, B + 0.8 * (n + 2));
-        b.line(6.4, 7.2 + H, 6.4, exBottom);
-    }
     b.line(0.9, 2.8, R ? 13.9 : 12.4, 2.8);
     b.line(2.4, 1.6, 2.4, 1.6 + H);
     b.line(0.9, 1.6, 2.4, 2.8);
-    if (R) {
-        b.line(3.9, 7.2 + H, 6.4, B);
-        b.pen(PenWeight::Thin);
-        b.line(8.9, 7.2 + H, 8.9, exBottom);
-        b.line(9.9, 7.2 + H, 9.9, exBottom);
-    }
     b.pen(PenWeight::Thin);
     for (int i = 1; i < m; ++i)
         b.line(0.9, T + 0.8 * i, E, T + 0.8 * i);
@@ -134,10 +227,6 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         b.line(12.9, 1.6, 12.9, 1.6 + H);
         b.line(13.9, 1.6, 13.9, 1.6 + H);
         b.pen(PenWeight::Thin);
-        for (int j = 1; j <= n + 1; ++j) {
-            b.line(3.9, B + 0.8 * j, 8.9, B + 0.8 * j);
-            b.line(9.9, B + 0.8 * j, 12.9, B + 0.8 * j);
-        }
     }
     for (int k = 1; k < n; ++k)
         b.line(colX(k), 1.6, colX(k), 1.6 + H);
@@ -196,22 +285,10 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
         b.text(QStringLiteral("     ") + sa.ISaiAsUti[0].str() + QStringLiteral("％）についての計算例を表－") +
                    QString::number(N5) + QStringLiteral("に示した。"),
                0, nx, 5.6 + h, 14.9, 6.4 + h);
-        b.text(QStringLiteral("表－") + QString::number(N5) + QStringLiteral(" 室内配合計算例 （骨材配合種１の場合）"), 1,
-               1.9, 6.4 + h, 14.9, 7.2 + h);
-        b.text(QStringLiteral("配 合"), 2, 3.9, 7.2 + h, 6.4, 7.6 + h);
-        b.text(QStringLiteral("材 料"), 0, 3.9, 7.6 + h, 6.4, B);
-        b.text(QStringLiteral("②(外割)％"), 1, 6.4, 7.2 + h, 8.9, B);
-        b.text(QStringLiteral("計算"), 1, 8.9, 7.2 + h, 9.9, B);
-        b.text(QStringLiteral("配合率(内割)％"), 1, 9.9, 7.2 + h, 12.9, B);
-        const double C = 7.2 + h + 0.5 * (n + 2);
-        b.text(QStringLiteral("②×100"), 1, 8.9, C - 0.8, 9.9, C);
-        b.text(QStringLiteral("①"), 1, 8.9, C, 9.9, C + 0.8);
-        b.line(9.0, C, 9.8, C);
-        b.text(QStringLiteral("①"), 1, 6.4, B + 0.8 * (n + 2), 6.8, B + 0.8 * (n + 2) + 0.4);
-        const QString labels[] = {QStringLiteral("新アスファルト量"), QStringLiteral("再生用添加剤"), QStringLiteral("計")};
-        for (int r = 0; r < 3; ++r)
-            b.text(labels[r], 1, 3.9, B + 0.8 * (n + r), 6.4, B + 0.8 * (n + r + 1));
-        b.text(QStringLiteral("[注]上段：抽出骨材（％）、下段：抽出アス量（％）"), 1, 3.9, exBottom, 12.9, exBottom + 0.4);
+        // Where the example goes on at the top of the next page, a line under the notes says so.
+        if (continues)
+            b.text(QStringLiteral("（表－") + QString::number(N5) + QStringLiteral("は次頁に続く）"), 2, 1.9,
+                   parts.markTop - Y, 14.9, parts.markTop - Y + 0.4);
     }
 
     // The blend rows.
@@ -276,76 +353,8 @@ void PrintSitunaiHaigohyo(CmSurface &S, const TIPData &D, const QString &Fontmei
             b.number(FormatFloat(QStringLiteral("0.00"), val(sa.ISaiAsUti[i].str())), 13.9, top + 0.4, 14.9, top + 0.8);
         }
     }
-    if (!R) {
-        b.size(10);
-        return;
-    }
-
-    // The calculation example of mix type 1. ① is the outer total: the aggregate blend, then the new asphalt,
-    // the recycling additive and the modifiers as they are added.
-    double one = 0;
-    int oneDecimals = 0; // of the finest figure ① adds up
-    const auto addToOne = [&](const QString &figure) {
-        one += val(figure);
-        oneDecimals = std::max(oneDecimals, GetDecimalCount(figure));
-    };
-    for (int k = 0; k < 10; ++k)
-        if (!platform::Trim(rm.IZairyoName[k + 1].str()).isEmpty())
-            addToOne(rm.IKHaigorituInIsiko[k].str());
-    auto row = [&](int j) { return B + 0.8 * j; };
-    auto outerRow = [&](const QString &nameToMatch, const QString &outer, int j) {
-        for (int g = 0; g <= 10; ++g) {
-            if (!SameName(rm.IZairyoName[g].str(), nameToMatch))
-                continue;
-            const QString o = TwoOrMoreDecimals(outer);
-            b.number(o, 6.4, row(j), 8.9, row(j + 1));
-            addToOne(o);
-            b.number(FormatFloat(QStringLiteral("0.00"), val(rm.IHaigoritu[0][g].str())), 9.9, row(j), 12.9, row(j + 1));
-        }
-    };
-    outerRow(as, sa.ISinAsSoto[0].str(), n);
-    outerRow(tenka, sa.ISaitenSoto.str(), n + 1);
-    for (int j = 0; j < n; ++j) {
-        const QString name = rm.IZairyoName[j + 1].str();
-        b.text(GetPrintMei(D, name), 1, 3.9, row(j), 6.4, row(j + 1));
-        const int s = SameName(name, D.SaikotuKikaku[0].SaikotuName.str())   ? 0
-                      : SameName(name, D.SaikotuKikaku[1].SaikotuName.str()) ? 1
-                                                                             : -1;
-        const QString inner = FormatFloat(QStringLiteral("0.00"), val(rm.IHaigoritu[0][j + 1].str()));
-        if (s < 0) {
-            QString outer;
-            if (SameName(name, kai0)) {
-                outer = sa.IKaiSoto1[0].str();
-                addToOne(outer);
-            } else if (SameName(name, kai1)) {
-                outer = sa.IKaiSoto2[0].str();
-                addToOne(outer);
-            } else
-                outer = adoptedRatio(D, name, n);
-            b.number(outer.isEmpty() ? QStringLiteral("-") : outer, 6.4, row(j), 8.9, row(j + 1));
-            b.number(val(inner) == 0 ? QStringLiteral("-") : inner, 9.9, row(j), 12.9, row(j + 1));
-            continue;
-        }
-        const double mid = row(j) + 0.4;
-        b.line(7.65, row(j), 7.65, row(j + 1));
-        b.line(7.65, mid, 8.9, mid);
-        b.line(11.4, row(j), 11.4, row(j + 1));
-        b.line(11.4, mid, 12.9, mid);
-        b.number(FormatFloat(QStringLiteral("0.00"), val(rm.IKHaigorituInIsiko[j].str())), 6.4, row(j), 7.65,
-                 row(j + 1));
-        b.number(inner, 9.9, row(j), 11.4, row(j + 1));
-        const QString aText = adoptedRatio(D, name, n);
-        const double a = val(aText);
-        b.number(aText, 7.65, row(j), 8.9, mid);
-        // The old asphalt is printed to two decimals, and the inner share is taken of that printed value.
-        const QString kyu = KyuAsOfSaikotu(a, val(D.SaikotuData[s].Sikenti[0].str()));
-        const auto shown = [control](const QString &t) { return control && t == QLatin1String("-") ? QString() : t; };
-        b.number(shown(kyu), 7.65, mid, 8.9, row(j + 1));
-        b.number(shown(kyu == QLatin1String("-") ? kyu : UchiwariOf(val(kyu), one)), 11.4, mid, 12.9, row(j + 1));
-        b.number(shown(UchiwariOf(a, one)), 11.4, row(j), 12.9, mid);
-    }
-    b.number(TwoOrMoreDecimals(one, oneDecimals), 6.4, row(n + 2) + 0.2, 8.9, row(n + 3));
-    b.number(QStringLiteral("100.00"), 9.9, row(n + 2) + 0.2, 12.9, row(n + 3));
+    if (R && !continues)
+        drawExample(b);
     b.size(10);
 }
 

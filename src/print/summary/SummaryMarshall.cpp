@@ -304,8 +304,10 @@ void DrawQualityTests(SummaryPage &P)
             P.text(QStringLiteral("ダレ試験"), 1, x, 28.26f, x + 3.02f, 28.543f);
             specCell(k1, x, x + 1.5f);
             specCell(k2, x + 1.5f, x + 3.02f);
-            P.text(loss(s1), 1, x, 28.826f, x + 1.5f, 29.11f);
-            P.text(loss(s2), 1, x + 1.5f, 28.826f, x + 3.02f, 29.11f);
+            // The two losses share a row with no rule between them: each keeps half a millimetre from their
+            // common edge, so that they never read as one.
+            P.text(loss(s1), 1, x, 28.826f, x + 1.45f, 29.11f);
+            P.text(loss(s2), 1, x + 1.55f, 28.826f, x + 3.02f, 29.11f);
             ++n;
         } else if (!s1.isEmpty()) {
             column(QStringLiteral("ダレ試験"), k1, loss(s1));
