@@ -1,27 +1,38 @@
 // A laboratory's years: the commands that touch every mix file, plant or sample, at 1 ×, 10 × and 100 × a small
-// laboratory (100 mix files, 10 plants, 50 samples). The mix list of one plant is timed as the first drop-down reads
-// it (every file changed since it was last listed) and as every later one does; the standard plant as the start and
-// 新規作成 look it up; a plant registered as the plant window stores it; a sample saved and deleted in 試料名の登録;
-// the list sort of the report-style lists; a plant's hand-over to the next year (100 / 1,000 / 10,000 files).
+// laboratory (100 mix files, 10 plants, 50 samples). The mix list of one plant is timed as the first drop-down after a
+// start reads it (the index of the files' plants beside them, nothing of it in memory), as it reads a folder whose
+// every file changed since it was last listed (or, the same, a folder without an index), and as every later drop-down
+// does; the standard plant as the start and 新規作成 look it up; a plant registered as the plant window stores it; a
+// sample saved and deleted in 試料名の登録; the list sort of the report-style lists; a plant's hand-over to the next
+// year (100 / 1,000 / 10,000 files); バックアップを作成 of the mix-design database holding 50, 500 and 5,000 tests of
+// each kind of material.
+//
+// The files of a laboratory's years were written long before they are listed: what the program keeps of a file is
+// kept from the moment it is written here.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "LaboratoryFill.h"
 #include "RegisterScaleFill.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/YearPlantFolders.h"
+#include "platform/FileState.h"
+#include "record/MixPlantIndex.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/ListViewSort.h"
+#include "settings/HaigoBackup.h"
 
 namespace {
 
@@ -50,16 +61,11 @@ QString mixFolder(int count)
 {
     databases();
     const QString folder = root().path() + QStringLiteral("/mix%1").arg(count);
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
     if (!QDir(folder).exists()) {
         QDir().mkpath(folder);
-        WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
-        TPrintHaigoritu &ph = PrintHaigoritu();
-        for (int i = 0; i < count; ++i) {
-            ph.PData.Plant.PlantName = i % 10 == 0 ? QStringLiteral("第1プラント") : QStringLiteral("第%1プラント").arg(i % 7 + 2);
-            ph.PutDataXML(QStringLiteral("配合%1").arg(i, 5, 10, QLatin1Char('0')));
-        }
+        labfill::fillMixFiles(count);
     }
-    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
     return folder;
 }
 
@@ -82,19 +88,36 @@ void BM_MixListOfPlantFirst(benchmark::State &state)
         state.PauseTiming();
         touchAll(folder);
         state.ResumeTiming();
-        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+        PrintHaigoritu().MakeXMLListPlantBetsu(labfill::plantOfMix(0), list);
     }
     if (list.size() != state.range(0) / 10)
         state.SkipWithError("wrong list");
 }
 BENCHMARK(BM_MixListOfPlantFirst)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly();
 
+void BM_MixListOfPlantAtStart(benchmark::State &state)
+{
+    mixFolder(int(state.range(0)));
+    QStringList list;
+    PrintHaigoritu().MakeXMLListPlantBetsu(labfill::plantOfMix(0), list);
+    const quint64 read = MixPlantIndex::filesRead();
+    for (auto _ : state) {
+        state.PauseTiming();
+        MixPlantIndex::forgetKept();
+        state.ResumeTiming();
+        PrintHaigoritu().MakeXMLListPlantBetsu(labfill::plantOfMix(0), list);
+    }
+    if (list.size() != state.range(0) / 10 || MixPlantIndex::filesRead() != read)
+        state.SkipWithError("wrong list, or files read");
+}
+BENCHMARK(BM_MixListOfPlantAtStart)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
 void BM_MixListOfPlantAgain(benchmark::State &state)
 {
     mixFolder(int(state.range(0)));
     QStringList list;
     for (auto _ : state)
-        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+        PrintHaigoritu().MakeXMLListPlantBetsu(labfill::plantOfMix(0), list);
 }
 BENCHMARK(BM_MixListOfPlantAgain)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 
@@ -198,6 +221,26 @@ void BM_HandOver(benchmark::State &state)
 }
 BENCHMARK(BM_HandOver)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
 
+// The mix-design database holding count tests of each kind of material, backed up.
+void BM_Backup(benchmark::State &state)
+{
+    databases();
+    const int count = int(state.range(0));
+    labfill::fillMaterialRows(count);
+    FreeMaterialRegisters();
+    const QString source = GetFileDBNameHaigou();
+    int round = 0;
+    for (auto _ : state) {
+        QString error;
+        if (!HaigoBackup::CopyDatabase(source, HaigoBackup::TargetPath(root().path() + QStringLiteral("/backup"),
+                                                                          QStringLiteral("b%1").arg(round++ % 2)),
+                                       error))
+            state.SkipWithError("the backup failed");
+    }
+    state.counters["MB"] = double(QFileInfo(source).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_Backup)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -207,6 +250,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::setSettledAfter(0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

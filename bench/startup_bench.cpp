@@ -1,13 +1,17 @@
-// From process start to the main window shown: the program is started with both databases present and up to
-// date and a plant registered, shows its main window on the offscreen platform and ends. For scale, each
-// iteration also starts a bare Qt main window (this program started again as a plain QApplication with an empty
-// QMainWindow) right after the program, so that both meet the same load of the machine; the ratio of the two
-// medians is printed at the end.
+// From process start to the main window shown, for a laboratory at 1 ×, 10 × and 100 × a small one (the data folder of
+// labfill: 100, 1,000 and 10,000 mix files, 50, 500 and 5,000 materials of each kind, 10, 100 and 1,000 plants, their
+// LEAB sets): the program is started on the offscreen platform with both databases present and up to date, shows its
+// main window and ends. Each iteration starts, one after the other, a bare Qt main window (this program started again
+// as a plain QApplication with an empty QMainWindow) and the program on each laboratory, so that all meet the same
+// load of the machine; the medians and their ratios are printed at the end: the start of the largest laboratory
+// against the smallest's, and the smallest's against the bare window.
 //
 // Each program says on its standard output when its window was shown (on the first pass of its event loop after
 // the show, on the system's steady clock); the time from starting it to that moment is the start-up. The time to
 // the program's end is printed as well: it adds what each program does on closing (for the program, detaching
 // its databases and shutting the database engine down, which a bare window does not have).
+//
+// KOBRANT_BENCH_HOME keeps the prepared home (and uses it again: a laboratory already filled is not filled again).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,56 +23,69 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "LaboratoryFill.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
-#include "RegisterScaleFill.h"
+#include "platform/Database.h"
+#include "registers/MaterialRegisters.h"
 #include "registers/TPlant.h"
 
 namespace {
 
 QTemporaryDir *g_root = nullptr;
 
+// The laboratories, by their scale.
+constexpr int kScales[] = {1, 10, 100};
+
+QString settingsFileOf(const QString &home, int scale)
+{
+    return home + QStringLiteral("/.config/kobrant-%1.json").arg(scale);
+}
+
+QString g_home;
+
 void prepare()
 {
-    // KOBRANT_BENCH_HOME keeps the prepared home (for looking at the program afterwards); else a temporary one.
-    QString home = qEnvironmentVariable("KOBRANT_BENCH_HOME");
-    if (home.isEmpty()) {
+    g_home = qEnvironmentVariable("KOBRANT_BENCH_HOME");
+    if (g_home.isEmpty()) {
         g_root = new QTemporaryDir;
-        home = g_root->path() + QStringLiteral("/home");
+        g_home = g_root->path() + QStringLiteral("/home");
     }
-    const QString docs = home + QStringLiteral("/Documents");
+    const QString docs = g_home + QStringLiteral("/Documents");
     QDir().mkpath(docs);
-    QDir().mkpath(home + QStringLiteral("/.config"));
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    QDir().mkpath(g_home + QStringLiteral("/.config"));
+    // One home for every program started: one engine folder serves them all, and the bench's own preparation.
+    qputenv("HOME", QFile::encodeName(g_home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(g_home + QStringLiteral("/.config")));
     // No recovery file of the user's is offered at the start being timed.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(g_home + QStringLiteral("/.local/share")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(docs));
-    qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(home + QStringLiteral("/.config/kobrant.ini")));
-    WriteSettingString(QStringLiteral("qx09passdata"), docs);
-    WriteSettingString(QStringLiteral("HaigoDataPath09"), docs);
-    WriteSettingString(QStringLiteral("qx09backpassdata"), docs);
-    TdekiDm &dm = dekiDm();
-    dm.CheckFileDB();
-    dm.GetTableList();
-    dm.CheckTableAndMake();
-    dm.CheckFieldAndMake();
-    dm.CheckFileDBHaigou();
-    dm.GetTableListHaigou();
-    dm.CheckTableAndMakeHaigou();
-    dm.CheckFieldAndMakeHaigou();
-    Plant().Clear();
-    Plant().PlantData.PlantName = QStringLiteral("第一プラント");
-    Plant().PlantData.Hyojun = QStringLiteral("cbChecked");
-    Plant().PutData2();
-    // KOBRANT_BENCH_PLANTS=n registers n plants instead (the last in name order standard), for the start of a larger laboratory.
-    if (const int plants = qEnvironmentVariableIntValue("KOBRANT_BENCH_PLANTS"); plants > 1)
-        scalefill::fillPlants(plants, plants - 1);
+    for (const int scale : kScales) {
+        const QString data = docs + QStringLiteral("/lab%1").arg(scale);
+        const QString filled = data + QStringLiteral("/.bench-filled");
+        qputenv("KOBRANT_SETTINGS_FILE", QFile::encodeName(settingsFileOf(g_home, scale)));
+        if (QFileInfo::exists(filled))
+            continue;
+        QDir().mkpath(data);
+        WriteSettingString(QStringLiteral("qx09passdata"), data);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), data);
+        WriteSettingString(QStringLiteral("qx09backpassdata"), data + QStringLiteral("-backup"));
+        dekiDm().CheckAll();
+        dekiDm().CheckAllHaigou();
+        labfill::fill(scale);
+        FreePlant();
+        FreeMaterialRegisters();
+        FreePrintHaigoritu();
+        platform::Database::detachAll();
+        labfill::writeBytes(filled, "filled");
+    }
+    platform::Database::detachAll();
 }
 
 long long steadyNow()
@@ -140,34 +157,48 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::vector<Run> g_program;
+// The runs of each laboratory (by its index in kScales) and of the bare window.
+std::vector<Run> g_program[std::size(kScales)];
 std::vector<Run> g_bare;
 
-// Each iteration starts the program, then the bare window (this program started again as a plain QApplication),
-// so that the two meet the same load of the machine; the iteration's time is the program's start-up.
+// Each iteration starts the bare window (this program started again as a plain QApplication), then the program on
+// each laboratory, so that all meet the same load of the machine; the iteration's time is the smallest laboratory's
+// start-up.
 void BM_StartUpToMainWindowShown(benchmark::State &state)
 {
-    QProcessEnvironment programEnv = offscreen();
-    programEnv.insert(QStringLiteral("KOBRANT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     QProcessEnvironment bareEnv = offscreen();
     bareEnv.insert(QStringLiteral("KOBRANT_BENCH_BARE_WINDOW"), QStringLiteral("1"));
     for (auto _ : state) {
         const char *error = nullptr;
-        const std::optional<Run> program = runOnce(QStringLiteral(KOBRANT_PROGRAM), programEnv, error);
-        const std::optional<Run> bare =
-            program ? runOnce(QCoreApplication::applicationFilePath(), bareEnv, error) : std::nullopt;
-        if (!program || !bare) {
+        const std::optional<Run> bare = runOnce(QCoreApplication::applicationFilePath(), bareEnv, error);
+        std::optional<Run> runs[std::size(kScales)];
+        for (size_t i = 0; i < std::size(kScales) && bare; ++i) {
+            QProcessEnvironment env = offscreen();
+            env.insert(QStringLiteral("KOBRANT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+            env.insert(QStringLiteral("KOBRANT_SETTINGS_FILE"), settingsFileOf(g_home, kScales[i]));
+            runs[i] = runOnce(QStringLiteral(KOBRANT_PROGRAM), env, error);
+            if (!runs[i])
+                break;
+        }
+        if (error) {
             state.SkipWithError(error);
             break;
         }
-        g_program.push_back(*program);
         g_bare.push_back(*bare);
-        state.SetIterationTime(program->shown / 1e3);
+        for (size_t i = 0; i < std::size(kScales); ++i)
+            g_program[i].push_back(*runs[i]);
+        state.SetIterationTime(runs[0]->shown / 1e3);
     }
     std::vector<double> bare;
     for (const Run &r : g_bare)
         bare.push_back(r.shown);
     state.counters["bare_ms"] = median(bare);
+    for (size_t i = 0; i < std::size(kScales); ++i) {
+        std::vector<double> shown;
+        for (const Run &r : g_program[i])
+            shown.push_back(r.shown);
+        state.counters["x" + std::to_string(kScales[i]) + "_ms"] = median(shown);
+    }
 }
 BENCHMARK(BM_StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
@@ -198,23 +229,37 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!g_program.empty() && g_program.size() == g_bare.size()) {
-        // Medians of the times, and of the ratios of the runs made one after the other.
-        std::vector<double> programShown, bareShown, programEnded, bareEnded, ratios;
-        for (size_t i = 0; i < g_program.size(); ++i) {
-            programShown.push_back(g_program[i].shown);
-            bareShown.push_back(g_bare[i].shown);
-            programEnded.push_back(g_program[i].ended);
-            bareEnded.push_back(g_bare[i].ended);
-            ratios.push_back(g_program[i].shown / g_bare[i].shown);
+    if (!g_bare.empty()) {
+        const auto shownOf = [](const std::vector<Run> &runs) {
+            std::vector<double> v;
+            for (const Run &r : runs)
+                v.push_back(r.shown);
+            return v;
+        };
+        const auto endedOf = [](const std::vector<Run> &runs) {
+            std::vector<double> v;
+            for (const Run &r : runs)
+                v.push_back(r.ended);
+            return v;
+        };
+        const double bare = median(shownOf(g_bare));
+        std::printf("bare Qt main window: median %.0f ms (to its end %.0f ms)\n", bare, median(endedOf(g_bare)));
+        for (size_t i = 0; i < std::size(kScales); ++i) {
+            const labfill::Size size = labfill::sizeAt(kScales[i]);
+            std::printf("start-up to the main window at %d × (%d mix files, %d materials of each kind, %d plants): "
+                        "median %.0f ms, %.1f × the bare window (to its end %.0f ms)\n",
+                        kScales[i], size.mixes, size.materials, size.plants, median(shownOf(g_program[i])),
+                        median(shownOf(g_program[i])) / bare, median(endedOf(g_program[i])));
         }
-        const double program = median(programShown), bare = median(bareShown);
-        std::printf("start-up to the main window: median %.0f ms; bare Qt main window: median %.0f ms; ratio %.1f "
-                    "(median of the runs' ratios %.1f)\n",
-                    program, bare, program / bare, median(ratios));
-        const double programEnd = median(programEnded), bareEnd = median(bareEnded);
-        std::printf("to the end of the program: median %.0f ms; of the bare window: median %.0f ms; ratio %.1f\n",
-                    programEnd, bareEnd, programEnd / bareEnd);
+        // Medians of the ratios of the runs made one after the other.
+        std::vector<double> largest, smallest;
+        for (size_t k = 0; k < g_bare.size(); ++k) {
+            largest.push_back(g_program[std::size(kScales) - 1][k].shown / g_program[0][k].shown);
+            smallest.push_back(g_program[0][k].shown / g_bare[k].shown);
+        }
+        std::printf("ratio of the start at %d × to the start at 1 ×: %.2f (median of the runs' ratios); of the start at "
+                    "1 × to the bare window: %.2f\n",
+                    kScales[std::size(kScales) - 1], median(largest), median(smallest));
     }
     return 0;
 }

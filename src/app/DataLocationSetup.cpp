@@ -85,25 +85,37 @@ void askBeforeMakingUsedDatabaseAgain()
     ForgetUsedDatabase(missing);
 }
 
-// The places of this account's home that the program writes, for FilesOfAnotherAccountNotice: the settings file,
-// the engine's folders, the Documents folder, the data folders with their database and mix files, the backup folder.
-QStringList placesTheProgramWrites()
+} // namespace
+
+TWrittenPlaces PlacesTheProgramWrites()
 {
+    TWrittenPlaces places;
     const QString settings = platform::SettingsBackend::filePath();
+    places.named << QFileInfo(settings).absolutePath() << settings << settings + QStringLiteral(".lock");
     const QString engine = platform::Database::engineRoot();
-    QStringList places{QFileInfo(settings).absolutePath(), engine, engine + QStringLiteral("/lock"),
-                       engine + QStringLiteral("/tmp"), platform::documentsFolder()};
+    places.ownFolders << engine << engine + QStringLiteral("/lock") << engine + QStringLiteral("/tmp");
+    places.named << platform::documentsFolder();
     // Only folders of this machine count (a server's path is no place of the home); a location not set is none.
-    for (const char *setting : {"qx09passdata", "HaigoDataPath09", "HaigoDataPath09FHaigou", "qx09backpassdata"})
-        if (const QString folder = ReadSettingString(QString::fromLatin1(setting)).trimmed();
-            !folder.isEmpty() && !platform::Database::isServerPath(folder))
-            places << folder;
+    const auto local = [](const char *setting) {
+        const QString folder = ReadSettingString(QString::fromLatin1(setting)).trimmed();
+        return folder.isEmpty() || platform::Database::isServerPath(folder) ? QString() : folder;
+    };
+    const auto in = [](const QString &folder, const QString &name) { return QDir(folder).filePath(name); };
+    if (const QString folder = local("qx09passdata"); !folder.isEmpty())
+        places.named << folder << in(folder, DBFileNameOfKind(dbkQuality));
+    if (const QString folder = local("HaigoDataPath09"); !folder.isEmpty())
+        places.named << folder << in(folder, DBFileNameOfKind(dbkHaigou));
+    // The mix data folder: the files of its own the program keeps there beside the user's mix files.
+    const QString mixes = local("HaigoDataPath09FHaigou").isEmpty() ? local("HaigoDataPath09") : local("HaigoDataPath09FHaigou");
+    if (!mixes.isEmpty())
+        places.named << mixes << in(mixes, QStringLiteral("PLANT.XML")) << in(mixes, MixPlantIndexFileName());
+    if (const QString folder = local("qx09backpassdata"); !folder.isEmpty())
+        places.named << folder;
+    places.named.removeDuplicates();
     return places;
 }
 
-} // namespace
-
-QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &places)
+QString FilesOfAnotherAccountNotice(const QString &home, const TWrittenPlaces &places)
 {
     const QString inHome = QDir::cleanPath(home) + QLatin1Char('/');
     const uid_t own = ::geteuid();
@@ -125,12 +137,15 @@ QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &plac
             owner = platform::accountName(st.st_uid);
         return S_ISDIR(st.st_mode);
     };
-    for (const QString &place : places) {
-        if (!look(place))
+    for (const QString &path : places.named)
+        look(path);
+    for (const QString &folder : places.ownFolders) {
+        if (!look(folder))
             continue;
-        // A folder's own entries too (a backup, a database file, the settings file); not deeper.
-        const QFileInfoList entries = QDir(place).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                QDir::NoDotAndDotDot, QDir::Name);
+        // The program's own folder: its entries too (the engine's configuration, locks and temporary files); not
+        // deeper.
+        const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                 QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &e : entries)
             if (e.fileName() != QLatin1String("intl")) // the engine's character sets: the installed engine's files
                 look(e.filePath());
@@ -152,7 +167,7 @@ bool SetUpDatabasesAtStartup()
 {
     // Files of the home that a run as the super-user with this account's home left: said before anything fails on
     // them.
-    if (const QString notice = FilesOfAnotherAccountNotice(QDir::homePath(), placesTheProgramWrites()); !notice.isEmpty())
+    if (const QString notice = FilesOfAnotherAccountNotice(QDir::homePath(), PlacesTheProgramWrites()); !notice.isEmpty())
         platform::Dialogs::warning(notice);
     for (;;) {
         QString failure;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "core/DatabaseSetup.h"
 
@@ -21,12 +22,24 @@ void SetUpDataLocations();
 // program is ending): the program then ends before any other window reaches the files.
 bool SetUpDatabasesAtStartup();
 
-// What a run of the program as the super-user with this account's home (sudo keeping HOME) left there: the
-// entries of places (the places themselves and their own entries, not deeper) that lie in home, belong to another
-// account and that this account cannot write, named in one Japanese message with their owner and what to do ("" when
-// none). Nothing is changed: giving the files to the home's owner would be the super-user's guess at whose they
-// are, so the start says so instead (SetUpDatabasesAtStartup, before anything fails on them).
-QString FilesOfAnotherAccountNotice(const QString &home, const QStringList &places);
+// The places of this account's home that the program writes, as the start looks at them before anything fails on
+// them: the folders the program keeps for itself (the engine's), with their own entries, and, by name, the places of
+// the user's data and the files the program keeps there (the settings file and its lock, the Documents folder, the
+// data folders with their database files, the company file and the index of the mix files' plants, the backup
+// folder). A data folder is never listed: a laboratory's years hold tens of thousands of files, and what the program
+// writes there under names of the user's (a mix file) says so when it is saved.
+struct TWrittenPlaces {
+    QStringList ownFolders;
+    QStringList named;
+};
+TWrittenPlaces PlacesTheProgramWrites();
+
+// What a run of the program as the super-user with this account's home (sudo keeping HOME) left there: the places
+// (the own folders with their entries, not deeper, and the named ones) that lie in home, belong to another account
+// and that this account cannot write, named in one Japanese message with their owner and what to do ("" when none).
+// Nothing is changed: giving the files to the home's owner would be the super-user's guess at whose they are, so the
+// start says so instead (SetUpDatabasesAtStartup, before anything fails on them).
+QString FilesOfAnotherAccountNotice(const QString &home, const TWrittenPlaces &places);
 
 // The first-run backup folder: "kobrant-backup" in the user's Documents folder, which the user can write (the
 // program's own folder is read-only where it is installed). Made when missing.

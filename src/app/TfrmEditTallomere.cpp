@@ -1080,6 +1080,9 @@ QByteArray TfrmEditTallomere::shownImage()
 {
     const auto shown = std::make_unique<TIPData>(PrintMixData());
     copyFormInto(*shown);
+    // The plant's bin nearest to 2.36 mm is the plant register's, which fills it in when the plant is loaded or
+    // registered (an empty one as the setting's): the mix file does not keep it, so it is no entry of the mix.
+    shown->Plant.Cyokin.clear();
     return TIPDataImage(*shown);
 }
 

@@ -1,7 +1,10 @@
 #include "core/DataFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include "core/SettingsStore.h"
 #include "platform/Database.h"
@@ -82,6 +85,8 @@ QString DBFileNameOfKind(int kind)
     }
 }
 
+QString MixPlantIndexFileName() { return QStringLiteral(".kobrant-mix-plants"); }
+
 bool CheckFileDBExists(const QString &folder, int kind)
 {
     if (ReadSettingString(QStringLiteral("NetPassSelect")).isEmpty())
@@ -89,14 +94,10 @@ bool CheckFileDBExists(const QString &folder, int kind)
     const QString path = withDelimiter(folder) + DBFileNameOfKind(kind);
 
     if (ReadSettingString(QStringLiteral("NetPassSelect")) == QLatin1String("0")) {
-        // Listing probe: any entry of that name, of any kind (hidden, system, directory ...).
-        const QFileInfo info(path);
-        const QDir dir = info.dir();
-        if (!dir.exists())
-            return false;
-        const QStringList found = dir.entryList(QStringList{info.fileName()},
-                                                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        return !found.isEmpty();
+        // The search probe: any entry of that name, of any kind (hidden, a folder, a link that leads nowhere ...),
+        // looked up by its name, never by listing the folder (a data folder holds a laboratory's years of files).
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     }
     return QFileInfo::exists(path);
 }

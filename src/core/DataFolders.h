@@ -33,8 +33,13 @@ QString GetMixDataFolder();
 // The file name of a database kind: 0 "QX09.FDB", 1 "HAIGOUQX09.FDB", any other "QXINJI09.FDB".
 QString DBFileNameOfKind(int kind);
 
-// Whether database file kind is present in folder, by listing the folder (NetPassSelect "0", written when absent)
-// or by a file-exists test (any other NetPassSelect).
+// The hidden file of a mix data folder that keeps which plant each of its mix files names (record/MixPlantIndex.h).
+// It describes the files of its own folder only: a hand-over does not copy it.
+QString MixPlantIndexFileName();
+
+// Whether database file kind is present in folder: any entry of its name, of any kind (NetPassSelect "0", written
+// when absent; the search probe, looked up by name, never by listing the folder), or a file that exists where links
+// lead (any other NetPassSelect).
 bool CheckFileDBExists(const QString &folder, int kind);
 
 // Why folder cannot hold the database file of kind, as Japanese sentences naming the folder ("" when it can): the

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "platform/AtomicSaveFile.h"
@@ -155,6 +156,10 @@ bool RemoveEmptyFolder(const QString &folder, QString *error)
         setError(error, QStringLiteral("フォルダがありません。\n") + folder);
         return false;
     }
+    // The index of the plants of its mix files that the program keeps beside them is no file of the user's.
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (entries == QStringList{MixPlantIndexFileName()})
+        QFile::remove(dir.filePath(entries.first()));
     if (!dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         setError(error, QStringLiteral("フォルダが空ではないため削除できません。\n") + folder);
         return false;
@@ -223,6 +228,9 @@ void collectEntries(const QString &source, const QString &relative, QList<HandOv
     const QStringList names =
         dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names) {
+        // Which plant each mix file names describes the files of this folder only: the target keeps its own.
+        if (name == MixPlantIndexFileName())
+            continue;
         HandOverEntry e;
         e.relative = relative.isEmpty() ? name : join(relative, name);
         e.kind = kindOf(join(source, e.relative), e.why);

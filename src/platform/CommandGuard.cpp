@@ -130,7 +130,6 @@ public:
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         cursor_ = true;
-        keepResponsive();
     }
     bool showProgress(const QString &what, qint64 done, qint64 total) override
     {

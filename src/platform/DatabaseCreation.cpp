@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
@@ -23,6 +24,7 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
+#include "platform/FileState.h"
 #include "platform/System.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
@@ -190,10 +192,21 @@ void noteLeftOver(const QByteArray &hidden, int error)
 // open to every account): a making whose lock file is missing or can be locked is over. A making still running
 // holds its lock and is left alone; where the file system has no locks nothing is removed. What this account
 // cannot remove is noted to be said.
+//
+// A folder looked through and found without any making of path is not looked through again while it stays in the
+// state it was in then (no entry made, removed or renamed in it since): every register makes sure of its database at
+// its first use, and a data folder of a laboratory's years holds tens of thousands of names.
 void removeDeadMakings(const QString &path)
 {
+    static QHash<QString, FileState> noMakingIn; // by path; guarded by the connection lock
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray prefix = makingPrefix(path);
+    const qint64 lookedAt = fileClockNow();
+    FileState before, after;
+    const bool stated = folderStateAt(QFile::decodeName(folder), before);
+    if (const auto it = noMakingIn.constFind(path); stated && it != noMakingIn.cend() && *it == before)
+        return;
+    noMakingIn.remove(path);
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return;
@@ -201,11 +214,13 @@ void removeDeadMakings(const QString &path)
     while (const dirent *entry = ::readdir(dir))
         names << QByteArray(entry->d_name);
     ::closedir(dir);
+    bool makings = false;
     for (const QByteArray &name : names) {
         const bool lockFile = name.endsWith(kLockSuffix);
         const QByteArray making = lockFile ? name.chopped(kLockSuffix.size()) : name;
         if (!isTemporaryName(making, prefix, kIdDigits, kMakingSuffix))
             continue;
+        makings = true;
         const QByteArray hidden = folder + '/' + making, lock = hidden + kLockSuffix;
         if (!lockFile && names.contains(making + kLockSuffix))
             continue; // seen with its lock file below
@@ -229,6 +244,10 @@ void removeDeadMakings(const QString &path)
         }
         ::close(fd);
     }
+    // A folder changed a moment ago could change again without its state showing it.
+    if (!makings && stated && settledBefore(before, lookedAt) && folderStateAt(QFile::decodeName(folder), after) &&
+        after == before)
+        noMakingIn.insert(path, before);
 }
 
 // Room a making needs at the least: an empty database made whole takes about 8 MB; a folder with less than this

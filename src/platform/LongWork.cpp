@@ -22,6 +22,12 @@ LongWork::LongWork(const QString &what, qint64 total)
     : what_(what), total_(total), start_(Clock::now()), nextLook_(start_), outer_(g_current)
 {
     g_current = this;
+    // The outermost piece of work speaks for the command: its cursor, at once.
+    if (!outer_ && viewFactory()) {
+        view_ = viewFactory()();
+        if (view_)
+            view_->showWaitCursor();
+    }
 }
 
 LongWork::~LongWork() { g_current = outer_; }
@@ -50,20 +56,14 @@ void LongWork::step(qint64 done)
         return;
     nextLook_ = now + kLookEvery;
     const auto elapsed = now - start_;
-    if (!cursorShown_ && (g_showAtOnce || elapsed >= kWaitCursorAfter)) {
-        if (!view_ && viewFactory())
-            view_ = viewFactory()();
-        cursorShown_ = true;
-        if (view_)
-            view_->showWaitCursor();
-    }
     if (!view_)
         return;
     if (boxShown_ || g_showAtOnce || elapsed >= kBoxAfter) {
         boxShown_ = true;
         if (!view_->showProgress(what_, done < 0 ? -1 : std::min(done, total_), total_))
             throw CommandCancelled();
-    } else {
+    } else if (responding_ || elapsed >= kRespondAfter) {
+        responding_ = true;
         view_->keepResponsive();
     }
 }

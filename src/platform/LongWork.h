@@ -12,7 +12,7 @@ namespace platform {
 class LongWorkView {
 public:
     virtual ~LongWorkView() = default;
-    // Sets the wait cursor, until the view goes.
+    // Sets the wait cursor, until the view goes (no window event is let in for it).
     virtual void showWaitCursor() = 0;
     // Shows (first call) or updates the box: what is being done and done of total steps. False once 中止 was pressed.
     virtual bool showProgress(const QString &what, qint64 done, qint64 total) = 0;
@@ -20,17 +20,18 @@ public:
     virtual void keepResponsive() = 0;
 };
 
-// One long piece of work of the running command, such as reading every mix file of a folder or copying a plant's
-// data. The work calls step() between its steps, often; from kWaitCursorAfter on the wait cursor shows, from
-// kBoxAfter on a box with what is being done, a bar and 中止. 中止 makes step() raise CommandCancelled (the command
-// guard then ends the command without a message); the work puts back what it must before it lets that pass.
-// The cursor and the box go with the object. Pieces of work inside one another share the outer one's box.
+// One piece of work of the running command that may take long, such as reading every mix file of a folder, copying
+// a plant's data or a database. The wait cursor shows at once; the work calls step() between its steps, often; from
+// kRespondAfter on, step() lets the window system in now and then (the cursor is drawn, the window repainted), from
+// kBoxAfter on it shows a box with what is being done, a bar and 中止. 中止 makes step() raise CommandCancelled (the
+// command guard then ends the command without a message); the work puts back what it must before it lets that pass.
+// The cursor and the box go with the object. Pieces of work inside one another share the outer one's.
 //
 //   LongWork work(QStringLiteral("合材データを読み込んでいます"), files.size());
 //   for (qsizetype i = 0; i < files.size(); ++i) { work.step(i); ... }
 class LongWork {
 public:
-    static constexpr std::chrono::milliseconds kWaitCursorAfter{200};
+    static constexpr std::chrono::milliseconds kRespondAfter{200};
     static constexpr std::chrono::milliseconds kBoxAfter{1000};
 
     LongWork(const QString &what, qint64 total);
@@ -45,7 +46,7 @@ public:
 
     // The view the platform's widget half supplies for each long piece of work.
     static void setViewFactory(std::function<std::unique_ptr<LongWorkView>()> factory);
-    // Tests: the cursor and box show at the first step, so that a test can see them and press 中止.
+    // Tests: the box shows at the first step, so that a test can see it and press 中止.
     static void setShowAtOnce(bool on);
     // The piece of work running now, innermost; nullptr when none.
     static LongWork *current();
@@ -57,7 +58,7 @@ private:
     Clock::time_point start_, nextLook_;
     std::unique_ptr<LongWorkView> view_;
     LongWork *outer_;
-    bool cursorShown_ = false;
+    bool responding_ = false;
     bool boxShown_ = false;
 };
 

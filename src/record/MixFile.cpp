@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
-
-#include <sys/stat.h>
 
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
@@ -182,59 +179,6 @@ void ReadMixDocument(TIPData &data, platform::XmlDocument &doc)
     // Files of older releases carry one load-ring factor: the plant's is then the laboratory's.
     if (data.IMrs.IRikikei[1].isEmpty())
         data.IMrs.IRikikei[1] = data.IMrs.IRikikei[0];
-}
-
-namespace {
-
-// What identifies one state of a file: a file replaced (a save renames a new file into place) or written changes it.
-struct FileState {
-    qint64 size = 0, modifiedNs = 0, changedNs = 0;
-    quint64 device = 0, number = 0;
-    bool operator==(const FileState &) const = default;
-};
-
-bool fileState(const QString &path, FileState &state)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    state.size = st.st_size;
-    state.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    state.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    state.device = quint64(st.st_dev);
-    state.number = quint64(st.st_ino);
-    return true;
-}
-
-struct KnownPlant {
-    FileState state;
-    QString plant;
-};
-
-} // namespace
-
-QString MixFilePlantName(const QString &path)
-{
-    // Far more than a laboratory keeps; beyond it the memory is started afresh rather than grown without bound.
-    constexpr qsizetype kMostRemembered = 200000;
-    static QHash<QString, KnownPlant> known;
-    FileState state;
-    const bool stated = fileState(path, state);
-    if (stated) {
-        const auto it = known.constFind(path);
-        if (it != known.cend() && it->state == state)
-            return it->plant;
-    }
-    const QString plant = platform::xml::readText(path, {kRoot, QStringLiteral("プラント情報"), QStringLiteral("プラント名")})
-                              .value_or(QString());
-    // Kept only when the file read is the file stated: one changed in between is read again next time.
-    FileState after;
-    if (stated && fileState(path, after) && after == state) {
-        if (known.size() >= kMostRemembered)
-            known.clear();
-        known.insert(path, {state, plant});
-    }
-    return plant;
 }
 
 QStringList ListNamesWithExtension(const QString &folder, const QString &extension)

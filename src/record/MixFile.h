@@ -37,8 +37,8 @@ void ReadMixFile(TIPData &data, const QString &path, TDesignStamps *stamps = nul
 
 // The plant a mix file names (the text of "プラント名" in its "プラント情報"), read only as far as that element; "" when
 // the file names none or is no mix file. Raises platform::XmlError naming the file when it cannot be read or is not
-// well-formed up to there. The answer is kept while the file stays as it was (its size, modification and change
-// times and file number), so a folder looked through again reads only the files changed since.
+// well-formed up to there. The answer is kept while the file stays as it was (MixPlantIndex), so a folder looked
+// through again reads only the files changed since.
 QString MixFilePlantName(const QString &path);
 
 // Builds the whole document of the record into doc (which should be empty).

@@ -9,11 +9,11 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
-#include "platform/LongWork.h"
 #include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
 #include "record/MixFileError.h"
+#include "record/MixPlantIndex.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TAsfalt.h"
 #include "registers/TGanryo.h"
@@ -405,20 +405,7 @@ void TPrintHaigoritu::MakeXMLList(QStringList &SL)
 
 void TPrintHaigoritu::MakeXMLListPlantBetsu(const QString &PlName, QStringList &SL)
 {
-    SL.clear();
-    const QString folder = UpdateHaigoDataFolder();
-    const QStringList names = ListNamesWithExtension(folder, QStringLiteral(".XGoz"));
-    // Each file is read only as far as its plant's name, and not again while it stays as it was.
-    platform::LongWork work(QStringLiteral("合材データを調べています"), names.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        work.step(i);
-        try {
-            if (MixFilePlantName(folder + names[i] + QStringLiteral(".XGoz")) == PlName)
-                SL << names[i];
-        } catch (const platform::XmlError &) {
-            // A file that cannot be read names no plant; the rest of the folder is still listed.
-        }
-    }
+    SL = MixPlantIndex::NamesOfPlant(UpdateHaigoDataFolder(), PlName);
 }
 
 bool TPrintHaigoritu::XMLPlantCheck(const QString &GName2, const QString &PlName)

@@ -95,10 +95,18 @@ QStringList TKongoukikaku::MakeListXML()
     return names;
 }
 
-bool TKongoukikaku::CheckDataKongou()
+namespace {
+
+// Whether the mix data folder holds an entry of the 規格 file of name, of any kind, as its list would name it:
+// looked up by its name, never by listing the folder (a laboratory's years hold tens of thousands of files).
+bool kongouFileThere(const QString &name)
 {
-    return !MakeListXML().contains(QString::fromUtf8(kHyoujyunKikakuName));
+    return !platform::nothingAt(GetMixDataFolder() + name + kKongouExtension);
 }
+
+} // namespace
+
+bool TKongoukikaku::CheckDataKongou() { return !kongouFileThere(QString::fromUtf8(kHyoujyunKikakuName)); }
 
 void TKongoukikaku::writeBuiltIn(int index)
 {
@@ -125,15 +133,14 @@ void TKongoukikaku::writeBuiltIn(int index)
 
 void TKongoukikaku::CheckDataFile()
 {
-    const QStringList present = MakeListXML();
     for (int i = 0; i < 12; ++i)
-        if (!present.contains(QString::fromUtf8(kKongouBuiltIns[i].name)))
+        if (!kongouFileThere(QString::fromUtf8(kKongouBuiltIns[i].name)))
             writeBuiltIn(i);
 }
 
 void TKongoukikaku::CheckDataFileHyoujyun()
 {
-    if (!MakeListXML().contains(QString::fromUtf8(kHyoujyunKikakuName)))
+    if (!kongouFileThere(QString::fromUtf8(kHyoujyunKikakuName)))
         writeBuiltIn(0);
 }
 

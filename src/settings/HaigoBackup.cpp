@@ -9,6 +9,8 @@
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
+#include "platform/FileState.h"
+#include "platform/LongWork.h"
 
 namespace HaigoBackup {
 
@@ -30,20 +32,25 @@ QByteArray digestOf(const QString &path)
     return hash.result();
 }
 
-// One attempt: source copied into out, returning the digest of what was written ("" when reading failed).
-QByteArray copyInto(QFile &source, platform::AtomicSaveFile &out)
+// One attempt: source copied into out, its progress shown by work. With digest, returns the digest of what was
+// written, else any non-empty mark; "" when reading or writing failed.
+QByteArray copyInto(QFile &source, platform::AtomicSaveFile &out, platform::LongWork &work, bool digest)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     source.seek(0);
+    qint64 done = 0;
     while (!source.atEnd()) {
+        work.step(done);
         const QByteArray chunk = source.read(kChunk);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             return {};
         if (!out.write(chunk))
             return {};
-        hash.addData(chunk);
+        if (digest)
+            hash.addData(chunk);
+        done += chunk.size();
     }
-    return hash.result();
+    return digest ? hash.result() : QByteArrayLiteral("copied");
 }
 
 } // namespace
@@ -97,6 +104,9 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
         error = QStringLiteral("バックアップの保存先のフォルダを作成できません。\n") + to.absolutePath();
         return false;
     }
+    // A large database takes a while: the wait cursor at once, from a second on its progress with 中止, which
+    // leaves the target as it was.
+    platform::LongWork work(QStringLiteral("バックアップを保存しています"), from.size());
     // The attachments this program keeps are ended first: the engine then has written all and lets go of the file.
     platform::Database::detachAll();
     QFile in(source);
@@ -112,7 +122,14 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
         }
         // The backup holds what the database holds: it is open to the same accounts, no more.
         out.setPermissions(from.permissions());
-        const QByteArray written = copyInto(in, out);
+        // Another program may write the database while it is read: the copy is kept only when the file stayed in
+        // one state throughout. A file last written a moment before could be written again without its state
+        // showing it: its copy is then compared with the file read once more.
+        const qint64 begun = platform::fileClockNow();
+        platform::FileState before, after;
+        const bool stated = platform::fileStateOf(in.handle(), before);
+        const bool settled = stated && platform::settledBefore(before, begun);
+        const QByteArray written = copyInto(in, out, work, !settled);
         if (written.isEmpty()) {
             error = QStringLiteral("バックアップを保存できません。\n") +
                     (!out.errorString().isEmpty() ? out.errorString()
@@ -120,8 +137,9 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             out.cancel();
             return false;
         }
-        // The database may have been written to while it was read: then the copy is not kept, and read again.
-        if (written != digestOf(source)) {
+        const bool unchanged = stated && platform::fileStateOf(in.handle(), after) && after == before &&
+                               (settled || written == digestOf(source));
+        if (!unchanged) {
             out.cancel();
             continue;
         }

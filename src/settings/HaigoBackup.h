@@ -20,9 +20,12 @@ QString NameError(const QString &name);
 // folder + separator + name + ".FDB".
 QString TargetPath(const QString &folder, const QString &name);
 
-// Copies the database file source to target, after ending the attachments the program keeps: the copy is written beside target under a temporary name, checked
-// to equal source byte for byte (a source that changed while it was read is read again, a few times at most) and
-// only then renamed into place, replacing an existing target. The backup gets the permissions of source (a
+// Copies the database file source to target, after ending the attachments the program keeps: the copy is written
+// beside target under a temporary name and renamed into place, replacing an existing target, only when source stayed
+// in one state while it was read (platform::FileState; one written a moment before the copy began is also read again
+// and compared byte for byte); a source that changed meanwhile is copied again, a few times at most. The wait cursor
+// shows at once, from a second the progress with 中止 (platform::LongWork), which raises CommandCancelled with target
+// as it was. The backup gets the permissions of source (a
 // database shared by a group stays so; one account's stays that account's). The folder of target is made when missing.
 // False with error (a Japanese message naming the file) when source is not a file, target would be source itself,
 // or the copy cannot be made; target is then as it was.

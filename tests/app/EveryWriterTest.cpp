@@ -260,6 +260,7 @@ const QStringList kWalkedElsewhere = {
     "platform/AtomicSaveFile.cpp", "platform/XmlDocument.cpp", // the save path itself
     "app/MixRecovery.cpp",           // RecoveryFilesAreOnlyTheProgramsOwnRegularFiles below
     "calc/marshall/MrsSimStore.cpp", // TheMoveFlagIsWrittenWholeOrNotAtAll below: written once, never replaced
+    "record/MixPlantIndex.cpp", // MixPlantIndexStart (test_record): a help, whose failed save says nothing
 };
 
 class EveryWriter : public ::testing::Test {

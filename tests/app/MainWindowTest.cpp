@@ -39,6 +39,7 @@
 #include "support/OtherAccount.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/ScaleRatio.h"
 #include "support/TestScreen.h"
 
 namespace {
@@ -204,8 +205,9 @@ TEST_F(MainWindowTest, AFirstRunSaysWhatIsWrongWithAFileAlreadyThereWithoutAnnou
 }
 
 // A run as the super-user with an account's home leaves files there that the account cannot write (the super-user's,
-// 0660): the account's start names them and their owner, and nothing else: not its own files, not the engine's links
-// to the installed engine, not the super-user's files outside the home.
+// 0660): the account's start names those of the places it looks at and their owner, and nothing else: not its own
+// files, not the engine's links to the installed engine, not the super-user's files outside the home, and not a file
+// of a data folder that it looks at only by the names of its own files (a mix file: its save says so).
 TEST(HomeFilesOfAnotherAccount, TheStartNamesThemAndTheirOwner)
 {
     if (!otheraccount::available())
@@ -220,33 +222,65 @@ TEST(HomeFilesOfAnotherAccount, TheStartNamesThemAndTheirOwner)
     ASSERT_TRUE(QFile::link(QStringLiteral("/usr/lib"), engine + QStringLiteral("/plugins")));
     struct Entry {
         QString path;
-        bool roots; // the super-user's, 0660 (a folder 0755): named
+        bool named; // in the notice
     };
     const Entry entries[] = {{settings + QStringLiteral("/settings.json"), true},
+                             {engine + QStringLiteral("/firebird.conf"), true},
                              {docs + QStringLiteral("/QX09.FDB"), true},
+                             {docs + QStringLiteral("/配合1.XGoz"), false},
                              {docs + QStringLiteral("/HAIGOUQX09.FDB"), false},
                              {backups, true},
                              {elsewhere + QStringLiteral("/QX09.FDB"), false}};
     for (const Entry &e : entries)
         if (!QFileInfo(e.path).isDir())
             testenv::writeFile(e.path, "x");
-    // Everything of the home is the account's but the super-user's entries; elsewhere stays the super-user's.
+    // Everything of the home is the account's but the entries, the super-user's (0660, a folder 0755); elsewhere
+    // stays the super-user's.
     for (const QString &folder : {home, home + QStringLiteral("/.config"), settings, home + QStringLiteral("/.cache"),
                                   engine, docs, docs + QStringLiteral("/HAIGOUQX09.FDB")})
         ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), otheraccount::kNobody, otheraccount::kNoGroup), 0);
     for (const Entry &e : entries)
         ASSERT_EQ(::chmod(QFile::encodeName(e.path).constData(), QFileInfo(e.path).isDir() ? 0755 : 0660), 0);
 
-    const QStringList places{settings, engine, docs, backups, elsewhere};
+    TWrittenPlaces places;
+    places.ownFolders = {engine};
+    places.named = {settings, settings + QStringLiteral("/settings.json"), docs, docs + QStringLiteral("/QX09.FDB"),
+                    docs + QStringLiteral("/HAIGOUQX09.FDB"), backups, elsewhere + QStringLiteral("/QX09.FDB")};
     const QStringList said = otheraccount::run([&] { return QStringList{FilesOfAnotherAccountNotice(home, places)}; });
     ASSERT_EQ(said.size(), 1);
     const QString &notice = said.first();
     EXPECT_TRUE(notice.contains(QStringLiteral("別のアカウント（root）"))) << notice.toStdString();
     for (const Entry &e : entries)
-        EXPECT_EQ(notice.contains(QLatin1Char('\n') + e.path + QLatin1Char('\n')), e.roots) << e.path.toStdString();
+        EXPECT_EQ(notice.contains(QLatin1Char('\n') + e.path + QLatin1Char('\n')), e.named) << e.path.toStdString();
     EXPECT_FALSE(notice.contains(QStringLiteral("plugins"))) << notice.toStdString();
     // The super-user itself (or an account whose files are all its own) is told nothing.
     EXPECT_EQ(FilesOfAnotherAccountNotice(home, places), QString());
+}
+
+// The start looks at the places it writes and for its database files by their names, never by listing a data
+// folder: its looks take as long beside 100 files as beside 3,000 (a laboratory's years hold tens of thousands).
+TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
+{
+    const QString root = testenv::makeFolder(QStringLiteral("lab"));
+    const auto prepare = [&](int size) {
+        const QString folder = root + QStringLiteral("/%1").arg(size);
+        if (!QDir(folder).exists()) {
+            QDir().mkpath(folder);
+            for (int i = 0; i < size; ++i)
+                testenv::writeFile(folder + QStringLiteral("/配合%1.XGoz").arg(i), "x");
+        }
+        for (const char *setting : {"qx09passdata", "HaigoDataPath09", "qx09backpassdata"})
+            WriteSettingString(QString::fromLatin1(setting), folder);
+        WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
+    };
+    const auto run = [&](int size) {
+        const QString folder = root + QStringLiteral("/%1").arg(size);
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(FilesOfAnotherAccountNotice(QDir::homePath(), PlacesTheProgramWrites()), QString());
+            EXPECT_FALSE(CheckFileDBExists(folder, dbkQuality));
+        }
+    };
+    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 3000), 1.5);
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)

@@ -202,6 +202,34 @@ TEST_F(MixNamesAndQuestions, APlantRegisteredFromTheMenuIsThePlantShownAndSaved)
     EXPECT_EQ(PrintHaigoritu().PData.Plantmei.str(), QStringLiteral("P2"));
 }
 
+// Registering the mix's plant again as it stands, from the data menu or the button "プラント", changes nothing of the
+// mix: the new mix of the start and an opened one stay unchanged (closing asks nothing, an end by a signal writes no
+// recovery file).
+TEST_F(MixNamesAndQuestions, RegisteringThePlantAgainUnchangedChangesNothing)
+{
+    const auto registerAsShown = [](QWidget *window) {
+        static_cast<TfFormPlant *>(window)->BitBtn1->click(); // 登録, the plant as the window shows it
+        return int(platform::mrNone);
+    };
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "an opened mix" : "the new mix of the start");
+        if (opened)
+            openMix(kMix);
+        ASSERT_FALSE(w->IsModified());
+        for (const char *command : {"P1", "Button1"}) {
+            SCOPED_TRACE(command);
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrYes); // データを上書き保存しますか？
+            r.window(QStringLiteral("TfFormPlant"), registerAsShown);
+            if (auto *action = w->findChild<QAction *>(QString::fromLatin1(command)))
+                action->trigger();
+            else
+                w->findChild<QPushButton *>(QString::fromLatin1(command))->click();
+            EXPECT_FALSE(w->IsModified()) << r.texts().join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 // Nothing asks where nothing was changed: the open mix with each tab looked at, and the LEAB windows with each tab
 // looked at and their simulation opened and closed, close at once. A simulation window left open ends with its
 // window. Changed, a LEAB window's question bears its title and offers its save.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/YearPlantFolders.h"
 #include "core/windows/DropDownComboBox.h"
@@ -382,6 +383,8 @@ TEST_F(DataSelection, FoldersInUseAreNotDeleted)
     WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2024"));
     WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
     testenv::writeFile(folderOf("2024", "支店") + QStringLiteral("/QX09.FDB"), "db");
+    // What the program keeps of the plants of a folder's mix files is none of the user's files.
+    testenv::writeFile(folderOf("2023", "本社") + QLatin1Char('/') + MixPlantIndexFileName(), "index");
 
     ScriptedResponder r;
     show(r, [&] {
@@ -428,6 +431,9 @@ TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
     testenv::writeFile(folderOf("2024", "工場") + QStringLiteral("/QX09.FDB"), "factory");
     makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
     testenv::writeFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB"), "new-2025");
+    // Each folder keeps its own index of its mix files' plants: it is neither asked about nor copied.
+    testenv::writeFile(folderOf("2024", "本社") + QLatin1Char('/') + MixPlantIndexFileName(), "index-2024");
+    testenv::writeFile(folderOf("2025", "本社") + QLatin1Char('/') + MixPlantIndexFileName(), "index-2025");
     WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
 
     const auto pick = [](const QStringList &plantsToPick, const QString &year) {
@@ -479,6 +485,7 @@ TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
     EXPECT_EQ(testenv::readFile(folderOf("2025", "支店") + QStringLiteral("/QX09.FDB")), "branch");
     EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QStringLiteral("/QX09.FDB")), "old-2024");
     EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QStringLiteral("/mix/A.XGoz")), "mix-a");
+    EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QLatin1Char('/') + MixPlantIndexFileName()), "index-2025");
     EXPECT_FALSE(QFileInfo::exists(folderOf("2025", "工場")));
 }
 

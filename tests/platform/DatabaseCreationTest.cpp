@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/Database.h"
+#include "platform/FileState.h"
 #include "platform/SystemErrorText.h"
 #include "support/OrdinaryAccount.h"
 #include "support/OtherAccount.h"
@@ -116,6 +117,24 @@ TEST(DatabaseCreation, LeftOversOfDeadMakingsGoAtTheNextStartARunningOneStays)
     expected = QStringList{QStringLiteral("QX09.FDB"), QFileInfo(other).fileName()};
     expected.sort();
     EXPECT_EQ(seen, expected);
+    Database::detachAll();
+}
+
+// The left-overs are looked for again at every use of the file, but a folder looked through and found without any is
+// not read through again until an entry in it was made, removed or renamed: one that appears is still removed.
+TEST(DatabaseCreation, LeftOversAppearingInAFolderLookedThroughBeforeStillGo)
+{
+    const qint64 was = platform::setSettledAfter(0);
+    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
+    const QString folder = testenv::makeFolder(QStringLiteral("db"));
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    EXPECT_TRUE(Database::createIfMissing(path));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    const QString dead = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
+    testenv::writeFile(dead, QByteArray(4096, 'p'));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
     Database::detachAll();
 }
 

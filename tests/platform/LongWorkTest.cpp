@@ -26,14 +26,25 @@ protected:
     void TearDown() override { LongWork::setShowAtOnce(false); }
 };
 
-TEST_F(LongWorkTest, AQuickPieceOfWorkShowsNothing)
+// The wait cursor from the first moment (a command that may take long never looks idle), and nothing else while the
+// work is quick: no box, no window event let in.
+TEST_F(LongWorkTest, AQuickPieceOfWorkShowsTheWaitCursorAloneWhileItRuns)
 {
-    LongWork work(QStringLiteral("作業"), 100);
-    for (int i = 0; i < 100; ++i)
-        work.step(i);
-    EXPECT_FALSE(work.boxShown());
+    bool cursor = false;
+    {
+        LongWork work(QStringLiteral("作業"), 100);
+        cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        bool eventRan = false;
+        QTimer::singleShot(0, [&] { eventRan = true; });
+        for (int i = 0; i < 100; ++i)
+            work.step(i);
+        EXPECT_FALSE(work.boxShown());
+        EXPECT_EQ(shownBox(), nullptr);
+        EXPECT_FALSE(eventRan);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(cursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(shownBox(), nullptr);
 }
 
 TEST_F(LongWorkTest, ALongOneShowsTheWaitCursorAndABoxWhose中止EndsTheCommandWithoutAMessage)
@@ -45,8 +56,8 @@ TEST_F(LongWorkTest, ALongOneShowsTheWaitCursorAndABoxWhose中止EndsTheCommandW
     int stepsAfterAbort = 0;
     const bool ranThrough = platform::RunCommand([&] {
         LongWork outer(QStringLiteral("合材データを調べています"), 10);
-        outer.step(0);
         cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        outer.step(0);
         outer.step(5);
         QProgressDialog *box = shownBox();
         ASSERT_NE(box, nullptr);

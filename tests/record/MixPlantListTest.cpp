@@ -1,17 +1,45 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <functional>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "RecordTestSupport.h"
+#include "core/DataFolders.h"
 #include "core/XmlNode.h"
+#include "platform/FileState.h"
+#include "platform/NumberInput.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
+#include "record/MixPlantIndex.h"
+#include "support/SaveFaults.h"
 #include "support/ScaleRatio.h"
 
 namespace {
 
 class MixPlantList : public RecordTest {
 protected:
+    // A file is kept from the moment it was written (the program waits for its file system's clock to move on), and
+    // every test begins as a new start of the program.
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        settledAfter = platform::setSettledAfter(0);
+        MixPlantIndex::forgetKept();
+    }
+    void TearDown() override
+    {
+        platform::setSettledAfter(settledAfter);
+        MixPlantIndex::forgetKept();
+        RecordTest::TearDown();
+    }
+    qint64 settledAfter = 0;
+
     // Writes a mix file name holding text (UTF-16 with its mark, as the program writes).
     void writeUtf16(const QString &name, const QString &text) const
     {
@@ -143,6 +171,198 @@ TEST_F(MixPlantList, ThePlantListGrowsLinearlyWithTheFiles)
         ASSERT_EQ(list.size(), size);
     };
     EXPECT_LT(testenv::timeRatio(prepare, run, 25, 100), testenv::linearBound(25, 100));
+}
+
+// A folder of mix files of two plants, listed once: the index of their plants is beside them.
+class MixPlantIndexStart : public MixPlantList {
+protected:
+    void SetUp() override
+    {
+        MixPlantList::SetUp();
+        for (int i = 0; i < 10; ++i)
+            save(QStringLiteral("M%1").arg(i), i % 2 ? QStringLiteral("P2") : QStringLiteral("P1"));
+        ASSERT_EQ(listOf(QStringLiteral("P1")), evenOnes);
+        ASSERT_TRUE(QFileInfo(indexFile()).isFile());
+    }
+    static void save(const QString &name, const QString &plant)
+    {
+        PrintHaigoritu().PData.Plant.PlantName = plant;
+        PrintHaigoritu().PutDataXML(name);
+    }
+    static QStringList listOf(const QString &plant)
+    {
+        QStringList list;
+        PrintHaigoritu().MakeXMLListPlantBetsu(plant, list);
+        return list;
+    }
+    QString indexFile() const { return folder + QLatin1Char('/') + MixPlantIndexFileName(); }
+    // The plant list of a new start (what is kept in memory forgotten), with how many files it read.
+    std::pair<QStringList, quint64> listAtStart(const QString &plant)
+    {
+        MixPlantIndex::forgetKept();
+        const quint64 before = MixPlantIndex::filesRead();
+        QStringList list = listOf(plant);
+        return {list, MixPlantIndex::filesRead() - before};
+    }
+
+    const QStringList evenOnes{QStringLiteral("M0"), QStringLiteral("M2"), QStringLiteral("M4"), QStringLiteral("M6"),
+                               QStringLiteral("M8")};
+};
+
+// A new start reads only the files changed since the index was written, whoever changed them (another copy of the
+// program, another account, a program that writes in place and puts the modification time back), and is right.
+TEST_F(MixPlantIndexStart, ANewStartReadsOnlyTheFilesChangedSince)
+{
+    const auto inPlace = [this](const QString &name, const QString &plant) {
+        // The same size, the same modification time: only the change time and the contents tell.
+        const QString path = this->path(name);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const QByteArray from = QStringLiteral("<プラント名>P1<").toUtf8(), to = QStringLiteral("<プラント名>%1<").arg(plant).toUtf8();
+        QStringEncoder enc(QStringEncoder::Utf16LE);
+        const QByteArray from16 = enc.encode(QString::fromUtf8(from)), to16 = enc.encode(QString::fromUtf8(to));
+        ASSERT_EQ(from16.size(), to16.size());
+        ASSERT_GE(bytes.indexOf(from16), 0);
+        bytes.replace(from16, to16);
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        quint64 read;
+        QStringList listed;
+    } cases[] = {
+        {"nothing", [] {}, 0, evenOnes},
+        {"one saved again, of the other plant", [] { save(QStringLiteral("M2"), QStringLiteral("P2")); }, 1,
+         {QStringLiteral("M0"), QStringLiteral("M4"), QStringLiteral("M6"), QStringLiteral("M8")}},
+        {"one removed", [this] { QFile::remove(path(QStringLiteral("M4"))); }, 0,
+         {QStringLiteral("M0"), QStringLiteral("M6"), QStringLiteral("M8")}},
+        {"one added", [] { save(QStringLiteral("M10"), QStringLiteral("P1")); }, 1,
+         {QStringLiteral("M0"), QStringLiteral("M10"), QStringLiteral("M6"), QStringLiteral("M8")}},
+        {"one written in place, its time put back", [&] { inPlace(QStringLiteral("M6"), QStringLiteral("P3")); }, 1,
+         {QStringLiteral("M0"), QStringLiteral("M10"), QStringLiteral("M8")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto [list, read] = listAtStart(QStringLiteral("P1"));
+        EXPECT_EQ(list, c.listed);
+        EXPECT_EQ(read, c.read);
+        // What the list read is kept for the start after it.
+        EXPECT_EQ(listAtStart(QStringLiteral("P1")).second, 0u);
+    }
+    EXPECT_EQ(listAtStart(QStringLiteral("P3")).first, QStringList{QStringLiteral("M6")});
+    // A folder without mix files keeps no index.
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.XGoz")}, QDir::Files))
+        QFile::remove(folder + QLatin1Char('/') + name);
+    EXPECT_EQ(listAtStart(QStringLiteral("P1")).first, QStringList());
+    EXPECT_FALSE(QFileInfo::exists(indexFile()));
+}
+
+// A file changed a moment before it is looked at could be changed again without its state showing it: it is read
+// again at each look until it has settled.
+TEST_F(MixPlantIndexStart, AFileJustChangedIsReadAgainUntilItSettles)
+{
+    platform::setSettledAfter(settledAfter);
+    save(QStringLiteral("M2"), QStringLiteral("P2"));
+    for (int look = 0; look < 2; ++look) {
+        const quint64 before = MixPlantIndex::filesRead();
+        EXPECT_EQ(listOf(QStringLiteral("P2")).size(), 6);
+        EXPECT_EQ(MixPlantIndex::filesRead() - before, 1u);
+    }
+    platform::setSettledAfter(0);
+    EXPECT_EQ(listAtStart(QStringLiteral("P2")).second, 1u);
+    EXPECT_EQ(listAtStart(QStringLiteral("P2")).second, 0u);
+}
+
+// An index file the program cannot use is left out of account and made afresh where it can be; the lists are right
+// all the same.
+TEST_F(MixPlantIndexStart, AnIndexItCannotUseIsMadeAfresh)
+{
+    const QByteArray whole = testenv::readFile(indexFile());
+    QByteArray otherVersion = whole;
+    otherVersion[7] = char(otherVersion[7] + 1);
+    const struct {
+        const char *what;
+        QByteArray bytes; // empty: a folder in its place
+    } cases[] = {
+        {"cut short", whole.left(whole.size() / 2)},
+        {"one byte more", whole + 'x'},
+        {"another version", otherVersion},
+        {"no index at all", QByteArray("<?xml version=\"1.0\"?><配合設計書/>")},
+        {"a folder in its place", QByteArray()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(indexFile());
+        if (c.bytes.isEmpty())
+            ASSERT_TRUE(QDir().mkdir(indexFile()));
+        else
+            testenv::writeFile(indexFile(), c.bytes);
+        const auto [list, read] = listAtStart(QStringLiteral("P1"));
+        EXPECT_EQ(list, evenOnes);
+        EXPECT_EQ(read, 10u);
+        if (c.bytes.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(indexFile()).isDir());
+            ASSERT_TRUE(QDir().rmdir(indexFile()));
+        } else {
+            EXPECT_EQ(testenv::readFile(indexFile()), whole);
+        }
+    }
+}
+
+// An index that cannot be written (a full or read-only disk, a failing one) leaves the lists right, says nothing and
+// leaves nothing beside the files.
+TEST_F(MixPlantIndexStart, AnIndexThatCannotBeWrittenLeavesTheListsRight)
+{
+    const QByteArray before = testenv::readFile(indexFile());
+    save(QStringLiteral("M2"), QStringLiteral("P2"));
+    for (const savefaults::Fault &fault : savefaults::all()) {
+        SCOPED_TRACE(fault.what().toStdString());
+        {
+            const savefaults::Injected injected(fault);
+            EXPECT_EQ(listAtStart(QStringLiteral("P2")).first.size(), 6);
+            EXPECT_GE(injected.failures(), 1);
+        }
+        EXPECT_EQ(testenv::readFile(indexFile()), before);
+        EXPECT_EQ(savefaults::temporaries(folder), QStringList());
+    }
+    EXPECT_EQ(platform::TakeNotesAfterCommand(), QStringList());
+}
+
+// The first list of a start grows with the files as their names do, and reads none of them: 25 and 100 files.
+TEST_F(MixPlantList, TheFirstListOfAStartGrowsLinearlyAndReadsNoFile)
+{
+    const QByteArray bytes = testenv::readFile(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")));
+    const auto prepare = [&](int size) {
+        const QString sub = folder + QStringLiteral("/n%1").arg(size);
+        WriteSettingString(QStringLiteral("HaigoDataPath09"), sub);
+        if (!QDir(sub).exists()) {
+            QDir().mkpath(sub);
+            for (int i = 0; i < size; ++i)
+                testenv::writeFile(sub + QStringLiteral("/m%1.XGoz").arg(i), bytes);
+            QStringList list;
+            PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+        }
+        MixPlantIndex::forgetKept();
+    };
+    quint64 read = 0;
+    const auto run = [&](int size) {
+        const quint64 before = MixPlantIndex::filesRead();
+        QStringList list;
+        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+        read += MixPlantIndex::filesRead() - before;
+        ASSERT_EQ(list.size(), size);
+    };
+    EXPECT_LT(testenv::timeRatio(prepare, run, 25, 100), testenv::linearBound(25, 100));
+    EXPECT_EQ(read, 0u);
 }
 
 } // namespace

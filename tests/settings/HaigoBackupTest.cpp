@@ -1,13 +1,16 @@
 // The backup of the mix-design database and its window, on real database files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -15,6 +18,8 @@
 #include "core/TdekiDm.h"
 #include "platform/Database.h"
 #include "platform/DateTime.h"
+#include "platform/FileState.h"
+#include "platform/LongWork.h"
 #include "settings/HaigoBackup.h"
 #include "settings/TfHaigoBackUpForm.h"
 #include "support/ScriptedResponder.h"
@@ -206,4 +211,59 @@ TEST_F(HaigoBackupTest, RefusedNamesNoFolderAndFailedCopiesAreSaid)
     EXPECT_TRUE(error.startsWith(QStringLiteral("データベースはサーバー上にあるため"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("\nサーバーでバックアップを取ってください。"))) << error.toStdString();
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("ファイル")});
+}
+
+// A database another program writes while it is copied is copied again: the backup is kept only once the file stayed
+// as it was throughout a copy, told by its state or, for a file written a moment before the copy began, by its bytes.
+TEST_F(HaigoBackupTest, ADatabaseWrittenWhileItIsCopiedIsCopiedAgain)
+{
+    const QString source = data + QStringLiteral("/書き込み中.FDB");
+    const QString copy = HaigoBackup::TargetPath(backups, QStringLiteral("途中"));
+    for (const qint64 settledAfter : {qint64(0), qint64(60) * 1000000000}) {
+        SCOPED_TRACE(settledAfter);
+        const qint64 was = platform::setSettledAfter(settledAfter);
+        testenv::writeFile(source, QByteArray(3 << 20, 'a'));
+        // Each step of the copy lets the window system in: at the second, the first megabyte read is written.
+        platform::LongWork::setShowAtOnce(true);
+        int looks = 0;
+        QTimer writer;
+        writer.setInterval(0);
+        QObject::connect(&writer, &QTimer::timeout, [&] {
+            if (++looks != 2)
+                return;
+            QFile f(source);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write(QByteArray(16, 'b'));
+        });
+        writer.start();
+        QString error;
+        EXPECT_TRUE(HaigoBackup::CopyDatabase(source, copy, error)) << error.toStdString();
+        writer.stop();
+        platform::LongWork::setShowAtOnce(false);
+        platform::setSettledAfter(was);
+        EXPECT_GE(looks, 2);
+        EXPECT_TRUE(backupReadAll(copy).startsWith(QByteArray(16, 'b')));
+        EXPECT_EQ(backupReadAll(copy), backupReadAll(source));
+    }
+}
+
+// The copy shows the wait cursor and, past a second, its progress with 中止, which ends the command without a word
+// and leaves no backup.
+TEST_F(HaigoBackupTest, 中止LeavesNoBackupAndSaysNothing)
+{
+    platform::LongWork::setShowAtOnce(true);
+    bool waitCursor = false;
+    QTimer::singleShot(0, [&] {
+        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QProgressDialog *>(w); box && box->isVisible())
+                box->cancel();
+    });
+    ScriptedResponder r;
+    copyAs(QStringLiteral("中止"));
+    platform::LongWork::setShowAtOnce(false);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -28,7 +28,10 @@
 
 namespace {
 const QString kStandard = QString::fromLatin1(kPlantStandardFlag);
-}
+
+// The item of "初期計量" a stored first weighing shows as: the second (粗骨計量) for any text but "" and "0".
+int firstWeighingItem(const QString &stored) { return !stored.isEmpty() && stored != QLatin1String("0") ? 1 : 0; }
+} // namespace
 
 TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
 {
@@ -219,7 +222,10 @@ void TfFormPlant::CopyToForm()
     p.PlantName = RegisterName(ComboBox1->currentText());
     p.Batch = Edit1->text();
     p.Rikikei = Edit2->text();
-    p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    // The first weighing as chosen; a stored value that shows as the item chosen (an empty one, from a mix file or
+    // an older version, shows as the first) stays as it is: registering the plant as shown changes nothing.
+    if (RadioGroup1->itemIndex() != firstWeighingItem(p.SyokiKeiryo.str()))
+        p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 6; ++j)
             p.BinName[i][j] = i == 0 ? StoredNameOf(Ad1->cells(i + 1, j + 1)) : Ad1->cells(i + 1, j + 1);
@@ -241,8 +247,7 @@ void TfFormPlant::copyRecordToWindow(const TIPlant &p, bool resolveCyokin)
     ComboBox1->setEditText(p.PlantName.str());
     Edit1->setText(p.Batch.str());
     Edit2->setText(p.Rikikei.str());
-    const QString first = p.SyokiKeiryo.str();
-    RadioGroup1->setItemIndex(!first.isEmpty() && first != QLatin1String("0") ? 1 : 0);
+    RadioGroup1->setItemIndex(firstWeighingItem(p.SyokiKeiryo.str()));
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 6; ++j)
             Ad1->setCells(i + 1, j + 1, p.BinName[i][j].str());

@@ -1,0 +1,57 @@
+#include "platform/FileState.h"
+
+#include <QFile>
+
+#include <ctime>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+qint64 g_settledAfterNs = 2000000000;
+
+bool fromStat(const struct stat &st, FileState &state, bool folder = false)
+{
+    if (!(folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)))
+        return false;
+    state.size = st.st_size;
+    state.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    state.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    state.number = quint64(st.st_ino);
+    return true;
+}
+
+} // namespace
+
+bool fileStateAt(const QString &path, FileState &state)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && fromStat(st, state);
+}
+
+bool fileStateOf(int fd, FileState &state)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && fromStat(st, state);
+}
+
+bool folderStateAt(const QString &path, FileState &state)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && fromStat(st, state, true);
+}
+
+qint64 fileClockNow()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+bool settledBefore(const FileState &state, qint64 lookedAtNs) { return state.changedNs < lookedAtNs - g_settledAfterNs; }
+
+qint64 setSettledAfter(qint64 nanoseconds) { return std::exchange(g_settledAfterNs, nanoseconds); }
+
+} // namespace platform

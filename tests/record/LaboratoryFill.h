@@ -1,0 +1,144 @@
+#pragma once
+// A laboratory's years in one data folder, for the benchmarks and scale tests of the start and the mix lists: at 1 ×
+// a small laboratory (100 mix files, a tenth of them of each of ten plants; 50 tests of each of the eight kinds of
+// material, as rows and, for the kinds that keep one, a file per material; 10 plants; 10 LEAB sets of three files),
+// at n × n times as much (10,000 mix files, 5,000 materials of each kind and 1,000 plants at 100 ×). Files are written
+// straight (the mix and LEAB files copies of files the program wrote), rows in one transaction per table.
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include "RegisterScaleFill.h"
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
+#include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
+#include "record/MixFile.h"
+#include "record/TPrintHaigoritu.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TAsfalt.h"
+#include "registers/TGanryo.h"
+#include "registers/TIsiko.h"
+#include "registers/TKaisituzai.h"
+#include "registers/TSaiseikotuzai.h"
+#include "registers/TSinkotuzai.h"
+#include "registers/TTenkaZairyo.h"
+#include "registers/TTenkazai.h"
+
+namespace labfill {
+
+struct Size {
+    int mixes, materials, plants, leabSets;
+};
+inline Size sizeAt(int scale) { return {100 * scale, 50 * scale, 10 * scale, 10 * scale}; }
+
+// The plant of mix file i: one of the first ten plants, in turn.
+inline QString plantOfMix(int i) { return scalefill::plantName(i % 10); }
+inline QString mixName(int i) { return QStringLiteral("配合%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The rows of count tests of each material register's table (names M00000 …, one test day each).
+inline void fillMaterialRows(int count)
+{
+    CreateMaterialRegisters();
+    TMaterialRegister *const registers[] = {&Asfalt(),        &Kaisituzai(),  &Tenkazai(), &TenkaZairyo(),
+                                            &Saiseikotuzai(), &Sinkotuzai(), &Isiko(),    &Ganryo()};
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    for (TMaterialRegister *r : registers) {
+        r->Clear();
+        const QByteArray record = r->recordBytes();
+        const TMaterialTableInfo &info = r->tableInfo();
+        const QString table = QString::fromLatin1(info.table);
+        WriteRows(*db, table, [&] {
+            q.setSql(QStringLiteral("delete from %1").arg(table));
+            q.execSql();
+            for (int i = 0; i < count; ++i) {
+                switch (info.columns) {
+                case TMaterialTableInfo::Columns::Plain:
+                    q.setSql(QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,DATA) values (:A,:B,:C)").arg(table));
+                    break;
+                case TMaterialTableInfo::Columns::RecycledAggregate:
+                    q.setSql(QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA) values (:A,:B,'',:C)")
+                                 .arg(table));
+                    break;
+                case TMaterialTableInfo::Columns::NewAggregate:
+                    q.setSql(QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KUBUN) "
+                                            "values (:A,:B,'',:C,0)").arg(table));
+                    break;
+                }
+                q.setString(QStringLiteral("A"), QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0')));
+                q.setDateTime(QStringLiteral("B"), 45000.0);
+                q.setBlob(QStringLiteral("C"), record);
+                q.execSql();
+            }
+        });
+        scalefill::sweep(*db, table);
+    }
+    FreeDBConnection(db);
+}
+
+// count mix files in the mix data folder, mix i of plantOfMix(i): a mix file of each of the ten plants as the program
+// writes it, the others its copies.
+inline void fillMixFiles(int count)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    QByteArray mixOf[10];
+    for (int p = 0; p < 10; ++p) {
+        ph.PData.Plant.PlantName = plantOfMix(p);
+        ph.PutDataXML(mixName(p));
+        mixOf[p] = readBytes(MixFilePath(mixName(p)));
+    }
+    const QString dir = GetMixDataFolder();
+    for (int i = 10; i < count; ++i)
+        writeBytes(dir + mixName(i) + QStringLiteral(".XGoz"), mixOf[i % 10]);
+}
+
+// Fills the data folder of the settings (both databases there, and the mix data folder) with a laboratory of scale
+// times a small one.
+inline void fill(int scale)
+{
+    const Size size = sizeAt(scale);
+    scalefill::fillPlants(size.plants, size.plants - 1);
+    fillMaterialRows(size.materials);
+    const QString dir = GetMixDataFolder();
+
+    fillMixFiles(size.mixes);
+    TPrintHaigoritu &ph = PrintHaigoritu();
+
+    // LEAB sets: the two LEAB files of a mix and an overview file.
+    ph.PutDataXMLLEAB(QStringLiteral("LEAB0"));
+    ph.PutDataXMLLEAB2(QStringLiteral("LEAB0"));
+    ph.PutDataXMLLEAB2Gaiyo(QStringLiteral("LEAB0"));
+    for (const char *ext : {".XGol", ".XGL2", ".LEGA"}) {
+        const QByteArray bytes = readBytes(dir + QStringLiteral("LEAB0") + QLatin1String(ext));
+        for (int i = 1; i < size.leabSets; ++i)
+            writeBytes(dir + mixName(i) + QLatin1String(ext), bytes);
+    }
+
+    // A file per material of the kinds that keep one.
+    for (const char *ext : {".Z01", ".Z02", ".Z03", ".Z04", ".Z05", ".Z06"}) {
+        for (int i = 0; i < size.materials; ++i) {
+            const QString name = QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<材料><データ名>%1</データ名>"
+                                               "<試験値><試験日>2023/03/15</試験日></試験値></材料>\n").arg(name);
+            QByteArray bytes("\xFF\xFE", 2);
+            bytes += QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
+            writeBytes(dir + name + QLatin1String(ext), bytes);
+        }
+    }
+}
+
+} // namespace labfill
