@@ -13,6 +13,7 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 
 namespace platform {
 
@@ -135,6 +136,8 @@ bool Form::event(QEvent *event)
 
 void Form::markEntriesSaved() { entries_.markSaved(); }
 
+bool Form::checkEntries() { return CheckNumberFields(this); }
+
 bool Form::entriesModified() const { return entries_.modified(); }
 
 void Form::setSaveOnClosing(std::function<void()> save) { saveOnClosing_ = std::move(save); }
@@ -201,6 +204,9 @@ bool Form::mayDropEntries(bool replacing, const QWidget *pick)
         return UnsavedEntries::ConfirmDiscard(title, windowTitle());
     switch (UnsavedEntries::AskSave(title, windowTitle())) {
     case mrYes:
+        // A refused save keeps the window, with what the refusal left in its fields.
+        if (!checkEntries())
+            return false;
         saveOnClosing_();
         return !entriesModified();
     case mrNo:
@@ -215,6 +221,13 @@ bool Form::mayDropEntries(bool replacing, const QWidget *pick)
 bool Form::mayReplaceEntries()
 {
     return !isVisible() || Dialogs::isEnding() || (mayDropEntries(true) && isVisible());
+}
+
+bool Form::mayReplaceTyped(const QList<UnsavedEntries::Replaced> &replaced, const QString &by)
+{
+    if (!isVisible() || Dialogs::isEnding())
+        return true;
+    return entries_.mayReplaceTyped(replaced, by, windowTitle());
 }
 
 bool Form::mayReplacePick(QWidget *box, const std::function<void()> &showBefore,

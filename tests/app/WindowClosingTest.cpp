@@ -553,7 +553,7 @@ PickMaker spinPick(const char *box)
     };
 }
 
-// Another number typed into the box that picks the set shown.
+// Another number typed into the box that picks the set shown, the entry ended with Return.
 PickMaker numberTyped(const char *box)
 {
     return [box](QWidget *w) {
@@ -564,6 +564,7 @@ PickMaker numberTyped(const char *box)
         e->setFocus();
         e->end(false);
         QTest::keyClicks(e, QStringLiteral("7"));
+        QTest::keyClick(e, Qt::Key_Return);
         return pick;
     };
 }
