@@ -1151,8 +1151,11 @@ bool TfrmEditTallomere::confirmClose(const QString &opening)
         text = QStringLiteral("混合物「%1」を開きます。\n").arg(opening) + text;
     switch (Dialogs::choice(text, {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
-        // Goes on only once the mix is saved: a save refused (no mix name, a failed check) keeps the window and
-        // the mix; a save that fails throws and ends the command.
+        // Goes on only once the mix is saved: a save refused (a field's text, no mix name, a failed check) keeps
+        // the window and the mix, even where the refusal put a field back as it was; a save that fails throws and
+        // ends the command.
+        if (!platform::CheckNumberFields(this))
+            return false;
         BitBtn2Click();
         return !IsModified();
     case platform::mrNo:
@@ -1414,6 +1417,9 @@ void TfrmEditTallomere::BitBtn2Click()
 
 void TfrmEditTallomere::C1Click()
 {
+    // The fields first, so that no name is asked for a mix that cannot be saved.
+    if (!platform::CheckNumberFields(this))
+        return;
     QString name = PrintMixData().KongoubutuName;
     if (!Dialogs::inputQuery(QStringLiteral("名前を変えて保存"), QStringLiteral("新しい名前"), name))
         return;

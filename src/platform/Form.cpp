@@ -114,6 +114,14 @@ void Form::done(int r)
         if (!closed || !isVisible())
             return;
     }
+    // OK takes the entries (the window has stored them, or its caller reads them): never while a field holds a
+    // text it refuses, one still being typed into included.
+    if (r == mrOk && isVisible() && !Dialogs::isEnding()) {
+        bool taken = false;
+        RunCommand([this, &taken] { taken = checkEntries(); });
+        if (!taken)
+            return;
+    }
     if (r == mrCancel && isVisible() && !Dialogs::isEnding()) {
         bool close = false;
         RunCommand([this, &close] { close = mayClose(); });

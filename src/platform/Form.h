@@ -19,6 +19,9 @@ namespace platform {
 // the default button (unless the focused control uses Enter itself, as a grid does). A window hidden and shown
 // again keeps its state; windows are created once and shown many times.
 //
+// Ending the window with OK (its OK button, a 次へ＞, a save that ends it) first runs checkEntries: a window never
+// hands over or stores a field that refuses what it holds.
+//
 // Every window knows whether the entries it holds (UnsavedEntries: boxes, choices, ticks, notes, grid cells) differ
 // from what it showed or stored: each showing marks them, and a window marks them again whenever it stores them or
 // loads others (markEntriesSaved). Ending the window with Cancel - Escape, the close box, a closing button, a menu's
