@@ -369,23 +369,6 @@ void turnTo(QWidget *widget)
     QApplication::processEvents();
 }
 
-// Whether w holds an entry of window of its own that a person can change now.
-bool isTypable(QWidget *w, QWidget *window)
-{
-    if (w->window() != window || !w->isEnabled() || platform::UnsavedEntries::IsNotAnEntry(w))
-        return false;
-    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<platform::Grid *>(p))
-            return false;
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return !e->isReadOnly();
-    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        return !m->isReadOnly();
-    if (auto *s = qobject_cast<QSpinBox *>(w))
-        return !s->isReadOnly();
-    return qobject_cast<platform::Grid *>(w) != nullptr;
-}
-
 // Types text into w key by key, as a keyboard does (a key of any character).
 void typeKeys(QWidget *w, const QString &text)
 {
@@ -452,9 +435,15 @@ QList<TypedEntry> typeIntoEveryEntry(QWidget *window)
 {
     const QString name = QString::fromLatin1(window->metaObject()->className());
     QList<TypedEntry> typed;
+    // The boxes, notes, spin boxes and grids; a list box picks a record or a value of its list, and is left to
+    // the closing walk, which types into it.
     for (QWidget *w : window->findChildren<QWidget *>())
-        if (isTypable(w, window))
-            typed << typeInto(w, name);
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
+            qobject_cast<platform::Grid *>(w)) {
+            turnTo(w);
+            if (TakesTyping(w, window))
+                typed << typeInto(w, name);
+        }
     QList<TypedEntry> shown;
     for (TypedEntry &e : typed) {
         const QString now = e.value();
@@ -540,20 +529,6 @@ protected:
         testscreen::restore();
     }
 
-    std::unique_ptr<TDesignStepWindows> openRun()
-    {
-        TfrmEditTallomere *main = appWindows().frmEditTallomere();
-        {
-            const FirstPlant plant;
-            main->show();
-        }
-        KeepingResponder r;
-        main->ComboBox1->setEditText(QStringLiteral("標準配合"));
-        main->ComboBox1Click();
-        EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
-        return std::make_unique<TDesignStepWindows>(main, true);
-    }
-
     static void showWindow(QWidget *window)
     {
         window->show();
@@ -634,24 +609,18 @@ using replacingwalk::ReplacingCommandsWalk;
 
 TEST_F(ReplacingCommandsWalk, StartupWindows)
 {
-    for (const QString &name : TApplicationWindows::StartupOrder())
-        if (QWidget *window = appWindows().windowOf(name))
-            walk(window);
+    ForEachWindow(WindowSet::Startup, owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }
 
 TEST_F(ReplacingCommandsWalk, StepWindows)
 {
-    const std::unique_ptr<TDesignStepWindows> run = openRun();
-    for (const auto &[name, window] : StepWindowsOfRun())
-        walk(window(*run));
-    appWindows().frmEditTallomere()->hide();
+    ForEachWindow(WindowSet::StepsOfRun, owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }
 
 TEST_F(ReplacingCommandsWalk, WindowsMadeWhereUsed)
 {
-    for (const auto &[name, make] : WindowsMadeWhereUsed())
-        walk(make(owned_));
+    ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }

@@ -199,17 +199,6 @@ protected:
         testscreen::restore();
     }
 
-    std::unique_ptr<TDesignStepWindows> openRun()
-    {
-        TfrmEditTallomere *main = appWindows().frmEditTallomere();
-        const FirstPlant plant;
-        main->show();
-        main->ComboBox1->setEditText(QStringLiteral("標準配合"));
-        main->ComboBox1Click();
-        EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
-        return std::make_unique<TDesignStepWindows>(main, true);
-    }
-
     // The page of a tab or a stack that holds widget brought forward, as a person does before typing there.
     static void bringForward(QWidget *widget)
     {
@@ -402,26 +391,20 @@ using saveactionswalk::SaveActionsWalk;
 // The windows made at start-up: the main window, the registers, the settings, the test windows.
 TEST_F(SaveActionsWalk, StartupWindows)
 {
-    for (const QString &name : TApplicationWindows::StartupOrder())
-        if (QWidget *window = appWindows().windowOf(name))
-            walk(window);
+    ForEachWindow(WindowSet::Startup, owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }
 
 // The windows of a design run on a mix.
 TEST_F(SaveActionsWalk, StepWindows)
 {
-    const std::unique_ptr<TDesignStepWindows> run = openRun();
-    for (const auto &[name, window] : StepWindowsOfRun())
-        walk(window(*run));
-    appWindows().frmEditTallomere()->hide();
+    ForEachWindow(WindowSet::StepsOfRun, owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }
 
 // The test windows, the print windows and the dialogs that are made where they are used.
 TEST_F(SaveActionsWalk, WindowsMadeWhereUsed)
 {
-    for (const auto &[name, make] : WindowsMadeWhereUsed())
-        walk(make(owned_));
+    ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }

@@ -221,8 +221,8 @@ TEST_F(GozaiDefTest, HotBinRatioSets)
 }
 
 // The set number is taken once its entry is done (Return, or the focus leaving the box), as every number field
-// takes its entry, never key by key: "２" typed shows set 2 once Return is pressed, and nothing before; "1e5" and
-// "abc" are refused once each, the box back at the number shown and the set shown left alone.
+// takes its entry, never key by key: "２" typed shows set 2 once Return is pressed, and nothing before; "1e5", "abc"
+// and an emptied box are refused once each, the box back at the number shown and the set shown left alone.
 TEST_F(GozaiDefTest, HotBinSetNumberIsTakenOnceItsEntryIsDone)
 {
     GozaiDef();
@@ -250,6 +250,7 @@ TEST_F(GozaiDefTest, HotBinSetNumberIsTakenOnceItsEntryIsDone)
         {"1e5", "2", "22", 1},
         {"abc", "2", "22", 1},
         {"1", "1", "11", 0},
+        {"", "1", "11", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

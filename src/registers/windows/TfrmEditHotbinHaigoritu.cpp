@@ -45,7 +45,7 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     // The number is checked once its entry is done, as every number field is (Return, or the focus leaving the
     // box), never key by key: "12" typed shows set 12 alone, not set 1 on its way, and a text that is no set number
     // ("1e5", "abc") is refused once, the box back at the number shown.
-    platform::SetNumberField(Edit1, QStringLiteral("番号"), KindRule(EntryKind::WholeNumber));
+    platform::SetNumberField(Edit1, QStringLiteral("番号"), KindRule(EntryKind::WholeNumber, {.required = true}));
     platform::OnCommand(Edit1, &QLineEdit::editingFinished, this, [this] {
         // Another number shows another set: the ratios typed for the set shown are asked about first, with its
         // number shown again (so that 保存 stores them under it); キャンセル leaves that number in the box.
