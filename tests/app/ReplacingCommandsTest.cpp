@@ -514,7 +514,7 @@ struct KeepingResponder : platform::DialogResponder {
     }
 };
 
-class ReplacingCommandsWalk : public ::testing::Test {
+class ReplacingCommandsWalk : public ::testing::TestWithParam<WindowSet> {
 protected:
     void SetUp() override
     {
@@ -607,20 +607,13 @@ protected:
 
 using replacingwalk::ReplacingCommandsWalk;
 
-TEST_F(ReplacingCommandsWalk, StartupWindows)
+// Each of the three sets of windows: those made at start-up (the main window, the registers, the settings, the test
+// windows), a design run's and those made where they are used.
+TEST_P(ReplacingCommandsWalk, EveryCommandAsksBeforeReplacingTypedEntries)
 {
-    ForEachWindow(WindowSet::Startup, owned_, [this](QWidget *window) { walk(window); });
+    ForEachWindow(GetParam(), owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }
 
-TEST_F(ReplacingCommandsWalk, StepWindows)
-{
-    ForEachWindow(WindowSet::StepsOfRun, owned_, [this](QWidget *window) { walk(window); });
-    expectNoProblems();
-}
-
-TEST_F(ReplacingCommandsWalk, WindowsMadeWhereUsed)
-{
-    ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { walk(window); });
-    expectNoProblems();
-}
+INSTANTIATE_TEST_SUITE_P(WindowSets, ReplacingCommandsWalk, ::testing::ValuesIn(kWindowSets),
+                         [](const ::testing::TestParamInfo<WindowSet> &info) { return std::string(WindowSetName(info.param)); });

@@ -182,7 +182,7 @@ bool showsAsBefore(const RefusedField &field, const QString &before)
     return okNow && okBefore && a == b;
 }
 
-class SaveActionsWalk : public ::testing::Test {
+class SaveActionsWalk : public ::testing::TestWithParam<WindowSet> {
 protected:
     void SetUp() override
     {
@@ -388,23 +388,13 @@ protected:
 
 using saveactionswalk::SaveActionsWalk;
 
-// The windows made at start-up: the main window, the registers, the settings, the test windows.
-TEST_F(SaveActionsWalk, StartupWindows)
+// Each of the three sets of windows: those made at start-up (the main window, the registers, the settings, the test
+// windows), a design run's and those made where they are used.
+TEST_P(SaveActionsWalk, EverySaveActionRefusesANumberTypedAndNotLeft)
 {
-    ForEachWindow(WindowSet::Startup, owned_, [this](QWidget *window) { walk(window); });
+    ForEachWindow(GetParam(), owned_, [this](QWidget *window) { walk(window); });
     expectNoProblems();
 }
 
-// The windows of a design run on a mix.
-TEST_F(SaveActionsWalk, StepWindows)
-{
-    ForEachWindow(WindowSet::StepsOfRun, owned_, [this](QWidget *window) { walk(window); });
-    expectNoProblems();
-}
-
-// The test windows, the print windows and the dialogs that are made where they are used.
-TEST_F(SaveActionsWalk, WindowsMadeWhereUsed)
-{
-    ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { walk(window); });
-    expectNoProblems();
-}
+INSTANTIATE_TEST_SUITE_P(WindowSets, SaveActionsWalk, ::testing::ValuesIn(kWindowSets),
+                         [](const ::testing::TestParamInfo<WindowSet> &info) { return std::string(WindowSetName(info.param)); });

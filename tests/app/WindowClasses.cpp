@@ -265,6 +265,19 @@ void ForEachWindow(WindowSet set, OwnedWindows &owned, const std::function<void(
     }
 }
 
+const char *WindowSetName(WindowSet set)
+{
+    switch (set) {
+    case WindowSet::Startup:
+        return "StartupWindows";
+    case WindowSet::StepsOfRun:
+        return "StepWindows";
+    case WindowSet::MadeWhereUsed:
+        return "WindowsMadeWhereUsed";
+    }
+    return "";
+}
+
 bool ChangeableByHand(QWidget *w, QWidget *window)
 {
     return w->window() == window && w->isVisible() && w->isEnabled() && !platform::UnsavedEntries::IsNotAnEntry(w);

@@ -70,7 +70,10 @@ std::unique_ptr<TDesignStepWindows> OpenRunOverStandardMix();
 // windows of a design run on the standard mix (opened first; the main window hidden afterwards), and those made where
 // they are used (made into owned). walk is called on each.
 enum class WindowSet { Startup, StepsOfRun, MadeWhereUsed };
+inline constexpr WindowSet kWindowSets[] = {WindowSet::Startup, WindowSet::StepsOfRun, WindowSet::MadeWhereUsed};
 void ForEachWindow(WindowSet set, OwnedWindows &owned, const std::function<void(QWidget *)> &walk);
+// The set's name in a test's name: "StartupWindows", "StepWindows", "WindowsMadeWhereUsed".
+const char *WindowSetName(WindowSet set);
 
 // Whether w is a control of window a person can change now, which the window does not mark as no entry.
 bool ChangeableByHand(QWidget *w, QWidget *window);
