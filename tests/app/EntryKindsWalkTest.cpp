@@ -72,19 +72,6 @@ protected:
         FreePrintHaigoritu();
     }
 
-    // The page of a tab or a stack that holds WIDGET brought forward, as a person does before typing there.
-    static void bringForward(QWidget *widget)
-    {
-        for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
-            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
-                if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                    tabs->setCurrentWidget(w);
-                else
-                    stack->setCurrentWidget(w);
-            }
-        QApplication::processEvents();
-    }
-
     // Each checked box of the window, and one cell of each rule of each grid, with the hostile texts of its kind.
     void walk(QWidget *window)
     {
@@ -103,7 +90,7 @@ protected:
             if (!EntryKindOf(box))
                 unnamed_ << where;
             else {
-                bringForward(box);
+                BringForward(box);
                 entries_ += entrywalk::WalkBox(box, where, log_.warnings);
             }
         }
@@ -134,7 +121,7 @@ protected:
                 if (seen.count(key) || !keepsEntries(grid, col, row, *KindOfRule(*rule)))
                     continue;
                 seen.insert(key);
-                bringForward(&grid);
+                BringForward(&grid);
                 entries_ += entrywalk::WalkCell(grid, col, row, where, log_.warnings);
             }
     }

@@ -1,6 +1,7 @@
 // Commands of the main window that put other values where entries were typed (骨材の選択 → 次へ, データ入力 →
 // 閉じる → いいえ) and a mix file whose print name is longer than its field: each typed entry is asked about or kept,
-// never dropped without a word; values of a mix file that its fields refuse are said when it opens.
+// never dropped without a word; values of a mix file that its fields refuse are said when it opens. Then a walk over
+// every button and menu command of every window, each fired over entries typed into the whole window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -356,19 +357,6 @@ QString valueFor(std::optional<EntryKind> kind, const QString &shown)
     return candidates[0] == shown ? candidates[1] : candidates[0];
 }
 
-// The page of a tab or a stack that holds widget brought forward, as a person does before typing there.
-void turnTo(QWidget *widget)
-{
-    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
-        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                tabs->setCurrentWidget(w);
-            else
-                stack->setCurrentWidget(w);
-        }
-    QApplication::processEvents();
-}
-
 // Types text into w key by key, as a keyboard does (a key of any character).
 void typeKeys(QWidget *w, const QString &text)
 {
@@ -391,7 +379,7 @@ bool showsValue(const QString &shown, const QString &value)
 QList<TypedEntry> typeInto(QWidget *w, const QString &name)
 {
     QList<TypedEntry> made;
-    turnTo(w);
+    BringForward(w);
     if (!w->isVisible())
         return made;
     if (auto *g = qobject_cast<platform::Grid *>(w)) {
@@ -440,7 +428,7 @@ QList<TypedEntry> typeIntoEveryEntry(QWidget *window)
     for (QWidget *w : window->findChildren<QWidget *>())
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
             qobject_cast<platform::Grid *>(w)) {
-            turnTo(w);
+            BringForward(w);
             if (TakesTyping(w, window))
                 typed << typeInto(w, name);
         }
@@ -552,7 +540,7 @@ protected:
         for (const Command &command : commands) {
             QWidget *control = command.button ? static_cast<QWidget *>(command.button) : nullptr;
             if (control)
-                turnTo(control);
+                BringForward(control);
             if (command.button ? !command.button->isVisible() || !command.button->isEnabled()
                                : !command.action || !command.action->isEnabled())
                 continue;

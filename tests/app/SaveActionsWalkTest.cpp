@@ -199,19 +199,6 @@ protected:
         testscreen::restore();
     }
 
-    // The page of a tab or a stack that holds widget brought forward, as a person does before typing there.
-    static void bringForward(QWidget *widget)
-    {
-        for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
-            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
-                if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                    tabs->setCurrentWidget(w);
-                else
-                    stack->setCurrentWidget(w);
-            }
-        QApplication::processEvents();
-    }
-
     // The number fields a person can reach in the window: the number boxes, and one number cell of each grid.
     static QList<RefusedField> numberFieldsOf(QWidget *window)
     {
@@ -221,14 +208,14 @@ protected:
             const std::optional<EntryKind> kind = EntryKindOf(box);
             if (box->window() != window || !kind || RuleOf(*kind).text || box->isReadOnly())
                 continue;
-            bringForward(box);
+            BringForward(box);
             if (box->isVisible() && box->isEnabled())
                 fields << RefusedField{box, nullptr, -1, -1, name + QLatin1Char('.') + box->objectName()};
         }
         for (platform::Grid *grid : window->findChildren<platform::Grid *>()) {
             if (grid->window() != window)
                 continue;
-            bringForward(grid);
+            BringForward(grid);
             if (!grid->isVisible() || !grid->isEnabled())
                 continue;
             bool found = false;
@@ -252,14 +239,14 @@ protected:
     static bool typeRefused(const RefusedField &field)
     {
         if (field.box) {
-            bringForward(field.box);
+            BringForward(field.box);
             field.box->setFocus();
             field.box->selectAll();
             QTest::keyClicks(field.box, kRefused);
             return field.box->text() == kRefused;
         }
         platform::Grid &grid = *field.grid;
-        bringForward(&grid);
+        BringForward(&grid);
         grid.setFocus();
         grid.setCurrentCell(field.col, field.row);
         gridinput::type(grid, kRefused);
@@ -318,7 +305,7 @@ protected:
                     QTest::qWaitForWindowActive(window);
                 }
                 const QString where = QStringLiteral("%1, %2").arg(field.where, action.what);
-                bringForward(field.box ? static_cast<QWidget *>(field.box) : field.grid.data());
+                BringForward(field.box ? static_cast<QWidget *>(field.box) : field.grid.data());
                 const QString before = field.value();
                 // Whatever the action leaves, the next one starts from the field as it was.
                 const auto putBack = qScopeGuard([&field, &before] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <map>
 
@@ -263,6 +266,18 @@ void ForEachWindow(WindowSet set, OwnedWindows &owned, const std::function<void(
             walk(make(owned));
         break;
     }
+}
+
+void BringForward(QWidget *widget)
+{
+    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(w);
+            else
+                stack->setCurrentWidget(w);
+        }
+    QApplication::processEvents();
 }
 
 const char *WindowSetName(WindowSet set)

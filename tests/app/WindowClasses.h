@@ -75,6 +75,9 @@ void ForEachWindow(WindowSet set, OwnedWindows &owned, const std::function<void(
 // The set's name in a test's name: "StartupWindows", "StepWindows", "WindowsMadeWhereUsed".
 const char *WindowSetName(WindowSet set);
 
+// The page of a tab or a stack that holds widget brought forward, as a person does before typing there.
+void BringForward(QWidget *widget);
+
 // Whether w is a control of window a person can change now, which the window does not mark as no entry.
 bool ChangeableByHand(QWidget *w, QWidget *window);
 // Whether w is a control of window that a person can type into now: a box, a list box that takes typing, a note,
