@@ -2,6 +2,19 @@
 
 #include "core/SettingsStore.h"
 
+QString AtsuretsuRegionName(TAtsuretsuRegion region)
+{
+    switch (region) {
+    case TAtsuretsuRegion::Ippan:
+        return QStringLiteral("一般地域");
+    case TAtsuretsuRegion::IppanKanreiti:
+        return QStringLiteral("一般地域・寒冷地");
+    case TAtsuretsuRegion::Kanreiti:
+        return QStringLiteral("寒冷地");
+    }
+    return {};
+}
+
 TAtsuretsuValues AtsuretsuPreset(TAtsuretsuRegion region)
 {
     switch (region) {

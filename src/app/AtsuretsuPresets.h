@@ -15,6 +15,9 @@ enum class TAtsuretsuRegion {
     Kanreiti,     // "寒冷地"
 };
 
+// The name of a region, as its preset button says it.
+QString AtsuretsuRegionName(TAtsuretsuRegion region);
+
 // The preset values of a region.
 TAtsuretsuValues AtsuretsuPreset(TAtsuretsuRegion region);
 

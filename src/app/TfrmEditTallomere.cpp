@@ -439,9 +439,12 @@ QWidget *TfrmEditTallomere::buildTab1()
         {"Button38", &TfrmEditTallomere::Button38Click}, {"Button39", &TfrmEditTallomere::Button39Click},
         {"Button40", &TfrmEditTallomere::Button40Click}, {"Button37", &TfrmEditTallomere::Button37Click},
         {"Button41", &TfrmEditTallomere::Button41Click}};
-    const char *const atsuCaptions[] = {"一般地域", "一般地域・寒冷地", "寒冷地", "入力値再取得", "バックデータ作成"};
+    const QString atsuCaptions[] = {AtsuretsuRegionName(TAtsuretsuRegion::Ippan),
+                                    AtsuretsuRegionName(TAtsuretsuRegion::IppanKanreiti),
+                                    AtsuretsuRegionName(TAtsuretsuRegion::Kanreiti), QStringLiteral("入力値再取得"),
+                                    QStringLiteral("バックデータ作成")};
     for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(atsuCaptions[i]), atsu);
+        auto *b = new QPushButton(atsuCaptions[i], atsu);
         b->setObjectName(QString::fromLatin1(atsuButtons[i].first));
         platform::OnCommand(b, &QPushButton::clicked, this, atsuButtons[i].second);
         ag->addWidget(b, 3 + i / 3, i % 3);
@@ -1164,8 +1167,11 @@ bool TfrmEditTallomere::confirmClose(const QString &opening)
         text = QStringLiteral("混合物「%1」を開きます。\n").arg(opening) + text;
     switch (Dialogs::choice(text, {QStringLiteral("保存"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
-        // Goes on only once the mix is saved: a save refused (no mix name, a failed check) keeps the window and
-        // the mix; a save that fails throws and ends the command.
+        // Goes on only once the mix is saved: a save refused (a field's text, no mix name, a failed check) keeps
+        // the window and the mix, even where the refusal put a field back as it was; a save that fails throws and
+        // ends the command.
+        if (!platform::CheckNumberFields(this))
+            return false;
         BitBtn2Click();
         return !IsModified();
     case platform::mrNo:
@@ -1427,6 +1433,9 @@ void TfrmEditTallomere::BitBtn2Click()
 
 void TfrmEditTallomere::C1Click()
 {
+    // The fields first, so that no name is asked for a mix that cannot be saved.
+    if (!platform::CheckNumberFields(this))
+        return;
     QString name = PrintMixData().KongoubutuName;
     if (!Dialogs::inputQuery(QStringLiteral("名前を変えて保存"), QStringLiteral("新しい名前"), name))
         return;
@@ -1595,6 +1604,10 @@ void TfrmEditTallomere::P1Click()
 
 namespace {
 
+// The four boxes of the group "圧裂係数", as their labels name them.
+const QString kAtsuBoxNames[4] = {QStringLiteral("設計圧裂係数"), QStringLiteral("設計圧裂係数規格"),
+                                  QStringLiteral("混合温度"), QStringLiteral("締固め温度")};
+
 // The four boxes of the group "圧裂係数" := values.
 void showAtsuValues(TfrmEditTallomere &w, const TAtsuretsuValues &values)
 {
@@ -1621,9 +1634,26 @@ void TfrmEditTallomere::Button37Click()
         return;
     showAtsuValues(*this, values);
 }
-void TfrmEditTallomere::Button38Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Ippan)); }
-void TfrmEditTallomere::Button39Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::IppanKanreiti)); }
-void TfrmEditTallomere::Button40Click() { showAtsuValues(*this, AtsuretsuPreset(TAtsuretsuRegion::Kanreiti)); }
+void TfrmEditTallomere::Button38Click() { showAtsuPreset(TAtsuretsuRegion::Ippan); }
+void TfrmEditTallomere::Button39Click() { showAtsuPreset(TAtsuretsuRegion::IppanKanreiti); }
+void TfrmEditTallomere::Button40Click() { showAtsuPreset(TAtsuretsuRegion::Kanreiti); }
+
+void TfrmEditTallomere::showAtsuPreset(TAtsuretsuRegion region)
+{
+    // A preset takes the place of values typed since the mix was opened or saved only when the user says so; the
+    // values of another preset or of the mix go without a word.
+    const TAtsuretsuValues values = AtsuretsuPreset(region);
+    const QLineEdit *boxes[] = {Edit52, Edit53, Edit54, Edit55};
+    QStringList dropped;
+    for (int i = 0; i < 4; ++i)
+        if (boxes[i]->isModified() &&
+            platform::UnsavedEntries::DropsTyped(boxes[i]->text(), savedAtsu_[size_t(i)], values[size_t(i)]))
+            dropped << kAtsuBoxNames[i];
+    if (isVisible() &&
+        !platform::UnsavedEntries::ConfirmReplace(dropped, QStringLiteral("「%1」の値").arg(AtsuretsuRegionName(region))))
+        return;
+    showAtsuValues(*this, values);
+}
 
 void TfrmEditTallomere::Button41Click()
 {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "app/AggregateSelection.h"
+#include "app/AtsuretsuPresets.h"
 #include "app/MaterialPicking.h"
 #include "app/MixFileStamp.h"
 #include "app/MixRecovery.h"
@@ -190,6 +191,9 @@ public:
     QString plantBoxText() const override;
     // The four indirect-tensile boxes: coefficient, its range, mixing and compaction temperature ranges.
     std::array<QString, 4> atsuBoxTexts() const;
+    // The preset of region into the four boxes of "圧裂係数": values typed there since the mix was opened or saved
+    // are asked about first (UnsavedEntries::ConfirmReplace, naming each box); いいえ keeps them.
+    void showAtsuPreset(TAtsuretsuRegion region);
     void setPlantBoxText(const QString &name) override;
 
     double DispZoomF = 1.0;

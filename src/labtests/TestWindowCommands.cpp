@@ -14,6 +14,7 @@
 
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/TextHelpers.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/TfCalender.h"
@@ -96,6 +97,20 @@ QStringList TestSampleList(const QString &code)
     QStringList names;
     TestSampleNames(names, code, ReadSettingString(QStringLiteral("DataSetAlone")) == QStringLiteral("True"));
     return names;
+}
+
+QString RegisteredSampleName(const QString &typed, const QString &code, int maxBytes)
+{
+    const QString name = CheckTypedName(QStringLiteral("試料名"), typed, maxBytes);
+    if (name.isNull())
+        return {};
+    if (!TestSampleList(code).contains(name)) {
+        platform::Dialogs::warning(QStringLiteral("試料名「%1」は登録されていません。\n"
+                                                  "「試料名登録」で登録した試料名か、工事の合材名を入力してください。")
+                                       .arg(name));
+        return {};
+    }
+    return name;
 }
 
 void SaveToNewAggregateRegister(const QString &sample, platform::TDateTime day, const std::function<void()> &fill)

@@ -48,6 +48,14 @@ void RegisterProjectInto(QWidget *parent, QLineEdit *codeBox, QComboBox *nameBox
 // setting DataSetAlone is "True", else all of them, then the project's mixture list.
 QStringList TestSampleList(const QString &code);
 
+// A sample name typed for a store under another name ("名前を付けて保存"): the name as the sample register keys its
+// names (StoredNameOf: without the blanks at its ends, full-width ones too), refused when it is blank, holds a control
+// character or a character CP932 lacks, or is longer than maxBytes (the record's field, which would cut it), and
+// when the sample box offers no such name for the project code (TestSampleList: a test is of a registered sample or
+// of one of the project's mixtures, as a pick from the box or from "試料名" gives). The refusal is said in a warning
+// naming the name; a null string then.
+QString RegisteredSampleName(const QString &typed, const QString &code, int maxBytes);
+
 // "配合データへ保存(&H)": the new-aggregate register entry of the sample and test day (of the sample's registered
 // kind) is loaded, filled by fill (the window's DataHenkan) and stored. A sample the sample register lacks is
 // reported, "試料名「…」は試料名の登録にありません。配合データへ保存できません。", and nothing is stored.

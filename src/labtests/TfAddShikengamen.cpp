@@ -801,8 +801,13 @@ void TfAddShikengamen::ComboBox12Change()
 
 // --- save -------------------------------------------------------------------------------------------------------------
 
+// Each page's "登録" is its one save: the menu's "保存(&S)" presses the button of the page shown, and each begins
+// with the check of the fields (a box typed into and not left, as a menu command or a shortcut leaves it).
+
 void TfAddShikengamen::BitBtn2Click()
 {
+    if (!checkEntries())
+        return;
     SetDataToTanniyouseki();
     const bool stored = tanni_->PutData();
     // The history lists are refreshed whether or not the save went through.
@@ -822,6 +827,8 @@ void TfAddShikengamen::BitBtn2Click()
 
 void TfAddShikengamen::BitBtn4Click()
 {
+    if (!checkEntries())
+        return;
     SetDataToSuriheri();
     if (suriheri_->PutData())
         markSaved(1);
@@ -829,6 +836,8 @@ void TfAddShikengamen::BitBtn4Click()
 
 void TfAddShikengamen::BitBtn7Click()
 {
+    if (!checkEntries())
+        return;
     SetDataToAnteisei();
     if (anteisei_->PutData())
         markSaved(2);

@@ -730,6 +730,8 @@ void TfKotuzaiMitudoKyusui::DataHenkan()
 
 void TfKotuzaiMitudoKyusui::HaigoSaveClick()
 {
+    if (!checkEntries())
+        return;
     ToDB();
     const TMitudoKyusui &d = mk_->MKData;
     if (d.Koujimei.isEmpty()) {
@@ -751,8 +753,14 @@ void TfKotuzaiMitudoKyusui::BitBtn3Click() { PickTestDay(ComboBox2); }
 
 void TfKotuzaiMitudoKyusui::Button4Click() { SetEnterModeAction(Button4, Ad1); }
 
+// The one save of the test, whichever action asks for it ("登録", "上書き保存(&S)" and its shortcut, "名前を付けて保存
+// (&A)"): the fields checked first, then the window into the record, its key and its figures checked, and the row
+// stored.
 void TfKotuzaiMitudoKyusui::store()
 {
+    if (!checkEntries())
+        return;
+    ToDB();
     const TMitudoKyusui &d = mk_->MKData;
     if (!CheckTestKey(d.Koujimei, d.fZairyoName, d.fShikenbi)
         || !ConfirmPlausible(sheet_.Implausible(), QStringLiteral("登録")))
@@ -763,20 +771,21 @@ void TfKotuzaiMitudoKyusui::store()
     AnyPutData();
 }
 
-void TfKotuzaiMitudoKyusui::BitBtn4Click()
-{
-    ToDB();
-    store();
-}
+void TfKotuzaiMitudoKyusui::BitBtn4Click() { store(); }
 
 void TfKotuzaiMitudoKyusui::SaveAsClick()
 {
-    QString name = ComboBox1->currentText();
+    // The fields first, so that no name is asked for a test that cannot be stored.
+    if (!checkEntries())
+        return;
+    QString typed = ComboBox1->currentText();
     if (!platform::Dialogs::inputQuery(QStringLiteral("名前を付けて保存"), QStringLiteral("新しい名前を入力してください。"),
-                                       name))
+                                       typed))
+        return;
+    const QString name = RegisteredSampleName(typed, Edit2->text(), decltype(TMitudoKyusui::fZairyoName)::capacity);
+    if (name.isNull())
         return;
     ComboBox1->setEditText(name);
-    ToDB();
     store();
 }
 

@@ -492,6 +492,8 @@ void TfMitsudoOverRangeForm::Button2Click()
 
 void TfMitsudoOverRangeForm::BitBtn1Click()
 {
+    if (!checkEntries())
+        return;
     ToDB();
     if (ov_->PutData())
         markEntriesSaved();

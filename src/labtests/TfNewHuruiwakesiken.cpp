@@ -794,6 +794,8 @@ bool TfNewHuruiwakesiken::checkNames()
 
 bool TfNewHuruiwakesiken::store(const QString &command)
 {
+    if (!checkEntries())
+        return false;
     ToDB();
     if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), command))
         return false;

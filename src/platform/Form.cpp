@@ -13,6 +13,7 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 
 namespace platform {
 
@@ -113,6 +114,14 @@ void Form::done(int r)
         if (!closed || !isVisible())
             return;
     }
+    // OK takes the entries (the window has stored them, or its caller reads them): never while a field holds a
+    // text it refuses, one still being typed into included.
+    if (r == mrOk && isVisible() && !Dialogs::isEnding()) {
+        bool taken = false;
+        RunCommand([this, &taken] { taken = checkEntries(); });
+        if (!taken)
+            return;
+    }
     if (r == mrCancel && isVisible() && !Dialogs::isEnding()) {
         bool close = false;
         RunCommand([this, &close] { close = mayClose(); });
@@ -134,6 +143,8 @@ bool Form::event(QEvent *event)
 }
 
 void Form::markEntriesSaved() { entries_.markSaved(); }
+
+bool Form::checkEntries() { return CheckNumberFields(this); }
 
 bool Form::entriesModified() const { return entries_.modified(); }
 
@@ -201,6 +212,9 @@ bool Form::mayDropEntries(bool replacing, const QWidget *pick)
         return UnsavedEntries::ConfirmDiscard(title, windowTitle());
     switch (UnsavedEntries::AskSave(title, windowTitle())) {
     case mrYes:
+        // A refused save keeps the window, with what the refusal left in its fields.
+        if (!checkEntries())
+            return false;
         saveOnClosing_();
         return !entriesModified();
     case mrNo:
@@ -215,6 +229,13 @@ bool Form::mayDropEntries(bool replacing, const QWidget *pick)
 bool Form::mayReplaceEntries()
 {
     return !isVisible() || Dialogs::isEnding() || (mayDropEntries(true) && isVisible());
+}
+
+bool Form::mayReplaceTyped(const QList<UnsavedEntries::Replaced> &replaced, const QString &by)
+{
+    if (!isVisible() || Dialogs::isEnding())
+        return true;
+    return entries_.mayReplaceTyped(replaced, by, windowTitle());
 }
 
 bool Form::mayReplacePick(QWidget *box, const std::function<void()> &showBefore,

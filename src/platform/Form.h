@@ -19,6 +19,9 @@ namespace platform {
 // the default button (unless the focused control uses Enter itself, as a grid does). A window hidden and shown
 // again keeps its state; windows are created once and shown many times.
 //
+// Ending the window with OK (its OK button, a 次へ＞, a save that ends it) first runs checkEntries: a window never
+// hands over or stores a field that refuses what it holds.
+//
 // Every window knows whether the entries it holds (UnsavedEntries: boxes, choices, ticks, notes, grid cells) differ
 // from what it showed or stored: each showing marks them, and a window marks them again whenever it stores them or
 // loads others (markEntriesSaved). Ending the window with Cancel - Escape, the close box, a closing button, a menu's
@@ -53,6 +56,14 @@ public:
     // Whether the entries differ from what the window last showed or stored.
     virtual bool entriesModified() const;
 
+    // The check the window's save runs before it stores anything, whichever action asked for it (its button, a
+    // menu item or that item's shortcut, the closing question's "保存"): a box or grid cell still being typed into
+    // is ended as leaving it ends it (CheckNumberFields), since a menu command or a shortcut takes the focus from
+    // nothing. False, after the warning naming the field (the field back at its text before), when one refuses
+    // what it holds: the save then stores nothing. A window that refuses more before it stores (the figures its
+    // computations give) adds it here.
+    virtual bool checkEntries();
+
     // Before a command shows another record in place of the entries, or empties them (a pick from a list, "新規",
     // another number or date, a reload): when the window is shown and they changed, the closing question is asked
     // (UnsavedEntries::AskSave, or ConfirmDiscard for a window without a save) - "保存" stores them first, "破棄"
@@ -69,6 +80,11 @@ public:
     // The same for a pick in a box that can be typed into and does not note its text before a pick: the text it held
     // when the entries were last shown or stored counts as before.
     bool mayReplaceEntries(QComboBox *box);
+    // Before a command puts other values where entries stand (初期値, 入力値初期化, a stored input read again): the
+    // entries it replaces that the user changed since the window last showed or stored them, and that it would not
+    // leave as they are, asked about once, naming each (UnsavedEntries::mayReplaceTyped); true when the command may
+    // go on, at once while the window is not shown (the program filling it) or the program ends.
+    bool mayReplaceTyped(const QList<UnsavedEntries::Replaced> &replaced, const QString &by);
     // The record the entries belong to, named in the question ("" for none); the question's box bears the
     // window's title.
     virtual QString entriesTitle() const { return {}; }
@@ -102,7 +118,8 @@ protected:
     bool event(QEvent *event) override;
 
     // The "保存" of the closing question: the window's own save, which marks the entries it stores. The window
-    // closes once they count as stored; a save refused (after saying why) keeps it open.
+    // closes once they count as stored; a save refused (after saying why) keeps it open. The question runs
+    // checkEntries first, as every other action of that save does.
     void setSaveOnClosing(std::function<void()> save);
     // Closing asks nothing: for a window whose entries stay as they are while it is hidden and show again as they
     // were, and for a query whose Cancel means leaving the command it asks for.

@@ -43,8 +43,10 @@ public:
         QString text = box_->text();
         const QString refusal = check_(text);
         if (refusal.isEmpty()) {
-            if (text != box_->text())
+            if (text != box_->text()) {
                 box_->setText(text); // the form the field keeps (a range read from '95-100' as "95_100")
+                box_->setModified(true); // still what the user typed, not a text the program put there
+            }
             taken_ = text;
             return true;
         }

@@ -72,52 +72,91 @@ void UnsavedEntries::entriesOf(const QWidget *root, QList<Entry> &t, bool restor
 {
     // Each control with its own entry, so that an entry moved from one control to another counts as a change.
     for (const QWidget *w : root->findChildren<QWidget *>()) {
-        if (!isEntry(w, root))
-            continue;
-        if (const auto *e = qobject_cast<const QLineEdit *>(w))
-            t << Entry{e, e->text()};
-        else if (const auto *c = qobject_cast<const QComboBox *>(w))
-            t << Entry{c, c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + c->currentText(),
-                       c->currentIndex()};
-        else if (const auto *s = qobject_cast<const QSpinBox *>(w))
-            t << Entry{s, s->text(), s->value()};
-        else if (const auto *s = qobject_cast<const QDoubleSpinBox *>(w))
-            t << Entry{s, s->text(), s->value()};
-        else if (const auto *s = qobject_cast<const QDateTimeEdit *>(w))
-            t << Entry{s, s->text(), s->dateTime()};
-        else if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
-            t << Entry{s, s->text()};
-        else if (const auto *m = qobject_cast<const QPlainTextEdit *>(w))
-            t << Entry{m, m->toPlainText()};
-        else if (const auto *m = qobject_cast<const QTextEdit *>(w))
-            t << Entry{m, m->toPlainText()};
-        else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
-            t << Entry{w, static_cast<const QAbstractButton *>(w)->isChecked() ? QStringLiteral("1") : QString()};
-        else if (const auto *g = qobject_cast<const Grid *>(w)) {
-            // The title cells are the window's, not the user's (a window may rename its items), unless the user
-            // types into the title column.
-            QStringList cells;
-            const int firstCol = g->fixedColsEditable() ? 0 : g->fixedCols();
-            QVariantList restore;
-            if (restorable)
-                restore << g->rowCount() << g->colCount() << firstCol;
-            for (int r = g->fixedRows(); r < g->rowCount(); ++r)
-                for (int c = firstCol; c < g->colCount(); ++c) {
-                    cells << g->cells(c, r);
-                    if (restorable)
-                        restore << g->cells(c, r);
-                    if (g->hasCheckBox(c, r)) {
-                        cells << (g->checkBoxState(c, r) ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
-                        if (restorable)
-                            restore << g->checkBoxState(c, r);
-                    }
-                }
-            t << Entry{g,
-                       QString::number(g->rowCount()) + QLatin1Char('x') + QString::number(g->colCount()) +
-                           QLatin1Char('\x1f') + cells.join(QLatin1Char('\x1f')),
-                       restore};
-        }
+        Entry e{w, {}};
+        if (isEntry(w, root) && entryOf(w, e, restorable))
+            t << e;
     }
+}
+
+bool UnsavedEntries::entryOf(const QWidget *w, Entry &out, bool restorable)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        out = Entry{e, e->text()};
+    else if (const auto *c = qobject_cast<const QComboBox *>(w))
+        out = Entry{c, c->isEditable() ? c->currentText() : QString::number(c->currentIndex()) + c->currentText(),
+                    c->currentIndex()};
+    else if (const auto *s = qobject_cast<const QSpinBox *>(w))
+        out = Entry{s, s->text(), s->value()};
+    else if (const auto *s = qobject_cast<const QDoubleSpinBox *>(w))
+        out = Entry{s, s->text(), s->value()};
+    else if (const auto *s = qobject_cast<const QDateTimeEdit *>(w))
+        out = Entry{s, s->text(), s->dateTime()};
+    else if (const auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        out = Entry{s, s->text()};
+    else if (const auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        out = Entry{m, m->toPlainText()};
+    else if (const auto *m = qobject_cast<const QTextEdit *>(w))
+        out = Entry{m, m->toPlainText()};
+    else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        out = Entry{w, static_cast<const QAbstractButton *>(w)->isChecked() ? QStringLiteral("1") : QString()};
+    else if (const auto *g = qobject_cast<const Grid *>(w)) {
+        // The title cells are the window's, not the user's (a window may rename its items), unless the user
+        // types into the title column.
+        QStringList cells;
+        const int firstCol = g->fixedColsEditable() ? 0 : g->fixedCols();
+        QVariantList restore;
+        if (restorable)
+            restore << g->rowCount() << g->colCount() << firstCol;
+        for (int r = g->fixedRows(); r < g->rowCount(); ++r)
+            for (int c = firstCol; c < g->colCount(); ++c) {
+                cells << g->cells(c, r);
+                if (restorable)
+                    restore << g->cells(c, r);
+                if (g->hasCheckBox(c, r)) {
+                    cells << (g->checkBoxState(c, r) ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+                    if (restorable)
+                        restore << g->checkBoxState(c, r);
+                }
+            }
+        out = Entry{g,
+                    QString::number(g->rowCount()) + QLatin1Char('x') + QString::number(g->colCount()) +
+                        QLatin1Char('\x1f') + cells.join(QLatin1Char('\x1f')),
+                    restore};
+    } else
+        return false;
+    return true;
+}
+
+QString UnsavedEntries::ValueOf(const QWidget *control)
+{
+    Entry e{control, {}};
+    if (!control || !entryOf(control, e, false))
+        return {};
+    return e.value.isNull() ? QStringLiteral("") : e.value;
+}
+
+QStringList UnsavedEntries::droppedTyped(const QList<Replaced> &replaced) const
+{
+    QStringList names;
+    if (!marked_)
+        return names;
+    for (const Replaced &r : replaced) {
+        const QString now = ValueOf(r.control);
+        const QString marked = savedValue(r.control);
+        // A control the marked entries do not hold (made since) counts as typed once it shows anything.
+        const bool changed = marked.isNull() ? !now.isEmpty() : now != marked;
+        // A box the program filled since (a result computed afresh from the entries) holds nothing typed.
+        if (const auto *box = qobject_cast<const QLineEdit *>(r.control); box && !box->isModified())
+            continue;
+        if (changed && (!r.by || *r.by != now))
+            names << r.name;
+    }
+    return names;
+}
+
+bool UnsavedEntries::mayReplaceTyped(const QList<Replaced> &replaced, const QString &by, const QString &caption) const
+{
+    return ConfirmReplace(droppedTyped(replaced), by, caption);
 }
 
 void UnsavedEntries::markSaved()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class QWidget;
 
@@ -75,6 +76,26 @@ public:
         return now != marked && now != replacement;
     }
 
+    // One entry a command is about to put another value in place of: its control, the name the window gives it
+    // in the question, and what the command will show there (as ValueOf gives it; none where that is known only
+    // once the command has run).
+    struct Replaced {
+        const QWidget *control;
+        QString name;
+        std::optional<QString> by = std::nullopt;
+    };
+    // The names of the entries among replaced the user changed since they were last marked and the command would
+    // not leave as they are (DropsTyped; one whose replacement is not known, once changed at all), in order. A box
+    // counts only while it holds what the user typed there (QLineEdit::isModified): one the program has filled since
+    // (a result computed afresh, a preset) holds nothing of the user's.
+    QStringList droppedTyped(const QList<Replaced> &replaced) const;
+    // Before such a command: the entries it would drop asked about once (ConfirmReplace, naming them and by);
+    // true when nothing typed would be dropped or the user says はい.
+    bool mayReplaceTyped(const QList<Replaced> &replaced, const QString &by, const QString &caption = {}) const;
+    // What control shows now, as the entries compare it: a box's text, a list box's index and text where it takes
+    // no typing, a tick as "1", a grid's size and cells joined. Null for a control that holds no entry.
+    static QString ValueOf(const QWidget *control);
+
 private:
     // One control's entry (a grid's cells joined), and what puts it back (a spin box's value, a grid's size,
     // cells and ticks).
@@ -90,6 +111,8 @@ private:
     // The entries now; with what puts each back only when restorable (to be marked), as comparing needs none.
     QList<Entry> entries(bool restorable = false) const;
     static void entriesOf(const QWidget *root, QList<Entry> &out, bool restorable);
+    // The entry of one control (false for a control of no entry kind).
+    static bool entryOf(const QWidget *w, Entry &out, bool restorable);
 
     QPointer<QWidget> window_;
     QPointer<QWidget> panel_;

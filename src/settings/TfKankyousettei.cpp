@@ -638,8 +638,10 @@ void TfKankyousettei::Button4Click()
     const std::unique_ptr<Tfkankyouset> storage = std::make_unique<Tfkankyouset>(this);
     storage->Edit1->setText(ReadSettingString("qx09passdata"));
     storage->Edit5->setText(ReadSettingString("qx09backpassdata"));
-    storage->showModal();
-    // That dialog has stored what it shows.
+    // With OK that dialog has stored what it shows, which the box then shows; closed otherwise, the box keeps what
+    // was typed there.
+    if (storage->showModal() != platform::mrOk)
+        return;
     Edit2->setText(ReadSettingString("qx09passdata"));
     markEntrySaved(Edit2);
 }

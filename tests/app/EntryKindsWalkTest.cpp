@@ -40,17 +40,6 @@ class EntryKindsWalk : public ::testing::Test {
 protected:
     void SetUp() override { CreateWindowsOverStandardMix(); }
 
-    // The standard mix opened in the main window, and the windows of a design run on it.
-    std::unique_ptr<TDesignStepWindows> openRun()
-    {
-        TfrmEditTallomere *main = appWindows().frmEditTallomere();
-        main->show();
-        main->ComboBox1->setEditText(QStringLiteral("標準配合"));
-        main->ComboBox1Click();
-        EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
-        return std::make_unique<TDesignStepWindows>(main, true);
-    }
-
     // Every checked box and every number or band cell of the window names its kind; nothing is typed.
     void checkDeclarations(QWidget *window)
     {
@@ -83,19 +72,6 @@ protected:
         FreePrintHaigoritu();
     }
 
-    // The page of a tab or a stack that holds WIDGET brought forward, as a person does before typing there.
-    static void bringForward(QWidget *widget)
-    {
-        for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
-            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
-                if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                    tabs->setCurrentWidget(w);
-                else
-                    stack->setCurrentWidget(w);
-            }
-        QApplication::processEvents();
-    }
-
     // Each checked box of the window, and one cell of each rule of each grid, with the hostile texts of its kind.
     void walk(QWidget *window)
     {
@@ -114,7 +90,7 @@ protected:
             if (!EntryKindOf(box))
                 unnamed_ << where;
             else {
-                bringForward(box);
+                BringForward(box);
                 entries_ += entrywalk::WalkBox(box, where, log_.warnings);
             }
         }
@@ -145,7 +121,7 @@ protected:
                 if (seen.count(key) || !keepsEntries(grid, col, row, *KindOfRule(*rule)))
                     continue;
                 seen.insert(key);
-                bringForward(&grid);
+                BringForward(&grid);
                 entries_ += entrywalk::WalkCell(grid, col, row, where, log_.warnings);
             }
     }
@@ -179,24 +155,19 @@ protected:
 // the windows made where used.
 TEST_F(EntryKindsWalk, StartupWindowsNameTheKindOfEveryField)
 {
-    for (const QString &name : TApplicationWindows::StartupOrder())
-        if (QWidget *window = appWindows().windowOf(name))
-            checkDeclarations(window);
+    ForEachWindow(WindowSet::Startup, owned_, [this](QWidget *window) { checkDeclarations(window); });
     expectAllNamed();
 }
 
 TEST_F(EntryKindsWalk, StepWindowsNameTheKindOfEveryField)
 {
-    const std::unique_ptr<TDesignStepWindows> run = openRun();
-    for (const auto &[name, window] : StepWindowsOfRun())
-        checkDeclarations(window(*run));
+    ForEachWindow(WindowSet::StepsOfRun, owned_, [this](QWidget *window) { checkDeclarations(window); });
     expectAllNamed();
 }
 
 TEST_F(EntryKindsWalk, WindowsMadeWhereUsedNameTheKindOfEveryField)
 {
-    for (const auto &[name, make] : WindowsMadeWhereUsed())
-        checkDeclarations(make(owned_));
+    ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { checkDeclarations(window); });
     expectAllNamed();
 }
 
@@ -205,27 +176,21 @@ TEST_F(EntryKindsWalk, WindowsMadeWhereUsedNameTheKindOfEveryField)
 // The windows made at start-up.
 TEST_F(EntryKindsWalk, StartupWindows)
 {
-    for (const QString &name : TApplicationWindows::StartupOrder())
-        if (QWidget *window = appWindows().windowOf(name))
-            walk(window);
+    ForEachWindow(WindowSet::Startup, owned_, [this](QWidget *window) { walk(window); });
     expectAllNamed();
 }
 
 // The windows of a design run on a mix: the site mix tables, the Marshall windows, the simulations.
 TEST_F(EntryKindsWalk, StepWindows)
 {
-    const std::unique_ptr<TDesignStepWindows> run = openRun();
-    for (const auto &[name, window] : StepWindowsOfRun())
-        walk(window(*run));
-    appWindows().frmEditTallomere()->hide();
+    ForEachWindow(WindowSet::StepsOfRun, owned_, [this](QWidget *window) { walk(window); });
     expectAllNamed();
 }
 
 // The test windows, the print windows and the dialogs that are made where they are used.
 TEST_F(EntryKindsWalk, WindowsMadeWhereUsed)
 {
-    for (const auto &[name, make] : WindowsMadeWhereUsed())
-        walk(make(owned_));
+    ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { walk(window); });
     expectAllNamed();
 }
 

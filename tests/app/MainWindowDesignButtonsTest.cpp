@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
@@ -15,6 +16,7 @@
 #include "record/TPrintHaigoritu.h"
 #include "registers/TPlant.h"
 #include "core/windows/DropDownComboBox.h"
+#include "platform/UnsavedEntries.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
@@ -116,6 +118,42 @@ TEST_F(MainWindowDesignButtons, PresetsAndTheLastValuesFillTheIndirectTensileBox
     EXPECT_EQ(boxes(w), (QStringList{"0.70", "0.60_0.80", "147_153", ""}));
     EXPECT_EQ(r.texts().size(), 2);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// A preset over values typed since the mix was opened: asked once, naming each box it would change; いいえ keeps
+// them, はい puts the preset in. Over the values of another preset, or with nothing typed, nothing is asked.
+TEST_F(MainWindowDesignButtons, PresetsAskBeforeReplacingTypedValues)
+{
+    TfrmEditTallomere *w = start();
+    struct Typed {
+        QLineEdit *box;
+        const char *text;
+    };
+    const Typed typed[] = {{w->Edit52, "0.65"}, {w->Edit55, "130_136"}};
+    for (const auto &[button, region] : {std::pair{"Button38", "一般地域"}, std::pair{"Button40", "寒冷地"}}) {
+        SCOPED_TRACE(button);
+        {
+            ScriptedResponder none;
+            press(w, "Button39"); // a preset over the mix's values or another preset's
+            EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join(u'|').toStdString();
+        }
+        for (const Typed &t : typed) {
+            t.box->selectAll();
+            QTest::keyClicks(t.box, QString::fromUtf8(t.text));
+        }
+        const QStringList kept = boxes(w);
+        ScriptedResponder r;
+        r.answer(platform::mrNo);
+        press(w, button);
+        EXPECT_EQ(boxes(w), kept);
+        r.answer(platform::mrYes);
+        press(w, button);
+        EXPECT_NE(boxes(w), kept);
+        EXPECT_EQ(boxes(w)[1], button == std::string("Button38") ? "0.80_1.10" : "0.50_0.60");
+        EXPECT_EQ(r.texts(), QStringList(2, platform::UnsavedEntries::ReplaceQuestion(
+                                                {QStringLiteral("設計圧裂係数"), QStringLiteral("締固め温度")},
+                                                QStringLiteral("「%1」の値").arg(QString::fromUtf8(region)))));
+    }
 }
 
 TEST_F(MainWindowDesignButtons, BackDataWindowNamesTheBackDataOnOk)

@@ -1,17 +1,34 @@
 // Commands of the main window that put other values where entries were typed (骨材の選択 → 次へ, データ入力 →
 // 閉じる → いいえ) and a mix file whose print name is longer than its field: each typed entry is asked about or kept,
-// never dropped without a word; values of a mix file that its fields refuse are said when it opens.
+// never dropped without a word; values of a mix file that its fields refuse are said when it opens. Then a walk over
+// every button and menu command of every window, each fired over entries typed into the whole window.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
+#include <map>
+#include <memory>
 
 #include "RegisteredStart.h"
+#include "WindowClasses.h"
+#include "app/TDesignStepWindows.h"
+#include "core/EntryKinds.h"
+#include "core/windows/EntryFields.h"
 #include "core/DataFolders.h"
 #include "core/windows/DropDownComboBox.h"
 #include "platform/Grid.h"
@@ -22,6 +39,7 @@
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreen.h"
 
 namespace {
 
@@ -245,3 +263,345 @@ TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenT
             EXPECT_FALSE(text.contains(QStringLiteral("入力できない値"))) << fixture << "\n" << text.toStdString();
     }
 }
+
+// --- every command of every window -------------------------------------------------------------------------------
+
+// Every button and menu command of every window, fired with a value typed into each entry of the window (its boxes,
+// notes, spin boxes and grid cells): a command that puts other values where typed ones stood asks first (and the
+// answer that keeps them keeps them), or is one of the few that compute the very values the user asks them for,
+// named below with the reason. A command that replaced a typed entry without a word fails the walk. The windows
+// are those of the walks over every window (WindowClasses).
+namespace replacingwalk {
+
+// Commands the walk does not fire, by what they say, with the reason.
+const std::map<QString, QString> kNotFired = {
+    {"閉じる", "ends the window: the closing walk asks about its entries"},
+    {"終了", "ends the window: the closing walk asks about its entries"},
+    {"キャンセル", "ends the window: the closing walk asks about its entries"},
+    {"ヘルプ", "opens a page in the desktop's browser"},
+    {"コピー", "the clipboard command of a grid, on the cells the user selected"},
+    {"切り取り", "the clipboard command of a grid, on the cells the user selected"},
+    {"貼り付け", "the clipboard command of a grid, on the cells the user selected"},
+    {"削除", "the clipboard command of a grid, on the cells the user selected"},
+};
+
+// Commands that put values of their own where the user may have typed, because computing or choosing them is what
+// the user asks the command for: the window class, the command's text, the reason.
+const std::map<std::pair<QString, QString>, QString> kComputingCommands = {
+    {{"TfNewHuruiwakesiken", "再計算"}, "computes the sums and percentages of the grid from its masses"},
+    {{"TfLeabMrsSetForm2", "シミュレーション"},
+     "computes the results of the specimens (their rows below each block) before the simulation shows them"},
+    {{"TfLEABMrsSetForm", "シミュレーション"},
+     "computes the results of the specimens (their rows below each block) before the simulation shows them"},
+    {{"TfMitsudoOverRangeForm", "計算"}, "computes the densities from the masses"},
+    {{"TFormGenbaHaigoHyo2", "再計算"}, "computes the site mix table from its shares"},
+    {{"TFormSitunai", "再計算"}, "computes the laboratory mix from its asphalt content"},
+    {{"TFormSitunai", "中央値"}, "puts the median asphalt content in and computes the mix from it"},
+    {{"TFormKotuHaigo", "↑"}, "raises the blend ratio of the material chosen by a step"},
+    {{"TFormKotuHaigo", "↓"}, "lowers the blend ratio of the material chosen by a step"},
+    {{"TFormKotuHaigo", "補完"}, "makes the blend ratio of the material chosen what the others leave of 100"},
+    {{"TfSetAsKotuHaigoUnit", "↑"}, "raises the blend ratio of the material chosen by a step"},
+    {{"TfSetAsKotuHaigoUnit", "↓"}, "lowers the blend ratio of the material chosen by a step"},
+    {{"TfSetAsKotuHaigoUnit", "補完"}, "makes the blend ratio of the material chosen what the others leave of 100"},
+    {{"TfAsCyusyutuSIMForm", "全てSet"}, "fills every cell with the simulation's values"},
+    {{"TfAsCyusyutuSIMForm", "ｾﾙ範囲Set"}, "fills the cells chosen with the simulation's values"},
+    {{"TfCalender", "今月"}, "turns the calendar to this month: the boxes say which month it shows"},
+    {{"TfNewRironMax2", "F/A無し"}, "the choice of no F/A empties its value"},
+    {{"TFormMrs", "安定度・フロー値削除"}, "empties the stability and flow of the specimens selected, as 削除 does"},
+};
+
+// Commands that still put other values where typed ones stood without asking: faults known and not yet mended.
+// The walk holds them to this list, so that no other command joins them.
+const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
+    {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
+    {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
+    {{"TfRyudokikakuSave", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
+    {{"TFormSimulation", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
+    {{"TfEditGozaiDef", "登録"}, "a refused save lays the bin ranges out anew from the plant"},
+    {{"TfEditGozaiDef", "上書き保存"}, "a refused save lays the bin ranges out anew from the plant"},
+    {{"TFormTenkazai", "組成分析の規格を報告にする"}, "a preset of four 規格 cells that does not ask"},
+    {{"TFormSaikotu", "標準の規格値にする"}, "a preset of four 規格 cells that does not ask"},
+    {{"TFormSaikotu", "粒度規格登録"}, "lays the gradation rows out anew after the 粒度規格 window, also when it was closed"},
+    {{"TFormMrs", "再計算"}, "empties typed cells of the table of densities it does not compute"},
+};
+
+QString commandText(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&?[A-Z]\\)")));
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+// One entry typed into: a box, a note, a spin box, or a cell of a grid.
+struct TypedEntry {
+    QPointer<QWidget> control;
+    int col = -1, row = -1;
+    QString where;
+    QString typed; // what it shows once typed
+    QString value() const
+    {
+        if (auto *g = qobject_cast<platform::Grid *>(control.data()))
+            return g->cells(col, row);
+        return platform::UnsavedEntries::ValueOf(control);
+    }
+};
+
+// A value an entry of the kind takes, other than what it shows.
+QString valueFor(std::optional<EntryKind> kind, const QString &shown)
+{
+    QStringList candidates = {QStringLiteral("7"), QStringLiteral("8")};
+    if (kind == EntryKind::Band)
+        candidates = {QStringLiteral("1_2"), QStringLiteral("1_3")};
+    else if (kind == EntryKind::Density)
+        candidates = {QStringLiteral("2.5"), QStringLiteral("2.6")};
+    return candidates[0] == shown ? candidates[1] : candidates[0];
+}
+
+// Types text into w key by key, as a keyboard does (a key of any character).
+void typeKeys(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Whether a text shows value: the same text, or the same number in the window's digits ("7" shown "7.00").
+bool showsValue(const QString &shown, const QString &value)
+{
+    if (shown == value)
+        return true;
+    bool okShown = false, okValue = false;
+    const double a = shown.toDouble(&okShown), b = value.toDouble(&okValue);
+    return okShown && okValue && qAbs(a - b) < 1e-9;
+}
+
+// Types into the entry as a person does, the entry ended as leaving it ends it; a grid's cells each get a value
+// (pasted, through the cell's rule). The entries typed, with what was typed, to be read once all are typed.
+QList<TypedEntry> typeInto(QWidget *w, const QString &name)
+{
+    QList<TypedEntry> made;
+    BringForward(w);
+    if (!w->isVisible())
+        return made;
+    if (auto *g = qobject_cast<platform::Grid *>(w)) {
+        for (int row = g->fixedRows(); row < g->rowCount(); ++row)
+            for (int col = g->fixedCols(); col < g->colCount(); ++col) {
+                if (!g->mayChange(col, row) || g->rowHeights(row) <= 0 || g->colWidths(col) <= 0)
+                    continue;
+                const std::optional<platform::NumberRule> rule = DeclaredRuleOf(*g, col, row);
+                const QString value = valueFor(rule ? KindOfRule(*rule) : std::nullopt, g->cells(col, row));
+                g->pasteTextAt(col, row, value);
+                made << TypedEntry{g, col, row,
+                                   QStringLiteral("%1.%2(%3, %4)").arg(name, g->objectName()).arg(col).arg(row), value};
+            }
+        return made;
+    }
+    QString value;
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        value = valueFor(EntryKindOf(e), e->text());
+        e->setFocus();
+        e->selectAll();
+        typeKeys(e, value);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        m->setFocus();
+        m->moveCursor(QTextCursor::End);
+        typeKeys(m, QStringLiteral("入力"));
+        value = m->toPlainText();
+    } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
+        s->setFocus();
+        QTest::keyClick(s, s->value() < s->maximum() ? Qt::Key_Up : Qt::Key_Down);
+        value = s->text();
+    }
+    made << TypedEntry{w, -1, -1, name + QLatin1Char('.') + w->objectName(), value};
+    return made;
+}
+
+// Every entry of the window typed into, on every page; the entries that show what was typed once all are typed (a
+// cell or box the window worked out afresh from the others holds no entry of the person's).
+QList<TypedEntry> typeIntoEveryEntry(QWidget *window)
+{
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    QList<TypedEntry> typed;
+    // The boxes, notes, spin boxes and grids; a list box picks a record or a value of its list, and is left to
+    // the closing walk, which types into it.
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QSpinBox *>(w) ||
+            qobject_cast<platform::Grid *>(w)) {
+            BringForward(w);
+            if (TakesTyping(w, window))
+                typed << typeInto(w, name);
+        }
+    QList<TypedEntry> shown;
+    for (TypedEntry &e : typed) {
+        const QString now = e.value();
+        if (e.control && showsValue(now, e.typed)) {
+            e.typed = now;
+            shown << e;
+        }
+    }
+    return shown;
+}
+
+// The commands of the window: its buttons and the items of its menus (the menu bar's and its pop-up menus').
+struct Command {
+    QString text;
+    QPointer<QPushButton> button;
+    QPointer<QAction> action;
+};
+QList<Command> commandsOf(QWidget *window)
+{
+    QList<Command> commands;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->window() == window && !kNotFired.count(commandText(b->text())))
+            commands << Command{commandText(b->text()), b, nullptr};
+    QList<QMenu *> menus = window->findChildren<QMenu *>();
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        for (QAction *a : bar->actions())
+            if (a->menu() && !menus.contains(a->menu()))
+                menus << a->menu();
+    QSet<QAction *> seen;
+    for (int i = 0; i < menus.size(); ++i)
+        for (QAction *a : menus[i]->actions()) {
+            if (a->menu()) {
+                if (!menus.contains(a->menu()))
+                    menus << a->menu();
+                continue;
+            }
+            if (a->isSeparator() || seen.contains(a) || kNotFired.count(commandText(a->text())))
+                continue;
+            seen.insert(a);
+            commands << Command{commandText(a->text()), nullptr, a};
+        }
+    return commands;
+}
+
+// Answers as a person who keeps what is typed: No to a yes/no question, Cancel to a choice, an input or a window,
+// OK to a notice; counts the questions.
+struct KeepingResponder : platform::DialogResponder {
+    platform::DialogResponder *previous = platform::Dialogs::responder();
+    QStringList questions;
+    KeepingResponder() { platform::Dialogs::setResponder(this); }
+    ~KeepingResponder() override { platform::Dialogs::setResponder(previous); }
+    KeepingResponder(const KeepingResponder &) = delete;
+    KeepingResponder &operator=(const KeepingResponder &) = delete;
+    int respond(const platform::Shown &shown, QString *) override
+    {
+        switch (shown.kind) {
+        case platform::Shown::Window:
+        case platform::Shown::Input:
+            return platform::mrCancel;
+        case platform::Shown::Question:
+            questions << shown.text;
+            return shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
+        case platform::Shown::Wait:
+            return platform::mrOk;
+        default:
+            return platform::mrOk;
+        }
+    }
+};
+
+class ReplacingCommandsWalk : public ::testing::TestWithParam<WindowSet> {
+protected:
+    void SetUp() override
+    {
+        testscreen::setSize(QSize(1366, 768));
+        CreateWindowsOverStandardMix();
+    }
+    void TearDown() override
+    {
+        owned_.clear();
+        appWindows().FreeAll();
+        FreePrintHaigoritu();
+        testscreen::restore();
+    }
+
+    static void showWindow(QWidget *window)
+    {
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+
+    void walk(QWidget *window)
+    {
+        ASSERT_NE(window, nullptr);
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        if (qobject_cast<QMainWindow *>(window)) {
+            const FirstPlant plant;
+            window->show();
+        }
+        KeepingResponder quiet;
+        showWindow(window);
+        QList<TypedEntry> typed = typeIntoEveryEntry(window);
+        const QList<Command> commands = commandsOf(window);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        for (const Command &command : commands) {
+            QWidget *control = command.button ? static_cast<QWidget *>(command.button) : nullptr;
+            if (control)
+                BringForward(control);
+            if (command.button ? !command.button->isVisible() || !command.button->isEnabled()
+                               : !command.action || !command.action->isEnabled())
+                continue;
+            const QString what = QStringLiteral("%1 \"%2\"").arg(name, command.text);
+            KeepingResponder r;
+            if (command.button)
+                command.button->click();
+            else
+                command.action->trigger();
+            QApplication::processEvents();
+            ++fired_;
+            // Windows the command showed beside this one (a simulation) go again.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != window && w->isVisible() && !before.contains(w))
+                    w->hide();
+            if (!window->isVisible()) {
+                // The command ended the window (its OK, its steps' 次へ＞): nothing of it is replaced. It shows
+                // again, typed afresh, for the next command.
+                showWindow(window);
+                typed = typeIntoEveryEntry(window);
+                continue;
+            }
+            QStringList dropped;
+            for (const TypedEntry &e : std::as_const(typed))
+                if (e.control && !showsValue(e.value(), e.typed))
+                    dropped << QStringLiteral("%1 (\"%2\" is now \"%3\")").arg(e.where, e.typed, e.value());
+            if (!dropped.isEmpty()) {
+                if (!r.questions.isEmpty())
+                    problems_ << QStringLiteral("%1 asked, was answered to keep the entries, and replaced %2")
+                                     .arg(what, dropped.join(QStringLiteral(", ")));
+                else if (!kComputingCommands.count({name, command.text}) &&
+                         !kStillReplacingUnasked.count({name, command.text}))
+                    problems_ << QStringLiteral("%1 replaced %2 without asking").arg(what, dropped.join(QStringLiteral(", ")));
+                typed = typeIntoEveryEntry(window);
+            }
+        }
+        window->hide();
+    }
+
+    void expectNoProblems()
+    {
+        EXPECT_TRUE(problems_.isEmpty()) << problems_.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GT(fired_, 0);
+    }
+
+    QStringList problems_;
+    int fired_ = 0;
+    OwnedWindows owned_;
+};
+
+} // namespace replacingwalk
+
+using replacingwalk::ReplacingCommandsWalk;
+
+// Each of the three sets of windows: those made at start-up (the main window, the registers, the settings, the test
+// windows), a design run's and those made where they are used.
+TEST_P(ReplacingCommandsWalk, EveryCommandAsksBeforeReplacingTypedEntries)
+{
+    ForEachWindow(GetParam(), owned_, [this](QWidget *window) { walk(window); });
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSets, ReplacingCommandsWalk, ::testing::ValuesIn(kWindowSets),
+                         [](const ::testing::TestParamInfo<WindowSet> &info) { return std::string(WindowSetName(info.param)); });

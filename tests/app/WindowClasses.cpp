@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <map>
 
 #include "app/TApplicationWindows.h"
@@ -36,6 +44,7 @@
 #include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
 #include "calc/sitemix/TFormSikenneriChusyutu.h"
 #include "core/SettingsStore.h"
+#include "core/windows/DropDownComboBox.h"
 #include "labtests/AddShikenPickLists.h"
 #include "labtests/TfHuruiGouseiRyudoSet.h"
 #include "labtests/TfHuruiwakeSikenSim.h"
@@ -50,6 +59,7 @@
 #include "labtests/TfkotuzaiSikenItiranHyou.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "platform/print/PageDocument.h"
 #include "platform/print/PreviewWindow.h"
 #include "print/frame/TFormSplash.h"
@@ -223,4 +233,87 @@ const std::map<QString, WindowMaker> &WindowsMadeWhereUsed()
         {"TfverForm", [](OwnedWindows &o) { return makeOwned<TfverForm>(o); }},
     };
     return made;
+}
+
+std::unique_ptr<TDesignStepWindows> OpenRunOverStandardMix()
+{
+    TfrmEditTallomere *main = appWindows().frmEditTallomere();
+    const FirstPlant plant;
+    main->show();
+    main->ComboBox1->setEditText(QStringLiteral("標準配合"));
+    main->ComboBox1Click();
+    EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), QStringLiteral("標準配合"));
+    return std::make_unique<TDesignStepWindows>(main, true);
+}
+
+void ForEachWindow(WindowSet set, OwnedWindows &owned, const std::function<void(QWidget *)> &walk)
+{
+    switch (set) {
+    case WindowSet::Startup:
+        for (const QString &name : TApplicationWindows::StartupOrder())
+            if (QWidget *window = appWindows().windowOf(name))
+                walk(window);
+        break;
+    case WindowSet::StepsOfRun: {
+        const std::unique_ptr<TDesignStepWindows> run = OpenRunOverStandardMix();
+        for (const auto &[name, window] : StepWindowsOfRun())
+            walk(window(*run));
+        appWindows().frmEditTallomere()->hide();
+        break;
+    }
+    case WindowSet::MadeWhereUsed:
+        for (const auto &[name, make] : WindowsMadeWhereUsed())
+            walk(make(owned));
+        break;
+    }
+}
+
+void BringForward(QWidget *widget)
+{
+    for (QWidget *w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(w);
+            else
+                stack->setCurrentWidget(w);
+        }
+    QApplication::processEvents();
+}
+
+const char *WindowSetName(WindowSet set)
+{
+    switch (set) {
+    case WindowSet::Startup:
+        return "StartupWindows";
+    case WindowSet::StepsOfRun:
+        return "StepWindows";
+    case WindowSet::MadeWhereUsed:
+        return "WindowsMadeWhereUsed";
+    }
+    return "";
+}
+
+bool ChangeableByHand(QWidget *w, QWidget *window)
+{
+    return w->window() == window && w->isVisible() && w->isEnabled() && !platform::UnsavedEntries::IsNotAnEntry(w);
+}
+
+bool TakesTyping(QWidget *w, QWidget *window)
+{
+    if (!ChangeableByHand(w, window))
+        return false;
+    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<platform::Grid *>(p))
+            return false;
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return !e->isReadOnly();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->isEditable();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return !m->isReadOnly();
+    if (auto *m = qobject_cast<QTextEdit *>(w))
+        return !m->isReadOnly();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        return !s->isReadOnly();
+    return qobject_cast<platform::Grid *>(w) != nullptr;
 }

@@ -61,3 +61,25 @@ template <class T, class... Args> QWidget *makeOwned(OwnedWindows &owned, Args &
 }
 using WindowMaker = std::function<QWidget *(OwnedWindows &)>;
 const std::map<QString, WindowMaker> &WindowsMadeWhereUsed();
+
+// The standard mix opened in the main window (shown first as at a start, the first start answered) and the windows
+// of a design run on it.
+std::unique_ptr<TDesignStepWindows> OpenRunOverStandardMix();
+
+// The three sets of windows a walk over every window goes through: those made at start-up (in their order), the
+// windows of a design run on the standard mix (opened first; the main window hidden afterwards), and those made where
+// they are used (made into owned). walk is called on each.
+enum class WindowSet { Startup, StepsOfRun, MadeWhereUsed };
+inline constexpr WindowSet kWindowSets[] = {WindowSet::Startup, WindowSet::StepsOfRun, WindowSet::MadeWhereUsed};
+void ForEachWindow(WindowSet set, OwnedWindows &owned, const std::function<void(QWidget *)> &walk);
+// The set's name in a test's name: "StartupWindows", "StepWindows", "WindowsMadeWhereUsed".
+const char *WindowSetName(WindowSet set);
+
+// The page of a tab or a stack that holds widget brought forward, as a person does before typing there.
+void BringForward(QWidget *widget);
+
+// Whether w is a control of window a person can change now, which the window does not mark as no entry.
+bool ChangeableByHand(QWidget *w, QWidget *window);
+// Whether w is a control of window that a person can type into now: a box, a list box that takes typing, a note,
+// a spin box or a grid, not read-only and not a part of another control.
+bool TakesTyping(QWidget *w, QWidget *window);

@@ -274,39 +274,12 @@ struct TypedEntry {
     }
 };
 
-// Whether w is a control of window a person can change now, which the window does not mark as no entry.
-bool changeable(QWidget *w, QWidget *window)
-{
-    return w->window() == window && w->isVisible() && w->isEnabled() && !platform::UnsavedEntries::IsNotAnEntry(w);
-}
-
-// Whether w is a control of window that a person can type into now.
-bool typable(QWidget *w, QWidget *window)
-{
-    if (!changeable(w, window))
-        return false;
-    for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<platform::Grid *>(p))
-            return false;
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return !e->isReadOnly();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->isEditable();
-    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-        return !m->isReadOnly();
-    if (auto *m = qobject_cast<QTextEdit *>(w))
-        return !m->isReadOnly();
-    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
-        return !s->isReadOnly();
-    return qobject_cast<platform::Grid *>(w) != nullptr;
-}
-
 // Types "12" into the first entry of the window that takes it: the boxes and grids in the window's order, a grid's
 // cells row by row. Empty when none takes it.
 TypedEntry typeIntoShown(QWidget *window, const std::function<bool(QWidget *)> &wanted = {})
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!typable(w, window) || (wanted && !wanted(w)))
+        if (!TakesTyping(w, window) || (wanted && !wanted(w)))
             continue;
         TypedEntry entry;
         entry.control = w;
@@ -378,7 +351,7 @@ TypedEntry tickShown(QWidget *window, bool radios)
 {
     for (QAbstractButton *box : window->findChildren<QAbstractButton *>()) {
         const bool radio = radios && qobject_cast<QRadioButton *>(box) && !box->isChecked();
-        if ((!qobject_cast<QCheckBox *>(box) && !radio) || !changeable(box, window))
+        if ((!qobject_cast<QCheckBox *>(box) && !radio) || !ChangeableByHand(box, window))
             continue;
         TypedEntry entry;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
@@ -394,7 +367,7 @@ TypedEntry tickShown(QWidget *window, bool radios)
 TypedEntry chooseShown(QWidget *window)
 {
     for (QComboBox *c : window->findChildren<QComboBox *>()) {
-        if (c->isEditable() || c->count() < 2 || !changeable(c, window))
+        if (c->isEditable() || c->count() < 2 || !ChangeableByHand(c, window))
             continue;
         TypedEntry entry;
         entry.control = c;
@@ -553,7 +526,7 @@ PickMaker spinPick(const char *box)
     };
 }
 
-// Another number typed into the box that picks the set shown.
+// Another number typed into the box that picks the set shown, the entry ended with Return.
 PickMaker numberTyped(const char *box)
 {
     return [box](QWidget *w) {
@@ -564,6 +537,7 @@ PickMaker numberTyped(const char *box)
         e->setFocus();
         e->end(false);
         QTest::keyClicks(e, QStringLiteral("7"));
+        QTest::keyClick(e, Qt::Key_Return);
         return pick;
     };
 }

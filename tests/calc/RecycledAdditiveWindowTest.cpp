@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "StepWindowSupport.h"
 #include "calc/ChartPicture.h"
@@ -13,6 +14,7 @@
 #include "support/GridInput.h"
 #include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
+#include "platform/UnsavedEntries.h"
 
 using platform::mrCancel;
 using platform::mrNone;
@@ -92,13 +94,24 @@ TEST_F(RecycledAdditiveWindow, TypingPointsDrawsTheLineAndTheAmount)
         EXPECT_EQ(block().IZeroChi.str(), QStringLiteral("20"));
 
         // A hand-typed amount and Enter: kept, drawn and stored with one decimal.
-        f.Edit6->setText(QStringLiteral("6.55"));
+        f.Edit6->selectAll();
+        QTest::keyClicks(f.Edit6, QStringLiteral("6.55"));
         press(f.Edit6);
         EXPECT_EQ(f.Edit6->text(), QStringLiteral("6.6"));
         EXPECT_EQ(block().ISaiSeiTenkaRyo.str(), QStringLiteral("6.6"));
         EXPECT_TRUE(texts(f).contains(QStringLiteral("添加量6.6％")));
 
-        f.BitBtn4->click(); // "初期値" brings back the computed amount
+        // "初期値" brings back the computed amount, once the user says the adjusted one may go.
+        {
+            ScriptedResponder yes;
+            yes.answer(platform::mrNo);
+            f.BitBtn4->click();
+            EXPECT_EQ(f.Edit6->text(), QStringLiteral("6.6"));
+            yes.answer(platform::mrYes);
+            f.BitBtn4->click();
+            EXPECT_EQ(yes.texts(), QStringList(2, platform::UnsavedEntries::ReplaceQuestion(
+                                                      {QStringLiteral("添加量")}, QStringLiteral("点から求めた添加量"))));
+        }
         EXPECT_EQ(f.Edit6->text(), QStringLiteral("7.9"));
 
         f.NextButton->click();
@@ -220,6 +233,39 @@ TEST_F(RecycledAdditiveWindow, LastInputOfAMethodComesBack)
         for (QLineEdit *e : {f.Edit1, f.Edit2, f.Edit6})
             EXPECT_TRUE(e->text().isEmpty());
         EXPECT_EQ(f.Edit5->text(), QStringLiteral("60"));
+    });
+}
+
+// "入力値初期化" and "最後に入力したデータを読込み" over a point typed since the window showed: asked once, naming
+// the point; いいえ keeps it, はい replaces it. With nothing typed (the window as it showed, or as a command left
+// it), nothing is asked.
+TEST_F(RecycledAdditiveWindow, CommandsThatReplaceThePointsAskBeforeDroppingATypedOne)
+{
+    WriteSettingString(QStringLiteral("LASTTENKARYODATA"), QStringLiteral("0/20/10/80/60/7.9////////0/"));
+    show([](TFormSaiTenkaryo &f) {
+        const std::pair<QPushButton *, QString> commands[] = {
+            {f.Button2, QStringLiteral("入力値の初期値（空欄と設計値）")},
+            {f.Button1, QStringLiteral("最後に入力したデータ")},
+        };
+        for (const auto &[button, by] : commands) {
+            SCOPED_TRACE(button->text().toStdString());
+            {
+                ScriptedResponder none;
+                button->click();
+                EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join(u'|').toStdString();
+            }
+            const QString replaced = f.Edit3->text();
+            f.Edit3->selectAll();
+            QTest::keyClicks(f.Edit3, QStringLiteral("15"));
+            ScriptedResponder r;
+            r.answer(platform::mrNo);
+            button->click();
+            EXPECT_EQ(f.Edit3->text(), QStringLiteral("15"));
+            r.answer(platform::mrYes);
+            button->click();
+            EXPECT_EQ(f.Edit3->text(), replaced);
+            EXPECT_EQ(r.texts(), QStringList(2, platform::UnsavedEntries::ReplaceQuestion({QStringLiteral("添加量2")}, by)));
+        }
     });
 }
 

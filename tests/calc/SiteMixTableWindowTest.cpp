@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "StepWindowSupport.h"
 #include "calc/marshall/TFormMrs.h"
@@ -14,6 +15,7 @@
 #include "calc/sitemix/TfGenbaKetaSet.h"
 #include "core/windows/RadioGroup.h"
 #include "platform/Grid.h"
+#include "platform/UnsavedEntries.h"
 #include "support/GridInput.h"
 #include "support/PackedField.h"
 #include "support/ScriptedResponder.h"
@@ -278,8 +280,9 @@ TEST_F(FinalTableWindow, StartsFromTheSiteTableRecomputesAndStores)
         emit f->Ad2->editingDone(0, 3);
         f->Edit2->setValue(2);
         EXPECT_EQ(column(f->Ad1, 5, 5, 7), (QStringList{"20.08", "30.12", "10.04"}));
-        // Pasted over, then "初期値": the site mix table again.
+        // Pasted over, then "初期値": asked first, since the table was changed; はい gives the site mix table again.
         f->Ad1->setCells(3, 5, QStringLiteral("99"));
+        ScriptedResponder::installed()->answer(platform::mrYes);
         f->BitBtn4->click();
         EXPECT_EQ(f->Ad1->cells(3, 5), QString());
         EXPECT_EQ(f->Ad1->cells(2, 5), QStringLiteral("b0"));
@@ -299,6 +302,40 @@ TEST_F(FinalTableWindow, StartsFromTheSiteTableRecomputesAndStores)
     EXPECT_EQ(ReadSettingString(QStringLiteral("Saisyu_keiryoketa")), QStringLiteral("2"));
     // The site mix table is left as it was.
     EXPECT_EQ(d().IGenbaHaigoHyo[0].IRow[0].IKijuryo.str(), QStringLiteral("site"));
+}
+
+// "初期値" over a weighing position typed since the window showed (which orders the table anew): asked once, naming
+// both; いいえ keeps the position, はい starts the table afresh. Unchanged (as shown, or as 初期値 left it), the table is made afresh without a question.
+TEST_F(FinalTableWindow, InitialValuesAskBeforeDroppingATypedCell)
+{
+    TFormSaisyuGenbaHaigoHyo2 form;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormSaisyuGenbaHaigoHyo2"), [](QWidget *w) -> int {
+        auto *f = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w);
+        const QString shown = f->Ad2->cells(0, 1);
+        {
+            ScriptedResponder none;
+            f->BitBtn4->click();
+            EXPECT_TRUE(none.texts().isEmpty()) << none.texts().join(u'|').toStdString();
+        }
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        gridinput::enterText(*f->Ad2, 0, 1, QStringLiteral("4"));
+        EXPECT_EQ(f->Ad2->cells(0, 1), QStringLiteral("4"));
+        ScriptedResponder asked;
+        asked.answer(platform::mrNo);
+        f->BitBtn4->click();
+        EXPECT_EQ(f->Ad2->cells(0, 1), QStringLiteral("4"));
+        asked.answer(platform::mrYes);
+        f->BitBtn4->click();
+        EXPECT_EQ(f->Ad2->cells(0, 1), shown);
+        EXPECT_EQ(asked.texts(), QStringList(2, platform::UnsavedEntries::ReplaceQuestion(
+                                                     {QStringLiteral("最終現場配合表"), QStringLiteral("計量順")},
+                                                     QStringLiteral("現場配合表から作り直した初期値"))));
+        CloseDiscarding(f->CloseButton);
+        return mrNone;
+    });
+    form.showModal();
 }
 
 TEST_F(FinalTableWindow, CloseAndBackLeaveTheRecordAsItWas)

@@ -210,6 +210,53 @@ TEST_F(AddShikenWindow, AbrasionIsEnteredComputedStoredAndLoadedAgain)
     EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText(), "一行目\n三行目"); // the empty line is not kept
 }
 
+// A ball mass or a revolution count that is no such number, typed and not left, is refused by every save of the
+// tab: the button and "ファイル → 保存(&S)", chosen with the keyboard (Alt+F, S), which takes the focus from no
+// box. Nothing is stored and the box shows what it held.
+TEST_F(AddShikenWindow, EverySaveRefusesANumberTypedAndNotLeft)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    abrasionKey(QStringLiteral("6号砕石"), QStringLiteral("2024/04/08"));
+    find<QComboBox>("ComboBox12")->setCurrentText("B"); // 4580 g, 500 revolutions
+    struct Case {
+        const char *box;
+        const char *text;
+        const char *said; // the refusal's first line
+    };
+    const Case cases[] = {
+        {"Edit20", "abc", "「鋼球質量」には数値を入力してください。"},
+        {"Edit20", "-5", "「鋼球質量」には0より大きい数値を入力してください。"},
+        {"Edit21", "1e5", "「回転数」には数値を入力してください。"},
+        {"Edit21", "0", "「回転数」には0より大きい数値を入力してください。"},
+    };
+    for (const Case &c : cases)
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(c.box) + " '" + c.text + (menu ? "' by the menu" : "' by the button"));
+            auto *box = find<QLineEdit>(c.box);
+            const QString before = box->text();
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromUtf8(c.text));
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrYes);
+            if (menu)
+                w->Save1->trigger();
+            else
+                find<QPushButton>("BitBtn4")->click();
+            ASSERT_FALSE(r.texts().isEmpty());
+            EXPECT_EQ(r.texts().first().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.said));
+            EXPECT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(box->text(), before);
+            EXPECT_EQ(rows("SURIHERISIKEN"), 0);
+        }
+    // Left as it is, the same save stores the test.
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    w->Save1->trigger();
+    EXPECT_EQ(rows("SURIHERISIKEN"), 1);
+}
+
 TEST_F(AddShikenWindow, ASampleWithoutAProjectClearsTheTabAndKeepsTheHeaderAsEntered)
 {
     w->PageControl1->setCurrentIndex(1);

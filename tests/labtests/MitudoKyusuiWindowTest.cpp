@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "MitudoKyusuiTestSupport.h"
@@ -195,13 +196,100 @@ TEST_F(MitudoKyusuiWindowTest, StoringSaysWhatIsMissingThenStoresTheTestWithItsR
     Simei().MakeSokuteisyaList(testers);
     EXPECT_EQ(testers.size(), 2);
 
-    // Under a new name: the old test stays.
+    // Under a new name, a registered sample's: the old test stays.
+    registerSample(QStringLiteral("7号砕石"), QStringLiteral("7号砕石(印)"));
     r.answer(platform::mrOk, QStringLiteral("7号砕石"));
     w->A1->trigger();
     EXPECT_EQ(r.shown().back().text, "新しい名前を入力してください。");
     EXPECT_EQ(w->ComboBox1->currentText(), "7号砕石");
     EXPECT_EQ(densityRows(), 2);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// A flask volume that is no volume, typed and not left, is refused by every save: "登録", "上書き保存(&S)" and
+// "名前を付けて保存(&A)" chosen from the menu (which takes the focus from no box), before a name is asked for.
+// Nothing is stored and the box shows what it held.
+TEST_F(MitudoKyusuiWindowTest, EverySaveRefusesAFlaskVolumeTypedAndNotLeft)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    registerSample(QStringLiteral("6号砕石"), QStringLiteral("6号砕石(印)"));
+    ScriptedResponder key;
+    fillKey(key);
+    w->RadioGroup1->button(1)->click(); // a fine aggregate: the flask volume box
+    w->Edit8->setText(QStringLiteral("500"));
+    const std::pair<const char *, const char *> cases[] = {
+        {"abc", "「フラスコの容積【Ａ】」には数値を入力してください。"},
+        {"-5", "「フラスコの容積【Ａ】」には0より大きい数値を入力してください。"},
+        {"0", "「フラスコの容積【Ａ】」には0より大きい数値を入力してください。"},
+    };
+    const std::pair<const char *, std::function<void()>> saves[] = {
+        {"登録", [this] { w->BitBtn4->click(); }},
+        {"上書き保存", [this] { w->S1->trigger(); }},
+        {"名前を付けて保存", [this] { w->A1->trigger(); }},
+    };
+    for (const auto &[text, said] : cases)
+        for (const auto &[save, fire] : saves) {
+            SCOPED_TRACE(std::string(text) + " by " + save);
+            w->Edit8->setFocus();
+            w->Edit8->selectAll();
+            QTest::keyClicks(w->Edit8, QString::fromUtf8(text));
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            fire();
+            ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(r.texts().first().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(said));
+            EXPECT_EQ(w->Edit8->text(), "500");
+            EXPECT_EQ(densityRows(), 0);
+        }
+    ScriptedResponder r;
+    w->S1->trigger();
+    EXPECT_EQ(densityRows(), 1);
+}
+
+// "名前を付けて保存(&A)" stores the test under a sample name as the sample register keys it: the blanks at its ends
+// (full-width ones too) are no part of it, so a padded name is the sample it names; a tab, a name longer than the
+// record's field and a sample no list offers are refused, saying why, and nothing is stored.
+TEST_F(MitudoKyusuiWindowTest, SavingUnderANameTakesARegisteredSampleAsTheRegisterKeysIt)
+{
+    const QString longName(100, QChar(0x3042)); // 200 bytes: the register takes it, the test's field holds 128
+    for (const QString &name : {QStringLiteral("6号砕石"), QStringLiteral("7号砕石"), longName})
+        registerSample(name, name + QStringLiteral("(印)"));
+    ScriptedResponder key;
+    fillKey(key);
+    struct Case {
+        QString typed;
+        QString stored;  // the sample the test is stored under; empty: refused
+        const char *said; // a part of the refusal
+    };
+    const Case cases[] = {
+        {QStringLiteral(" 6号砕石\u3000"), QStringLiteral("6号砕石"), ""},
+        {QStringLiteral("\t7号砕石"), QStringLiteral("7号砕石"), ""},
+        {QStringLiteral("6号\t砕石"), {}, "制御文字"},
+        {longName, {}, "半角128文字"},
+        {QStringLiteral("8号砕石"), {}, "試料名「8号砕石」は登録されていません。"},
+        {QStringLiteral("\u3000 "), {}, "試料名"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString shown = w->ComboBox1->currentText();
+        const int before = densityRows();
+        ScriptedResponder r;
+        r.answer(platform::mrOk, c.typed);
+        if (c.stored.isEmpty())
+            r.answer(platform::mrOk);
+        w->A1->trigger();
+        EXPECT_TRUE(r.allAnswered()) << r.texts().join(QLatin1Char('|')).toStdString();
+        if (c.stored.isEmpty()) {
+            EXPECT_TRUE(r.texts().last().contains(QString::fromUtf8(c.said))) << r.texts().last().toStdString();
+            EXPECT_EQ(w->ComboBox1->currentText(), shown);
+            EXPECT_EQ(densityRows(), before);
+        } else {
+            EXPECT_EQ(w->ComboBox1->currentText(), c.stored);
+            EXPECT_EQ(densityRows(QStringLiteral("where SIRYOUMEI='%1'").arg(c.stored)), 1);
+        }
+    }
+    EXPECT_EQ(densityRows(), 2);
 }
 
 TEST_F(MitudoKyusuiWindowTest, TheAggregateListOpensATestAndClosingClearsTheWindow)

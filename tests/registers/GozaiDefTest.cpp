@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/DBConnection.h"
 #include "registers/windows/DropDownComboBox.h"
@@ -19,6 +20,7 @@
 #include "registers/windows/TfRyudokikakuSave.h"
 #include "registers/windows/TfrmEditHotbinHaigoritu.h"
 #include "registers/windows/TfrmEditRyudoRage.h"
+#include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -271,6 +273,53 @@ TEST_F(GozaiDefTest, HotBinRatioSets)
     set.LoadByID(5);
     EXPECT_EQ(set.ID(), 5);
     EXPECT_DOUBLE_EQ(set.HData[0], 0);
+}
+
+// The set number is taken once its entry is done (Return, or the focus leaving the box), as every number field
+// takes its entry, never key by key: "２" typed shows set 2 once Return is pressed, and nothing before; "1e5", "abc"
+// and an emptied box are refused once each, the box back at the number shown and the set shown left alone.
+TEST_F(GozaiDefTest, HotBinSetNumberIsTakenOnceItsEntryIsDone)
+{
+    GozaiDef();
+    for (const double ratio : {11.0, 22.0}) {
+        THotBinHaigoritu set;
+        set.LoadByID(0);
+        set.HData[0] = ratio;
+        set.PutData(); // sets 1 and 2
+    }
+    TfrmEditHotbinHaigoritu w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Edit1->setText(QStringLiteral("1"));
+    w.Edit1Change();
+    ASSERT_EQ(w.Ad1->cells(1, 1), QStringLiteral("11"));
+    struct Case {
+        const char *typed;
+        const char *number; // the number shown once Return is pressed
+        const char *ratio;  // the first ratio shown then
+        int refusals;
+    };
+    const Case cases[] = {
+        {"２", "2", "22", 0},
+        {"1e5", "2", "22", 1},
+        {"abc", "2", "22", 1},
+        {"1", "1", "11", 0},
+        {"", "1", "11", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString shown = w.Ad1->cells(1, 1);
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        hostile::typeInto(w.Edit1, QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.Ad1->cells(1, 1), shown); // nothing while typing
+        EXPECT_TRUE(r.texts().isEmpty());
+        QTest::keyClick(w.Edit1, Qt::Key_Return);
+        EXPECT_EQ(w.Edit1->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(w.Ad1->cells(1, 1), QString::fromUtf8(c.ratio));
+        EXPECT_EQ(r.texts().size(), c.refusals) << r.texts().join(u'|').toStdString();
+    }
 }
 
 namespace {

@@ -38,6 +38,8 @@ TfKugekiForm::TfKugekiForm(QWidget *parent) : platform::Form(parent)
 
     platform::OnCommand(Ad1, &platform::Grid::editingDone, this, [this] { Keisan(); });
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (!checkEntries())
+            return;
         QString last;
         for (int r = 1; r <= 10; ++r)
             last += Ad1->cells(1, r) + QLatin1Char('/');

@@ -369,6 +369,8 @@ void TfLEABMrsSetForm::Edit5Change()
 
 void TfLEABMrsSetForm::Save()
 {
+    if (!checkEntries())
+        return;
     if (!testerTaken())
         return;
     WriteSettingString(QStringLiteral("LNameSet"), Edit8->text());

@@ -638,6 +638,8 @@ void TfLeabMrsSetForm2::CheckBox2Click()
 
 void TfLeabMrsSetForm2::Save()
 {
+    if (!checkEntries())
+        return;
     if (!testerTaken())
         return;
     const QString GName = mixName();

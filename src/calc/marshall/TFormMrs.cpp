@@ -672,8 +672,13 @@ void TFormMrs::BitBtn5Click() {
 }
 
 void TFormMrs::BitBtn9Click() {
-  Edit2->setText(d().Plant.Rikikei.str());
-  Edit6->setText(d().Plant.Rikikei.str());
+  // The plant's factor takes the place of one typed since the window showed only when the user says so.
+  const QString factor = d().Plant.Rikikei.str();
+  if (!mayReplaceTyped({{Edit2, QStringLiteral("力計の係数"), factor}, {Edit6, QStringLiteral("力計の係数（2）"), factor}},
+                       QStringLiteral("プラントに登録されている力計の係数")))
+    return;
+  Edit2->setText(factor);
+  Edit6->setText(factor);
 }
 
 void TFormMrs::CheckBox2Click() {

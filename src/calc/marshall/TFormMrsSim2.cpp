@@ -643,6 +643,8 @@ void TFormMrsSim2::ComboBox1Select()
 
 void TFormMrsSim2::SaveClick()
 {
+    if (!checkEntries())
+        return;
     const QString name = ComboBox1->currentText().trimmed();
     if (name.isEmpty())
         return;

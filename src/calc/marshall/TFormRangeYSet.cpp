@@ -68,6 +68,8 @@ void TFormRangeYSet::ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRa
 
 void TFormRangeYSet::BitBtn1Click()
 {
+    if (!checkEntries())
+        return;
     TIPData &d = PrintHaigoritu().PData;
     for (int i = 0; i < 6; ++i) {
         d.IMrsGraphYRangeMin[i] = Edit[size_t(i)]->text().left(8);

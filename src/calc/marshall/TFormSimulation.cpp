@@ -377,6 +377,8 @@ void TFormSimulation::BitBtn3Click()
 
 void TFormSimulation::BitBtn4Click()
 {
+    if (!checkEntries())
+        return;
     const QString name = NameToStore();
     if (name.isEmpty())
         return;

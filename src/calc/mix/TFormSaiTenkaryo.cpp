@@ -142,16 +142,19 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     for (size_t i = 0; i + 1 < order.size(); ++i)
         OnCommand(order[i], &QLineEdit::returnPressed, this, [next = order[i + 1]] { next->setFocus(); });
     OnCommand(Edit1, &QLineEdit::returnPressed, this, [this] {
-        BitBtn4Click();
+        recalculate(false);
         Edit2->setFocus();
     });
     OnCommand(Edit5, &QLineEdit::returnPressed, this, [this] {
-        BitBtn4Click();
+        recalculate(false);
         Edit6->setFocus();
     });
     OnCommand(Edit6, &QLineEdit::returnPressed, this, [this] {
+        // The amount typed stays the user's as it is shown rounded: "初期値" asks before it drops it.
+        const bool typed = Edit6->isModified();
         Edit5->setText(designValue());
         recalculate(true);
+        Edit6->setModified(typed);
     });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -335,7 +338,27 @@ void TFormSaiTenkaryo::FormShowData()
     sayAmount();
 }
 
-void TFormSaiTenkaryo::BitBtn4Click() { recalculate(false); }
+void TFormSaiTenkaryo::BitBtn4Click()
+{
+    // The amount the points give takes the place of one adjusted by hand only when the user says so.
+    if (!mayReplaceTyped({{Edit6, Label7->text()}}, QStringLiteral("点から求めた添加量")))
+        return;
+    recalculate(false);
+}
+
+QList<platform::UnsavedEntries::Replaced> TFormSaiTenkaryo::replacedEntries(const std::array<QString, 10> &points,
+                                                                            const QString &design,
+                                                                            std::optional<QString> amount) const
+{
+    QList<platform::UnsavedEntries::Replaced> replaced;
+    for (int i = 0; i < 5; ++i) {
+        replaced.push_back({firsts_[size_t(i)], Label4->text() + QString::number(i + 1), points[size_t(2 * i)]});
+        replaced.push_back({seconds_[size_t(i)], Label5->text() + QString::number(i + 1), points[size_t(2 * i + 1)]});
+    }
+    replaced.push_back({Edit5, Label6->text(), design});
+    replaced.push_back({Edit6, Label7->text(), amount});
+    return replaced;
+}
 
 void TFormSaiTenkaryo::Button1Click()
 {
@@ -343,6 +366,12 @@ void TFormSaiTenkaryo::Button1Click()
     if (text.isEmpty())
         return;
     const TSaitenkaryo::LastInput f = TSaitenkaryo::SplitLastInput(text);
+    // The points, the design value and the amount last stored take the place of those shown: what was typed since
+    // the window showed them goes only when the user says so. The amount of a curve is read off it again.
+    if (!mayReplaceTyped(replacedEntries({f[0], f[1], f[2], f[3], f[6], f[7], f[9], f[10], f[11], f[12]}, f[4],
+                                         StrToIntOrZero(f[13]) == 0 ? std::optional<QString>(f[5]) : std::nullopt),
+                         QStringLiteral("最後に入力したデータ")))
+        return;
     QLineEdit *const targets[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
     for (int i = 0; i < 8; ++i)
         targets[i]->setText(f[size_t(i)]);
@@ -359,13 +388,18 @@ void TFormSaiTenkaryo::Button1Click()
 
 void TFormSaiTenkaryo::Button2Click()
 {
+    // Empty points and the design value of the method, the amount computed afresh: typed entries go only when the
+    // user says so.
+    if (!mayReplaceTyped(replacedEntries({}, designValue(), std::nullopt), QStringLiteral("入力値の初期値（空欄と設計値）")))
+        return;
     TISaitenkaryo &s = Block();
     s.IHouhou = method();
+    // Emptied as the program fills a box (setText), so that nothing of it counts as typed afterwards.
     for (QLineEdit *e : firsts_)
-        e->clear();
+        e->setText(QString());
     for (QLineEdit *e : seconds_)
-        e->clear();
-    Edit6->clear();
+        e->setText(QString());
+    Edit6->setText(QString());
     Edit5->setText(designValue());
     recalculate(false);
     RadioGroup1->setItemIndex(s.IHouhou);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include "calc/TDesignStepForm.h"
 
@@ -64,6 +65,11 @@ private:
     int method() const;
     // The design value a change of the points brings in.
     QString designValue() const;
+    // The entries a command puts other values in: the points (points: what each takes, in the order Edit1, Edit2,
+    // Edit3, Edit4, Edit7, Edit8, Edit10 … Edit13), the design value and the amount (none when only the run tells).
+    QList<platform::UnsavedEntries::Replaced> replacedEntries(const std::array<QString, 10> &points,
+                                                              const QString &design,
+                                                              std::optional<QString> amount) const;
     // The recalculation of every action: keep says whether a hand-typed amount is kept.
     void recalculate(bool keep);
     void pointChanged();

@@ -258,6 +258,14 @@ void TFormSaisyuGenbaHaigoHyo2::Button1Click()
 
 void TFormSaisyuGenbaHaigoHyo2::BitBtn4Click()
 {
+    // The table made afresh from the site mix table, the decimals as stored: what was typed or changed since the
+    // window showed it goes only when the user says so.
+    if (!mayReplaceTyped({{Ad1, QStringLiteral("最終現場配合表")},
+                          {Ad2, QStringLiteral("計量順")},
+                          {Edit1, StaticText1->text() + StaticText2->text()},
+                          {Edit2, StaticText1->text() + StaticText3->text()}},
+                         QStringLiteral("現場配合表から作り直した初期値")))
+        return;
     TIPData &d = PrintMixData();
     d.IGenbaHaigoHyo[1] = d.IGenbaHaigoHyo[0];
     std::memcpy(Order.data(), &d.IKeiryoJun.IJunban, sizeof d.IKeiryoJun.IJunban); // a packed int array

@@ -114,6 +114,8 @@ void TfGenbaKetaSet::FormShow()
 
 void TfGenbaKetaSet::BitBtn1Click()
 {
+    if (!checkEntries())
+        return;
     for (const GenbaKetaSetRow &row : kRows) {
         const platform::Grid *g = row.recycled ? Ad1 : Ad2;
         QString text;

@@ -526,6 +526,8 @@ void TfSetEnvironment::Button2Click()
 
 void TfSetEnvironment::Button3Click()
 {
+    if (!checkEntries())
+        return;
     if (selection_.plantFolder.isEmpty()) {
         // Without a plant folder there is no location to switch to: the locations in use stay as they are.
         Dialogs::warning(QStringLiteral("プラントが選択されていません。\nプラントを作成して選択してください。"),
@@ -549,6 +551,8 @@ void TfSetEnvironment::Button3Click()
 
 void TfSetEnvironment::BitBtn1Click()
 {
+    if (!checkEntries())
+        return;
     StoreOptions(StoredBy::Save);
     Button3Click();
 }

@@ -201,6 +201,8 @@ QString TFormEditRyudoKikaku::entriesTitle() const { return RegisterName(ComboBo
 
 void TFormEditRyudoKikaku::BitBtn1Click()
 {
+    if (!checkEntries())
+        return;
     // One form for the row and the file: "…(20) " is the 規格 "…(20)" and its file "…(20).K01".
     const QString name = RegisterName(ComboBox1->currentText());
     if (!name.isEmpty() && !CheckFileNameShown(name))

@@ -281,6 +281,8 @@ QString TMaterialWindow::nameForStore() const { return RegisterName(nameText());
 
 bool TMaterialWindow::Save()
 {
+    if (!checkEntries())
+        return false;
     // The name as it is compared and stored, without the blanks typed at its ends: "ASP1 " is ASP1.
     const QString name = nameForStore();
     // A name of blanks would be stored as a material without a name (or under blanks) and could never be picked.

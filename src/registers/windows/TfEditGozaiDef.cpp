@@ -837,7 +837,10 @@ void TfEditGozaiDef::DeleteClick()
 void TfEditGozaiDef::PlantClick()
 {
     plantWindow()->showModal();
-    ComboBox1Click();
+    // The product is shown afresh with the plant as it is now stored: entries typed since it was shown are asked
+    // about first, and キャンセル keeps them.
+    if (mayReplaceEntries())
+        ComboBox1Click();
 }
 
 void TfEditGozaiDef::KikakuClick() { kikakuWindow()->showModal(); }

@@ -165,6 +165,8 @@ void TfKaisituseijyo::ChooseName(const QString &name)
 
 bool TfKaisituseijyo::Save()
 {
+    if (!checkEntries())
+        return false;
     // An empty name is refused by the store, which says so.
     const QString name = ComboBox1->currentText();
     CopyFromForm();

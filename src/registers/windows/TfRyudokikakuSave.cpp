@@ -190,6 +190,8 @@ void TfRyudokikakuSave::ComboBox1Click()
 
 void TfRyudokikakuSave::BitBtn2Click()
 {
+    if (!checkEntries())
+        return;
     // One form of the name for the row: "…(20) " is the 規格 "…(20)".
     const QString name = RegisterName(ComboBox1->currentText());
     if (!CheckStoredName(QStringLiteral("粒度規格名"), name, decltype(TRyudoKikaku::RyudokikakuName)::capacity))

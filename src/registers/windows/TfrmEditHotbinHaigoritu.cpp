@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
+#include "platform/NumberField.h"
 #include "registers/THotBinHaigoritu.h"
 
 TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
@@ -41,10 +42,14 @@ TfrmEditHotbinHaigoritu::TfrmEditHotbinHaigoritu(QWidget *parent)
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     v->addWidget(Button1);
-    platform::OnCommand(Edit1, &QLineEdit::textEdited, this, [this] {
+    // The number is checked once its entry is done, as every number field is (Return, or the focus leaving the
+    // box), never key by key: "12" typed shows set 12 alone, not set 1 on its way, and a text that is no set number
+    // ("1e5", "abc") is refused once, the box back at the number shown.
+    platform::SetNumberField(Edit1, QStringLiteral("番号"), KindRule(EntryKind::WholeNumber, {.required = true}));
+    platform::OnCommand(Edit1, &QLineEdit::editingFinished, this, [this] {
         // Another number shows another set: the ratios typed for the set shown are asked about first, with its
         // number shown again (so that 保存 stores them under it); キャンセル leaves that number in the box.
-        if (mayReplaceEntries(Edit1, shownNumber_))
+        if (Edit1->text() != shownNumber_ && mayReplaceEntries(Edit1, shownNumber_))
             Edit1Change();
     });
     platform::OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -81,6 +86,8 @@ void TfrmEditHotbinHaigoritu::markEntriesSaved()
 
 void TfrmEditHotbinHaigoritu::Button1Click()
 {
+    if (!checkEntries())
+        return;
     set_->LoadByID(idOfEdit1());
     for (int k = 0; k < 14; ++k)
         set_->HData[k] = StrToFloatNumOnly(Ad1->cells(k + 1, 1));

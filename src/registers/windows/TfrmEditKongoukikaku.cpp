@@ -171,6 +171,8 @@ QString TfrmEditKongoukikaku::entriesTitle() const { return RegisterName(ComboBo
 
 void TfrmEditKongoukikaku::Button1Click()
 {
+    if (!checkEntries())
+        return;
     // One form for the row and the file: "[2]…(13) " is the 規格 "[2]…(13)" and its one file.
     const QString name = RegisterName(ComboBox1->currentText());
     if (!name.isEmpty() && !CheckFileNameShown(name))
