@@ -58,11 +58,16 @@ void invokeLeading(Fn &fn, Tuple &args, std::index_sequence<I...>)
 } // namespace detail
 
 // Connects sender's signal to fn so that fn runs inside RunCommand; fn may take fewer arguments than the signal.
-// The connection lives while context does.
-template <class Sender, class Signal, class Fn>
-QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, const QObject *context, Fn fn)
+// The connection lives while context does, and its command runs only while context is whole: a window's own
+// destructor has run before its controls are deleted, and a box that loses the focus then (editingFinished) must
+// not reach a handler of the window that is no longer there.
+template <class Sender, class Signal, class Context, class Fn>
+    requires std::is_base_of_v<QObject, Context>
+QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, const Context *context, Fn fn)
 {
-    return QObject::connect(sender, signal, context, [fn = std::move(fn)](auto &&...args) mutable {
+    return QObject::connect(sender, signal, context, [context, fn = std::move(fn)](auto &&...args) mutable {
+        if (!dynamic_cast<const Context *>(static_cast<const QObject *>(context)))
+            return;
         RunCommand([&] {
             auto all = std::forward_as_tuple(args...);
             detail::invokeLeading(fn, all, std::make_index_sequence<sizeof...(args)>{});
