@@ -96,6 +96,25 @@ bool PutRow(TDBConnection &c, const QString &table, const QString &where, const 
     return found;
 }
 
+bool DeleteRows(TDBConnection &c, const QString &table, const QString &where,
+                const std::function<void(platform::Query &)> &bind)
+{
+    platform::Query &q = c.Query;
+    bool found = false;
+    WriteRows(c, table, [&] {
+        q.setSql(QStringLiteral("select first 1 1 as FOUND from %1 where %2").arg(table, where));
+        bind(q);
+        q.open();
+        found = !q.eof();
+        if (!found)
+            return;
+        q.setSql(QStringLiteral("delete from %1 where %2").arg(table, where));
+        bind(q);
+        q.execSql();
+    });
+    return found;
+}
+
 qint64 NewRowID(TDBConnection &c, const QString &table)
 {
     platform::Query q(c.Conn);

@@ -53,6 +53,7 @@ struct Value {
     QByteArray bytes; // Text (CP932) and Blob
     qint64 integer = 0;
     double number = 0.0; // Double and DateTime (TDateTime)
+    bool list = false;   // a Text that joins several values with tabs or line ends (Query::setListString)
 };
 } // namespace dbdetail
 
@@ -307,7 +308,12 @@ public:
     QString sql() const { return lines_.join(QLatin1Char('\n')); }
 
     // Parameter values. A parameter named in the text but never set raises DatabaseError when the statement runs.
+    // A text that an insert or an update would store in a column is held to the column: one longer than the column
+    // holds, or one with a control character, raises StoredTextError naming the column before anything is written
+    // (the engine would refuse the first with its English text); a text that joins several values with tabs or line
+    // ends is given with setListString and held to the column's length only.
     void setString(const QString &name, const QString &value);
+    void setListString(const QString &name, const QString &value);
     void setInteger(const QString &name, qint64 value);
     void setDouble(const QString &name, double value);
     void setDateTime(const QString &name, TDateTime value);
@@ -361,7 +367,7 @@ private:
     const Value &field(const QString &name) const;
     void run();
     // The statement of run(), on the engine (a call of the layer's thread for the main thread).
-    void runStatement(const QByteArray &text, const std::vector<const Value *> &values);
+    void runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names);
 
     Database &db_;
     QStringList lines_;
