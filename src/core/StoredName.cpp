@@ -1,7 +1,5 @@
 #include "core/StoredName.h"
 
-#include <climits>
-
 #include <QStringView>
 
 #include "platform/Cp932.h"
@@ -41,13 +39,13 @@ QString StoredNameOf(const QString &typed)
 
 QString ControlCharacterRefusal(const QString &what, const QString &name)
 {
-    return HasControlCharacter(name) ? platform::StoredTextRefusal(name, INT_MAX, what) : QString();
+    return HasControlCharacter(name) ? QStringLiteral("%1にタブや改行などの制御文字は使えません。").arg(what) : QString();
 }
 
 QString StoredNameRefusal(const QString &what, const QString &name, int maxBytes)
 {
-    if (HasControlCharacter(name))
-        return platform::StoredTextRefusal(name, maxBytes, what);
+    if (const QString refusal = ControlCharacterRefusal(what, name); !refusal.isEmpty())
+        return refusal;
     if (const QString outside = CharactersOutsideCp932(name); !outside.isEmpty()) {
         QStringList shown;
         for (const char32_t c : outside.toUcs4())

@@ -53,7 +53,6 @@ struct Value {
     QByteArray bytes; // Text (CP932) and Blob
     qint64 integer = 0;
     double number = 0.0; // Double and DateTime (TDateTime)
-    bool list = false;   // a Text that joins several values with tabs or line ends (Query::setListString)
 };
 } // namespace dbdetail
 
@@ -308,12 +307,11 @@ public:
     QString sql() const { return lines_.join(QLatin1Char('\n')); }
 
     // Parameter values. A parameter named in the text but never set raises DatabaseError when the statement runs.
-    // A text that an insert or an update would store in a column is held to the column: one longer than the column
-    // holds, or one with a control character, raises StoredTextError naming the column before anything is written
-    // (the engine would refuse the first with its English text); a text that joins several values with tabs or line
-    // ends is given with setListString and held to the column's length only.
+    // A text that an insert or an update would store in a column is held to the column (platform/StoredText): one
+    // longer than the column holds, or with a control character other than a list's tab or line end, raises
+    // StoredTextError naming the column before anything is written (the engine would refuse the first with its
+    // English text).
     void setString(const QString &name, const QString &value);
-    void setListString(const QString &name, const QString &value);
     void setInteger(const QString &name, qint64 value);
     void setDouble(const QString &name, double value);
     void setDateTime(const QString &name, TDateTime value);

@@ -158,14 +158,11 @@ void requireStoredTexts(Status &status, IMessageMetadata *described, const std::
         if (v.kind != Kind::Text || (type != SQL_VARYING && type != SQL_TEXT))
             continue;
         const int room = int(described->getLength(&status, i));
-        const bool control = !v.list && HasControlCharacter(cp932::decode(v.bytes));
-        if (!control && v.bytes.size() <= room)
-            continue;
-        const QString what = QStringLiteral("データベースの項目「%1」").arg(columnOfParameter(sql, names.value(int(i))));
         const QString text = cp932::decode(v.bytes);
-        // A list's tabs and line ends are its own: only its length is held to the column.
-        RequireStoredText(v.list ? QString(text).replace(QRegularExpression(QStringLiteral("[\\t\\r\\n]")), QStringLiteral(" ")) : text,
-                          room, what);
+        if (v.bytes.size() <= room && !HasStrayControlCharacter(text))
+            continue;
+        RequireStoredText(text, room,
+                          QStringLiteral("データベースの項目「%1」").arg(columnOfParameter(sql, names.value(int(i)))));
     }
 }
 
@@ -331,12 +328,6 @@ void Query::setString(const QString &name, const QString &value)
     v.kind = Kind::Text;
     v.bytes = cp932::encode(value);
     params_.insert(name.toUpper(), v);
-}
-
-void Query::setListString(const QString &name, const QString &value)
-{
-    setString(name, value);
-    params_[name.toUpper()].list = true;
 }
 
 void Query::setInteger(const QString &name, qint64 value)

@@ -22,8 +22,8 @@ QByteArray positionalSql(const QString &sql, QStringList &names);
 QString columnOfParameter(const QString &sql, const QString &name);
 
 // The input message of a statement: its described parameters retyped to the kinds of the values given, in order
-// (NAMES, from positionalSql). Of an insert or an update, a text its column cannot hold raises StoredTextError naming
-// the column, before anything is sent.
+// (NAMES, from positionalSql). Of an insert or an update, a text its column cannot hold (StoredTextRefusal) raises
+// StoredTextError naming the column, before anything is sent.
 Ref<Firebird::IMessageMetadata> inputMetadata(Status &status, Firebird::IStatement *stmt,
                                               const std::vector<const Value *> &values, const QStringList &names,
                                               const QString &sql);

@@ -53,25 +53,19 @@ struct ShortStr {
                 bytes = cp932::cutBytes(bytes, N);
             if (cut || notHeld)
                 ReadingStoredTexts::tell({text, N, cp932::decode(bytes), cut, notHeld ? CharactersNotHeld(text) : QString()});
-        } else if (bytes.size() > N || HasControlCharacter(text) || bytes.count('?') != text.count(QLatin1Char('?'))) {
+        } else if (bytes.size() > N || HasStrayControlCharacter(text) || bytes.count('?') != text.count(QLatin1Char('?'))) {
             RequireStoredText(text, N); // refused, with its reason
         }
         setBytes(bytes);
     }
 
-    // A list of values or lines joined with tabs or line ends (a memo's lines, a column of averages): held to the
-    // field's length as set() holds a text, its tabs and line ends being its own; WHAT names the field in the
-    // refusal ("記事").
+    // A list of values or lines joined with tabs or line ends (a memo's lines, a column of averages), as set()
+    // stores a text; WHAT names the field in the refusal ("記事が長すぎます").
     void setList(const QString &list, const QString &what = {})
     {
-        if (ReadingStoredTexts::active())
-            return set(list);
-        QString oneLine = list;
-        for (QChar &c : oneLine)
-            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-                c = QLatin1Char(' ');
-        RequireStoredText(oneLine, N, what);
-        setBytes(cp932::encode(list));
+        if (!ReadingStoredTexts::active())
+            RequireStoredText(list, N, what);
+        set(list);
     }
 
     // The bytes of a text as stored (a record image, another field's bytes): at most N of them are kept, never

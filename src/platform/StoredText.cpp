@@ -40,11 +40,20 @@ QString CharactersNotHeld(const QString &text)
     return shown.join(QLatin1Char(' '));
 }
 
+bool HasStrayControlCharacter(const QString &text)
+{
+    for (const QChar c : text)
+        if (c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n') &&
+            (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control))
+            return true;
+    return false;
+}
+
 QString StoredTextRefusal(const QString &text, int maxBytes, const QString &what)
 {
     const QString place = what.isEmpty() ? QStringLiteral("「%1」").arg(ValueForMessage(text)) : what;
-    if (HasControlCharacter(text))
-        return QStringLiteral("%1にタブや改行などの制御文字は使えません。").arg(place);
+    if (HasStrayControlCharacter(text))
+        return QStringLiteral("%1に制御文字は使えません。").arg(place);
     if (const QString notHeld = CharactersNotHeld(text); !notHeld.isEmpty())
         return QStringLiteral("%1に保存できない文字があります: %2\nこの文字を使わずに入力してください。").arg(place, notHeld);
     const auto bytes = cp932::encode(text).size();

@@ -7,21 +7,26 @@
 namespace platform {
 
 // A text is stored in a place of a fixed most number of CP932 bytes: a packed record's text field (ShortStr), a
-// text column of a database. Such a place refuses a text it cannot hold whole, and one with a control character
-// (a tab, a line feed a paste brings, which would break the lines and titles that show it); it never cuts a text
-// and never stores it altered. What a file or a database already holds is read as it is (ReadingStoredTexts).
+// text column of a database. Such a place refuses a text it cannot hold whole (longer than the place, a character
+// CP932 lacks) and one with a control character no record holds; it never cuts a text and never stores it
+// altered. A tab and a line end are the separators of the lists and notes records keep in one field (a memo's
+// lines, a row of averages), so the place takes them; a one-line text refuses them where it is typed, by its kind
+// (core/EntryKinds). What a file or a database already holds is read as it is (ReadingStoredTexts).
 
 // Whether text holds a control character (a tab, a line feed, DEL, a C1 control …).
 bool HasControlCharacter(const QString &text);
+// Whether text holds a control character other than the tab, the carriage return and the line feed that separate
+// the values and lines of a list.
+bool HasStrayControlCharacter(const QString &text);
 
 // The characters of TEXT that CP932 cannot hold, as a message names them: each once, quoted, half of a character
 // (a lone surrogate, or the replacement character a file reader puts in its place, which no font shows) by its code
 // ("文字の欠け U+D83D"); "" when CP932 holds every one.
 QString CharactersNotHeld(const QString &text);
 
-// Why TEXT cannot be stored in a place of MAXBYTES CP932 bytes called WHAT, or "" when it can: a control character,
-// a character CP932 cannot hold (it would be stored as "?"), more bytes than the place holds (the most and the
-// present length, in half-width and full-width characters). WHAT names the place ("材料名", "列 SIRYOUMEI"); an empty
+// Why TEXT cannot be stored in a place of MAXBYTES CP932 bytes called WHAT, or "" when it can: a control character
+// other than a list's tab or line end, a character CP932 cannot hold (it would be stored as "?"), more bytes than
+// the place holds (the most and the present length, in half-width and full-width characters). WHAT names the place ("材料名", "列 SIRYOUMEI"); an empty
 // WHAT names the text itself.
 QString StoredTextRefusal(const QString &text, int maxBytes, const QString &what = {});
 

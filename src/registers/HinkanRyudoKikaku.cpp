@@ -167,7 +167,7 @@ void TRyudoKikaku::PutData2(const QString &typedName)
         }
         q.setInteger(QStringLiteral("A"), id_);
         q.setString(QStringLiteral("B"), S);
-        q.setListString(QStringLiteral("C"), kikakuti);
+        q.setString(QStringLiteral("C"), kikakuti);
         q.execSql();
     });
 }

@@ -210,7 +210,6 @@ const std::map<QString, QString> &LeftOutEntries()
         {"TFormSaiTenkaryo.Edit13", kUndeclared},
         {"TFormSaiTenkaryo.Edit5", kUndeclared},
         {"TFormSaiTenkaryo.Edit6", kUndeclared},
-        {"TFormSikenneriChusyutu.Edit2", kUndeclared},
         {"TFormSikenneriChusyutu.Ad1", kUndeclared},
         {"TFormSimulation.ComboBox1", kRecordName},
         {"TFormSimulation.Edit1", kUndeclared},

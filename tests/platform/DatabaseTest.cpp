@@ -98,8 +98,8 @@ TEST(Database, TextsAndALargeBlobComeBackByteForByte)
 }
 
 // A text an insert or an update would store in a column that cannot hold it whole (longer than the column, a
-// control character) is refused before anything is written, naming the column; a list given as one (tabs between
-// its values) is held to the length only.
+// character CP932 lacks, a control character no list holds) is refused before anything is written, naming the
+// column; a list's tabs and line ends are stored.
 TEST(Database, AColumnRefusesATextItCannotHoldWholeNamingIt)
 {
     Database db(newDatabase());
@@ -107,26 +107,20 @@ TEST(Database, AColumnRefusesATextItCannotHoldWholeNamingIt)
     const struct {
         QString sql;
         QString text;
-        bool list;
         QString refusal; // words of the refusal; empty when stored
     } cases[] = {
-        {QStringLiteral("insert into T (N, NAME) values (1, :A)"), fits, false, {}},
-        {QStringLiteral("insert into T (N, NAME) values (2, :A)"), fits + QStringLiteral("a"), false,
-         QStringLiteral("「NAME」が長すぎます")},
-        {QStringLiteral("insert into T (N, NAME) values (3, :A)"), QStringLiteral("A\tB"), false, QStringLiteral("制御文字")},
-        {QStringLiteral("update T set NAME=:A where N=1"), QStringLiteral("A\nB"), false,
-         QStringLiteral("「NAME」にタブや改行")},
-        {QStringLiteral("insert into T (N, NAME) values (4, :A)"), QStringLiteral("1\t2\t3\t"), true, {}},
-        {QStringLiteral("insert into T (N, NAME) values (5, :A)"), QString(257, QLatin1Char('\t')), true,
-         QStringLiteral("長すぎ")},
+        {QStringLiteral("insert into T (N, NAME) values (1, :A)"), fits, {}},
+        {QStringLiteral("insert into T (N, NAME) values (2, :A)"), fits + QStringLiteral("a"), QStringLiteral("「NAME」が長すぎます")},
+        {QStringLiteral("insert into T (N, NAME) values (3, :A)"), QStringLiteral("A\u0001B"), QStringLiteral("制御文字")},
+        {QStringLiteral("update T set NAME=:A where N=1"), QStringLiteral("A\u007fB"), QStringLiteral("「NAME」に制御文字")},
+        {QStringLiteral("insert into T (N, NAME) values (4, :A)"), QStringLiteral("1\t2\t3\r\n"), {}}, // a list
+        {QStringLiteral("insert into T (N, NAME) values (5, :A)"), QString(257, QLatin1Char('\t')), QStringLiteral("長すぎ")},
+        {QStringLiteral("insert into T (N, NAME) values (6, :A)"), QStringLiteral("A😀"), QStringLiteral("保存できない文字")},
     };
     for (const auto &c : cases) {
         Query q(db);
         q.setSql(c.sql);
-        if (c.list)
-            q.setListString(QStringLiteral("A"), c.text);
-        else
-            q.setString(QStringLiteral("A"), c.text);
+        q.setString(QStringLiteral("A"), c.text);
         QString refusal;
         try {
             q.execSql();

@@ -22,7 +22,7 @@ TEST(Cp932, UnmappableCharactersAndBrokenBytesAreReplaced)
 }
 
 // A text the field cannot hold whole is refused, naming it and saying why, and the field keeps what it held; one
-// it holds is stored with its unused bytes zero.
+// it holds (a list's tabs and line ends included) is stored with its unused bytes zero.
 TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
 {
     const struct {
@@ -35,8 +35,10 @@ TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
         {QStringLiteral("ｱｲｳｴｵ"), QStringLiteral("ｱｲｳｴｵ"), {}},                 // half-width kana: a byte each
         {QStringLiteral("配合設"), QString(), QStringLiteral("長すぎ")},         // 6 bytes
         {QStringLiteral("abcdef"), QString(), QStringLiteral("半角5文字")},
-        {QStringLiteral("a\tb"), QString(), QStringLiteral("制御文字")},
-        {QStringLiteral("a\nb"), QString(), QStringLiteral("制御文字")},
+        {QStringLiteral("a\u0001b"), QString(), QStringLiteral("制御文字")},
+        {QStringLiteral("a\u007f"), QString(), QStringLiteral("制御文字")},
+        {QStringLiteral("a\tb"), QStringLiteral("a\tb"), {}},  // a list's separators
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb"), {}},
         {QStringLiteral("a") + QChar(0xD83D), QString(), QStringLiteral("U+D83D")}, // half a character
         {QStringLiteral("a😀"), QString(), QStringLiteral("保存できない文字")},
         {QStringLiteral("a?b"), QStringLiteral("a?b"), {}},
@@ -63,7 +65,7 @@ TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
 
 // What a file or a database holds is read as it is held: a text longer than the field keeps its first bytes,
 // never half a double-byte character, and half a character is kept as "?", the reader told each time; a control
-// character is kept. A list keeps its tabs and is held to the length only.
+// character is kept. A list is refused naming its field when it is longer than the field.
 TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
 {
     QList<ReadingStoredTexts::Change> told;
@@ -73,8 +75,8 @@ TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
         EXPECT_EQ(a.str(), QStringLiteral("配合"));
         ShortStr<4> b(QStringLiteral("ab配合"));
         EXPECT_EQ(b.str(), QStringLiteral("ab配"));
-        ShortStr<5> c(QStringLiteral("a\tb"));
-        EXPECT_EQ(c.str(), QStringLiteral("a\tb"));
+        ShortStr<5> c(QStringLiteral("a\u0001b"));
+        EXPECT_EQ(c.str(), QStringLiteral("a\u0001b"));
         ShortStr<5> d(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"));
         EXPECT_EQ(d.str(), QStringLiteral("a?b"));
     }
@@ -89,7 +91,12 @@ TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
     ShortStr<6> list;
     list.setList(QStringLiteral("1\t2\t3\t"));
     EXPECT_EQ(list.str(), QStringLiteral("1\t2\t3\t"));
-    EXPECT_THROW(list.setList(QStringLiteral("10\t20\t30\t"), QStringLiteral("平均")), StoredTextError);
+    try {
+        list.setList(QStringLiteral("10\t20\t30\t"), QStringLiteral("平均"));
+        ADD_FAILURE() << "a list longer than its field is refused";
+    } catch (const StoredTextError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("平均が長すぎます"))) << e.message().toStdString();
+    }
     EXPECT_EQ(list.str(), QStringLiteral("1\t2\t3\t"));
 }
 
