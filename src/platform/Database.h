@@ -53,6 +53,7 @@ struct Value {
     QByteArray bytes; // Text (CP932) and Blob
     qint64 integer = 0;
     double number = 0.0; // Double and DateTime (TDateTime)
+    QString text;        // a Text as given, before its characters CP932 lacks became "?"
 };
 } // namespace dbdetail
 

@@ -158,8 +158,9 @@ void requireStoredTexts(Status &status, IMessageMetadata *described, const std::
         if (v.kind != Kind::Text || (type != SQL_VARYING && type != SQL_TEXT))
             continue;
         const int room = int(described->getLength(&status, i));
-        const QString text = cp932::decode(v.bytes);
-        if (v.bytes.size() <= room && !HasStrayControlCharacter(text))
+        const QString &text = v.text;
+        if (v.bytes.size() <= room && !HasStrayControlCharacter(text) &&
+            v.bytes.count('?') == text.count(QLatin1Char('?')))
             continue;
         RequireStoredText(text, room,
                           QStringLiteral("データベースの項目「%1」").arg(columnOfParameter(sql, names.value(int(i)))));
@@ -327,6 +328,7 @@ void Query::setString(const QString &name, const QString &value)
     Value v;
     v.kind = Kind::Text;
     v.bytes = cp932::encode(value);
+    v.text = value;
     params_.insert(name.toUpper(), v);
 }
 
