@@ -1011,7 +1011,7 @@ void TfrmEditTallomere::CopyGozaiToForm()
         lines << line;
         start = p + 1;
     }
-    // A remainder after the last line feed (left by the cut to 255 bytes) is kept as a last line.
+    // A remainder after the last line feed (a file of another program) is kept as a last line.
     QString rest = notes.mid(start);
     if (rest.endsWith(QLatin1Char('\r')))
         rest.chop(1);
@@ -1057,7 +1057,7 @@ void TfrmEditTallomere::copyFormInto(TIPData &d)
         notes += line + QLatin1Char('\r');
     if (Memo1->toPlainText().isEmpty())
         notes.clear();
-    d.IExtraSpace2 = notes;
+    d.IExtraSpace2.setList(notes, QStringLiteral("備考"));
 
     SummarySheetCopy::CopyHaigoSekkeiFromForm(d, *grids_);
     if (!::RCheck(d)) {

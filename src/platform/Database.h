@@ -53,6 +53,7 @@ struct Value {
     QByteArray bytes; // Text (CP932) and Blob
     qint64 integer = 0;
     double number = 0.0; // Double and DateTime (TDateTime)
+    QString text;        // a Text as given, before its characters CP932 lacks became "?"
 };
 } // namespace dbdetail
 
@@ -315,6 +316,10 @@ public:
     QString sql() const { return lines_.join(QLatin1Char('\n')); }
 
     // Parameter values. A parameter named in the text but never set raises DatabaseError when the statement runs.
+    // A text that an insert or an update would store in a column is held to the column (platform/StoredText): one
+    // longer than the column holds, or with a control character other than a list's tab or line end, raises
+    // StoredTextError naming the column before anything is written (the engine would refuse the first with its
+    // English text).
     void setString(const QString &name, const QString &value);
     void setInteger(const QString &name, qint64 value);
     void setDouble(const QString &name, double value);
@@ -369,7 +374,7 @@ private:
     const Value &field(const QString &name) const;
     void run();
     // The statement of run(), on the engine (a call of the layer's thread for the main thread).
-    void runStatement(const QByteArray &text, const std::vector<const Value *> &values);
+    void runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names);
 
     Database &db_;
     QStringList lines_;

@@ -85,7 +85,17 @@ QString decodeXmlBytes(const QByteArray &bytes, XmlEncoding *encoding)
     if (form.decoding == ByteForm::ShiftJis)
         return cp932::decode(bytes);
     QStringDecoder decoder = decoderFor(form);
-    return decoder.decode(bytes.mid(form.markLength));
+    QString text = decoder.decode(bytes.mid(form.markLength));
+    // Half of a surrogate pair alone (a file cut inside a character) would reach the reader as "?", a character
+    // like any other: it is read as the replacement character, which every reader can tell from a "?" of the file.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
 }
 
 // The deepest nesting of elements in text, counted without parsing: start tags open a level, end tags close one;

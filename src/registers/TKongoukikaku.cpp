@@ -13,6 +13,7 @@
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -56,8 +57,10 @@ const KongouBuiltIn kKongouBuiltIns[12] = {
 };
 
 // The file of a 規格 name, or "" when the name cannot be a file name in the data folder.
-QString fileOf(const QString &name)
+// The file of a 規格, named by its one key: the name without the blanks at its ends.
+QString fileOf(const QString &typedName)
 {
+    const QString name = StoredNameOf(typedName);
     if (!IsValidDataFileName(name))
         return {};
     return GetMixDataFolder() + name + kKongouExtension;
@@ -162,8 +165,9 @@ void TKongoukikaku::Clear()
         cell.clear();
 }
 
-void TKongoukikaku::GetData(const QString &Name)
+void TKongoukikaku::GetData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
     if (Name.isEmpty())
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
@@ -176,13 +180,17 @@ void TKongoukikaku::GetData(const QString &Name)
     FreeDBConnection(db);
 }
 
-bool TKongoukikaku::PutData(const QString &Name)
+bool TKongoukikaku::PutData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
     if (Name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return false;
     }
     RequireStoredName(QStringLiteral("混合物規格名"), Name, decltype(TIKongoukikaku::KikakuName)::capacity);
+    // The row and the record hold the one key of the name.
+    if (StoredNameOf(kikaku.KikakuName.str()) == Name)
+        kikaku.KikakuName = Name;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("KONGOUKIKAKU"), [&] {
@@ -243,13 +251,16 @@ bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
     return true;
 }
 
-void TKongoukikaku::DeleteAllData(const QString &Name)
+bool TKongoukikaku::DeleteAllData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
+    if (Name.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from KONGOUKIKAKU where ZAIRYONAME=:A"));
-    db->Query.setString(QStringLiteral("A"), Name);
-    db->Query.execSql();
+    const bool found = DeleteRows(*db, QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME=:A"),
+                                  [&Name](platform::Query &q) { q.setString(QStringLiteral("A"), Name); });
     FreeDBConnection(db);
+    return found;
 }
 
 void TKongoukikaku::XmlGetData(const QString &FName)
@@ -262,6 +273,8 @@ void TKongoukikaku::XmlGetData(const QString &FName)
     // A file of another kind under this extension is no 規格: it is not read into the record.
     if (doc.documentElement().tagName() != kKongouRoot)
         return;
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     LoadFromXML(doc.documentElement());
 }
 

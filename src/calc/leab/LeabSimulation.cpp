@@ -15,6 +15,7 @@
 #include "core/FileNames.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -320,6 +321,8 @@ bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
     platform::XmlDocument doc;
     if (!doc.load(path))
         return false;
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != E("マーシャル図表法SIM"))
         return false;

@@ -759,11 +759,24 @@ void TfLeabMrsSetForm2::FromFormGaiyo()
 {
     TIMrsLEAB2 &m = Leab2();
     DataClear2(m);
+    // Each box keeps as many lines as its field has, each line as long as a line holds: a longer text is refused
+    // naming the box and the line, never stored cut.
     for (int k = 0; k < 12; ++k) {
         const FieldLines field = Field(m, MemoField(k));
-        const QStringList lines = Memo[k]->toPlainText().split(QLatin1Char('\n'));
-        for (int i = 0; i < field.count && i < lines.size(); ++i)
+        QStringList lines = Memo[k]->toPlainText().split(QLatin1Char('\n'));
+        while (lines.size() > field.count && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        const QString what = QStringLiteral("概要の%1番目の欄").arg(k + 1);
+        if (lines.size() > field.count)
+            throw platform::StoredTextError(QStringLiteral("%1は%2行までしか保存できません（いまは%3行）。")
+                                                .arg(what)
+                                                .arg(field.count)
+                                                .arg(lines.size()));
+        for (int i = 0; i < lines.size(); ++i) {
+            platform::RequireStoredText(lines[i], platform::ShortStr<255>::capacity,
+                                        QStringLiteral("%1の%2行目").arg(what).arg(i + 1));
             field.line[i] = lines[i];
+        }
     }
     m.IMrsGaiyo1 = Edit8->text();
     m.IMrsGaiyo13 = Edit9->text();

@@ -11,6 +11,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -152,6 +153,8 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
         error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(name, doc.errorString());
         return ReadResult::Failed;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kSimDataRoot) {
         error_ = QStringLiteral("「%1」はマーシャルシミュレーションのファイルではありません。").arg(name);

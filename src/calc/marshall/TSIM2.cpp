@@ -13,6 +13,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -176,6 +177,8 @@ bool TSIM2::GetDataXML(const QString &Name)
         error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(Name, doc.errorString());
         return false;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kSim2Root) {
         error_ = QStringLiteral("「%1」は図表法シミュレーションのファイルではありません。").arg(Name);

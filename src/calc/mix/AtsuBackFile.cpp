@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -170,6 +171,8 @@ AtsuBackFile::ReadResult AtsuBackFile::read(const QString &dataName, TAtsuback &
         error_ = QStringLiteral("圧裂係数バックデータ「%1」を読み込めませんでした。\n%2").arg(dataName, doc.errorString());
         return ReadResult::Failed;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kAtsuBackRoot) {
         error_ = QStringLiteral("「%1」は圧裂係数バックデータのファイルではありません。").arg(dataName);
