@@ -113,7 +113,6 @@ const std::map<QString, QString> &LeftOutEntries()
         {"TfEditGozaiDef.Edit12", kUndeclared},
         {"TfEditGozaiDef.Edit13", kUndeclared},
         {"TfEditGozaiDef.Ad5", kUndeclared},
-        {"TfrmEditHotbinHaigoritu.Edit1", kUndeclared},
         {"TfrmEditRyudoRage.Edit1", kUndeclared},
         {"Tfsimei.ComboBox1", kRecordName},
         {"TfSiryoutouroku.ComboBox1", kRecordName},
