@@ -132,7 +132,8 @@ const std::map<QString, QString> &LeftOutEntries()
         {"TfLEABSIMForm.Edit1", kUndeclared},
         {"TfLEABSIMForm.Ad1", kUndeclared},
         {"TfFormPlant.ComboBox1", kRecordName},
-        {"TfFormPlant.Ad1", kUndeclared},
+        {"TfFormPlant.Ad1(2)", QStringLiteral("a bin's size range in mm, read where it is typed as the hot-bin simulation "
+                                              "reads it ('2.36-5' kept as \"2.36_5\"), of its field's length (PlantTest)")},
         {"TfrmEditKongoukikaku.ComboBox1", kRecordName},
         {"TFormAsfalt.ComboBox1", kRecordName},
         {"TFormAsfalt.ComboBox2", kDate},
