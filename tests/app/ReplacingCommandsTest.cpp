@@ -317,8 +317,6 @@ const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
     {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
     {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
     {{"TFormSimulation", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
-    {{"TfEditGozaiDef", "登録"}, "a refused save lays the bin ranges out anew from the plant"},
-    {{"TfEditGozaiDef", "上書き保存"}, "a refused save lays the bin ranges out anew from the plant"},
     {{"TFormMrs", "再計算"}, "empties typed cells of the table of densities it does not compute"},
 };
 

@@ -601,8 +601,10 @@ void TfEditGozaiDef::CopyToDB()
     g.Kosyu = ComboBox3->currentText();
     g.GozaiPlantName = GozaiPlant().PlantData.PlantName;
     g.CenterKijyunmitudo = Edit3->text();
+    // The record takes the bands of the 粒度規格 named, and the values of every sieve row shown: the rows are not
+    // laid out again here, so a save the checks then refuse leaves the window as it was, and a value of a sieve
+    // the 規格 lacks stays in the record (shown again under a 規格 that has the sieve).
     def.GetRyudoKikaku();
-    MakeRyudoAD();
     g.Ruiseki = CheckBox1->isChecked() ? QStringLiteral("cbChecked") : QStringLiteral("cbUnChecked");
     for (int r = 1; r <= 7; ++r)
         g.kijyunmitudo[r - 1] = Ad1->cells(1, r);
