@@ -307,6 +307,15 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     // air a range.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseValueCells(Ad5, {}, [](int col, int row) { return col == 1 && row <= 5; });
+    // The blows ("両面各50") are a text of their field's size.
+    SetTextCells(Ad5, EntryKind::FreeText, [](int col, int row) {
+        return col == 1 && row == 6 ? int(decltype(TGouzaiD::KTukikatame)::capacity) : 0;
+    });
+    // The kind of work is one of three, or a text of its field's size; the additives' names are printed.
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("工種"), decltype(TGouzaiD::Kosyu)::capacity);
+    for (int i = 0; i < 3; ++i)
+        SetEntryField(additiveNames[i], EntryKind::PrintName, QStringLiteral("外添加材料%1の名称").arg(i + 1),
+                      decltype(TGouzaiD::SotoTenkaName1)::capacity);
     UseValueCells(Ad2, [](int col, int) { return col >= 1; }, {}, {},
                   KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (platform::Grid *g : {Ad3, Ad4})
