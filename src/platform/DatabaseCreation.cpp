@@ -101,41 +101,6 @@ constexpr int kIdDigits = 32; // QUuid::Id128
 // The start of the hidden names under which path is made: "." and its name.
 QByteArray makingPrefix(const QString &path) { return '.' + QFile::encodeName(QFileInfo(path).fileName()) + '.'; }
 
-// Beside a database file, two empty hidden files say that no making of it has begun since a look through its folder
-// found none ("looked"), and that such a look runs ("looking", renamed "looked" when it found none): the next look
-// needs no reading of the folder, which may hold a laboratory's years of files. A making takes both down once its
-// lock is had, or, where this account may not remove them (a folder that keeps each account's files to their
-// owner), writes into them: a mark with anything in it counts for none.
-QByteArray lookedMark(const QString &path)
-{
-    return QFile::encodeName(QFileInfo(path).absolutePath()) + '/' + makingPrefix(path) + "looked";
-}
-QByteArray lookingMark(const QString &path)
-{
-    return QFile::encodeName(QFileInfo(path).absolutePath()) + '/' + makingPrefix(path) + "looking";
-}
-
-// Whether mark stands, empty: a regular file of nothing (never a link).
-bool markStands(const QByteArray &mark)
-{
-    struct stat st {};
-    return ::lstat(mark.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
-}
-
-// A making of path begins: the marks that no making began come down.
-void takeDownLookedMarks(const QString &path)
-{
-    for (const QByteArray &mark : {lookedMark(path), lookingMark(path)}) {
-        if (::unlink(mark.constData()) == 0 || errno == ENOENT)
-            continue;
-        const int fd = ::open(mark.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        [[maybe_unused]] const ssize_t written = ::write(fd, "m", 1);
-        ::close(fd);
-    }
-}
-
 // A making of a database file, said to the other copies of the program by a lock file beside its hidden file
 // ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
 // lock is on a file of its own. The lock is had before the hidden file exists and let go only after that file is
@@ -164,7 +129,6 @@ public:
             if (lockNewTemporary(fd, lock)) {
                 fd_ = fd;
                 lock_ = lock;
-                takeDownLookedMarks(path);
                 return;
             }
             ::close(fd); // whoever holds it, or removed it, removes what is left under that name
@@ -229,47 +193,23 @@ void noteLeftOver(const QByteArray &hidden, int error)
 // holds its lock and is left alone; where the file system has no locks nothing is removed. What this account
 // cannot remove is noted to be said.
 //
-// The folder is not read while the mark of a look that found none stands (lookedMark): a data folder of a laboratory's
-// years holds tens of thousands of names, and every start looks. Where the mark cannot be made (a folder this account
-// may not add to), a folder looked through and found without any making of path is not looked through again in this
-// run while it stays in the state it was in then (no entry made, removed or renamed in it since): every register makes
-// sure of its database at its first use.
+// A folder looked through and found without any making of path is not looked through again while it stays in the
+// state it was in then (no entry made, removed or renamed in it since): every register makes sure of its database at
+// its first use, and a data folder of a laboratory's years holds tens of thousands of names.
 void removeDeadMakings(const QString &path)
 {
     static QHash<QString, FileState> noMakingIn; // by path; guarded by the connection lock
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray prefix = makingPrefix(path);
-    if (markStands(lookedMark(path)))
-        return;
     const qint64 lookedAt = fileClockNow();
     FileState before, after;
     const bool stated = folderStateAt(QFile::decodeName(folder), before);
     if (const auto it = noMakingIn.constFind(path); stated && it != noMakingIn.cend() && *it == before)
         return;
     noMakingIn.remove(path);
-    // Up before the folder is read: a making that begins meanwhile takes it down, and it becomes the mark of a look
-    // that found none only if it still stands, empty, when the look has found none.
-    const QByteArray looking = lookingMark(path);
-    const auto makeLooking = [&looking] {
-        return ::open(looking.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0664);
-    };
-    int made = makeLooking();
-    // One that stands empty is another copy's look, or one that ended before its rename; one a making wrote into is
-    // made afresh (that making's lock file is older, and this look sees it).
-    bool marking = made < 0 && errno == EEXIST && markStands(looking);
-    if (made < 0 && !marking && errno == EEXIST && ::unlink(looking.constData()) == 0)
-        made = makeLooking();
-    if (made >= 0) {
-        ::fchmod(made, 0664); // whatever the umask: another account of the group's making takes it down or writes in it
-        ::close(made);
-        marking = true;
-    }
     DIR *dir = ::opendir(folder.constData());
-    if (!dir) {
-        if (marking)
-            ::unlink(looking.constData());
+    if (!dir)
         return;
-    }
     QList<QByteArray> names;
     while (const dirent *entry = ::readdir(dir))
         names << QByteArray(entry->d_name);
@@ -303,10 +243,6 @@ void removeDeadMakings(const QString &path)
             ::unlink(lock.constData());
         }
         ::close(fd);
-    }
-    if (marking) {
-        if (makings || ::rename(looking.constData(), lookedMark(path).constData()) != 0)
-            ::unlink(looking.constData());
     }
     // A folder changed a moment ago could change again without its state showing it.
     if (!makings && stated && settledBefore(before, lookedAt) && folderStateAt(QFile::decodeName(folder), after) &&

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "platform/Database.h"
-#include "platform/SettingsBackend.h"
+#include "platform/FileState.h"
 #include "platform/SystemErrorText.h"
 #include "support/OrdinaryAccount.h"
 #include "support/OtherAccount.h"
@@ -120,50 +120,21 @@ TEST(DatabaseCreation, LeftOversOfDeadMakingsGoAtTheNextStartARunningOneStays)
     Database::detachAll();
 }
 
-// A look through the folder that found no left-over of a making is not made again, at any start, until a making of
-// that file begins (a data folder of a laboratory's years holds tens of thousands of names): a making killed later
-// (another copy of the program) is removed at the next use of the file, and then what lay there before is too; a
-// file of that form that no making left (copied in by hand) is not looked for meanwhile.
-TEST(DatabaseCreation, TheFolderIsReadForLeftOversAgainOnlyOnceAMakingBegan)
+// The left-overs are looked for again at every use of the file, but a folder looked through and found without any is
+// not read through again until an entry in it was made, removed or renamed: one that appears is still removed.
+TEST(DatabaseCreation, LeftOversAppearingInAFolderLookedThroughBeforeStillGo)
 {
-    constexpr char kFolderSetting[] = "LeftOverTestFolder";
-    const QString name = QStringLiteral("QX09.FDB");
-    if (programcopies::thisCopy()) {
-        // The copy's making, killed once its hidden file is there.
-        Database::setMakingPause([](Database::MakingStep step, const QString &) {
-            if (step == Database::MakingStep::Made)
-                ::_exit(0);
-        });
-        Database::createIfMissing(platform::SettingsBackend::read(QString::fromLatin1(kFolderSetting)) +
-                                  QLatin1Char('/') + name);
-        ADD_FAILURE() << "the making was not killed";
-        return;
-    }
+    const qint64 was = platform::setSettledAfter(0);
+    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
     const QString folder = testenv::makeFolder(QStringLiteral("db"));
-    const QString path = folder + QLatin1Char('/') + name;
-    const QString looked = QStringLiteral(".QX09.FDB.looked");
+    const QString path = folder + QStringLiteral("/QX09.FDB");
     EXPECT_TRUE(Database::createIfMissing(path));
     EXPECT_FALSE(Database::createIfMissing(path));
-    EXPECT_EQ(entriesOf(folder), (QStringList{looked, name}));
-    const QString copied = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
-    testenv::writeFile(copied, QByteArray(4096, 'p'));
     EXPECT_FALSE(Database::createIfMissing(path));
-    EXPECT_TRUE(QFileInfo::exists(copied)) << "the folder was read again";
-
-    // The file gone, another copy makes it and is killed: its making took the mark down.
-    Database::detachAll();
-    ASSERT_TRUE(QFile::remove(path));
-    platform::SettingsBackend::write(QString::fromLatin1(kFolderSetting), folder);
-    programcopies::run({QStringLiteral("A")}, {QString::fromLatin1(kFolderSetting)});
-    const QStringList killed = entriesOf(folder);
-    EXPECT_EQ(killed.size(), 3) << "the killed making left its hidden file and lock file beside the copied one: "
-                                << killed.join(QLatin1Char(' ')).toStdString();
-    EXPECT_FALSE(killed.contains(looked));
-    EXPECT_TRUE(Database::createIfMissing(path));
-    EXPECT_EQ(entriesOf(folder), QStringList{name});
-    // Nothing found this time: the look after it is the last until a making begins again.
+    const QString dead = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
+    testenv::writeFile(dead, QByteArray(4096, 'p'));
     EXPECT_FALSE(Database::createIfMissing(path));
-    EXPECT_EQ(entriesOf(folder), (QStringList{looked, name}));
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
     Database::detachAll();
 }
 
@@ -367,24 +338,13 @@ TEST(DatabaseCreation, AnotherAccountTellsARunningMakingByItsLock)
 // A making killed in a folder the laboratory's group shares is removed at the start of another member of the group
 // (the making's lock file is open to every account, and free once the making is dead); in a folder that keeps each
 // account's files to their owner (the sticky bit), that member cannot remove it and says so, naming the folder, the
-// file and the account, and goes on. The other member had looked through both folders before and found nothing: the
-// making takes its marks of that look down, or, where it may not (the sticky bit), writes into them. The members are
-// copies of this test run as two accounts of one group.
+// file and the account, and goes on. The members are copies of this test run as two accounts of one group.
 TEST(DatabaseCreation, AnotherMemberOfTheGroupRemovesADeadMakingOrSaysItCannot)
 {
     constexpr char kFoldersVariable[] = "KOBRANT_TEST_LAB_FOLDERS";
     const QString name = QStringLiteral("QX09.FDB");
     if (const auto copy = programcopies::thisCopy()) {
         const QStringList folders = qEnvironmentVariable(kFoldersVariable).split(QLatin1Char('|'));
-        if (copy->round == 2) {
-            // The other member's earlier starts: both files made, then looked at again, nothing left over.
-            for (const QString &folder : folders) {
-                EXPECT_TRUE(Database::createIfMissing(folder + QLatin1Char('/') + name));
-                EXPECT_FALSE(Database::createIfMissing(folder + QLatin1Char('/') + name));
-            }
-            Database::detachAll();
-            return;
-        }
         if (copy->round == 0) {
             // The first member's making in the folder of its role, killed once its hidden file is there.
             Database::setMakingPause([](Database::MakingStep step, const QString &) {
@@ -421,31 +381,20 @@ TEST(DatabaseCreation, AnotherMemberOfTheGroupRemovesADeadMakingOrSaysItCannot)
         ASSERT_EQ(::chmod(QFile::encodeName(folders.at(i)).constData(), i == 0 ? 02770 : 03770), 0);
     }
 
-    const QString looked = QStringLiteral(".QX09.FDB.looked");
-    programcopies::runEach({QStringLiteral("L")}, {}, 2, [&](const QString &) { return runAs.at(1); });
-    for (const QString &folder : folders) {
-        ASSERT_EQ(entriesOf(folder), (QStringList{looked, name}));
-        ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
-    }
     programcopies::runEach({QStringLiteral("0"), QStringLiteral("1")}, {}, 0,
                            [&](const QString &) { return runAs.at(0); });
     QStringList left[2];
     for (int i = 0; i < 2; ++i) {
         left[i] = entriesOf(folders.at(i));
-        const bool sticky = i == 1;
-        ASSERT_EQ(left[i].size(), sticky ? 3 : 2) << "the killed making left its hidden file and lock file: "
-                                                  << left[i].join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(left[i].contains(looked), sticky);
+        ASSERT_EQ(left[i].size(), 2) << "the killed making left its hidden file and lock file: "
+                                     << left[i].join(QLatin1Char(' ')).toStdString();
     }
-    EXPECT_GT(QFileInfo(folders.at(1) + QLatin1Char('/') + looked).size(), 0) << "the mark written into";
     const QString hidden = left[1].filter(QStringLiteral(".new")).value(0).section(QStringLiteral(".lock"), 0, 0);
 
     const QStringList outputs =
         programcopies::runEach({QStringLiteral("B")}, {}, 1, [&](const QString &) { return runAs.at(1); });
     EXPECT_EQ(entriesOf(folders.at(0)), QStringList{name});
-    // That member's making of the file took its own written mark down.
     QStringList expected = left[1] << name;
-    expected.removeAll(looked);
     expected.sort();
     QStringList seen = entriesOf(folders.at(1));
     seen.sort();
