@@ -17,6 +17,7 @@
 // its databases and shutting the database engine down, which a bare window does not have).
 //
 // KOBRANT_BENCH_HOME keeps the prepared home (and uses it again: a laboratory already filled is not filled again).
+// KOBRANT_BENCH_PROGRAM names another build of the program to measure (an older one, to set figures side by side).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -223,6 +224,9 @@ std::vector<Run> g_bare;
 // start-up.
 void BM_StartUpToMainWindowShown(benchmark::State &state)
 {
+    const QString program = qEnvironmentVariableIsSet("KOBRANT_BENCH_PROGRAM")
+                                ? qEnvironmentVariable("KOBRANT_BENCH_PROGRAM")
+                                : QStringLiteral(KOBRANT_PROGRAM);
     QProcessEnvironment bareEnv = shownEnvironment();
     bareEnv.insert(QStringLiteral("KOBRANT_BENCH_BARE_WINDOW"), QStringLiteral("1"));
     for (auto _ : state) {
@@ -233,7 +237,7 @@ void BM_StartUpToMainWindowShown(benchmark::State &state)
             QProcessEnvironment env = shownEnvironment();
             env.insert(QStringLiteral("KOBRANT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
             env.insert(QStringLiteral("KOBRANT_SETTINGS_FILE"), settingsFileOf(g_home, kScales[i]));
-            runs[i] = runOnce(QStringLiteral(KOBRANT_PROGRAM), env, error);
+            runs[i] = runOnce(program, env, error);
             if (!runs[i])
                 break;
         }
