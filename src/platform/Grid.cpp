@@ -539,8 +539,14 @@ void Grid::setColors(int col, int row, const QColor &colour)
 
 void Grid::setFontColors(int col, int row, const QColor &colour)
 {
+    // Windows colour whole grids again at every change of what they show: a cell that already has the colour is left
+    // as it is, and a cell of no colour is not made for none.
+    const QVariant wanted = colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+    const QTableWidgetItem *held = isInside(col, row) ? itemAt(col, row) : nullptr;
+    if (held ? held->data(Qt::ForegroundRole) == wanted : !wanted.isValid())
+        return;
     if (QTableWidgetItem *it = ensureItem(col, row))
-        it->setData(Qt::ForegroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
+        it->setData(Qt::ForegroundRole, wanted);
 }
 
 QColor Grid::fontColors(int col, int row) const
