@@ -5,6 +5,8 @@
 
 #include "core/SettingsStore.h"
 #include "platform/Database.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 #include "platform/System.h"
 
 namespace {
@@ -91,14 +93,11 @@ bool CheckFileDBExists(const QString &folder, int kind)
     if (ReadSettingString(QStringLiteral("NetPassSelect")) == QLatin1String("0")) {
         // Listing probe: any entry of that name, of any kind (hidden, system, directory ...).
         const QFileInfo info(path);
-        const QDir dir = info.dir();
-        if (!dir.exists())
-            return false;
-        const QStringList found = dir.entryList(QStringList{info.fileName()},
-                                                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList found = platform::folderEntries(info.path(), QStringList{info.fileName()},
+                                                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         return !found.isEmpty();
     }
-    return QFileInfo::exists(path);
+    return platform::existsAt(path);
 }
 
 QString DatabaseFolderProblem(const QString &folder, int kind)
@@ -108,7 +107,7 @@ QString DatabaseFolderProblem(const QString &folder, int kind)
     if (platform::Database::isServerPath(folder))
         return {};
     const QString file = withDelimiter(folder) + DBFileNameOfKind(kind);
-    if (!folder.trimmed().isEmpty() && QFileInfo(file).isFile())
+    if (!folder.trimmed().isEmpty() && platform::isRegularFile(file))
         return {};
     if (const QString problem = platform::Database::pathLengthProblem(file); !folder.trimmed().isEmpty() && !problem.isEmpty())
         return problem;

@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
+#include "platform/FileCall.h"
 #include "platform/LongWork.h"
 #include "platform/NumberInput.h"
 #include "platform/SettingsBackend.h"
@@ -172,6 +173,7 @@ bool RunCommand(const std::function<void()> &command)
     // Settings kept in memory look at the file again: another copy of the program may have changed it.
     SettingsBackend::recheck();
     Database::commandBegun();
+    fileCallsCommandBegun();
     bool ranThrough = false;
     const RoundedNumbersWatch rounding;
     try {
@@ -187,8 +189,9 @@ bool RunCommand(const std::function<void()> &command)
         }
     }
     showSettingsNotices();
-    // A 中止 pressed during the command refused its later database calls; the next command calls again.
+    // A 中止 pressed during the command refused its later database and file calls; the next command calls again.
     Database::commandEnded();
+    fileCallsCommandEnded();
     // A command that failed stored nothing: what it would have rounded is not told.
     if (ranThrough)
         showRoundedNumbers();

@@ -10,7 +10,9 @@
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/Cp932.h"
+#include "platform/FolderEntries.h"
 #include "platform/NumberInput.h"
+#include "platform/RegularFile.h"
 #include "platform/ShortStr.h"
 #include "platform/XmlDocument.h"
 #include "record/DesignStamps.h"
@@ -195,9 +197,10 @@ struct FileState {
 
 bool fileState(const QString &path, FileState &state)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    const std::optional<struct stat> status = platform::fileStatus(path);
+    if (!status || !S_ISREG(status->st_mode))
         return false;
+    const struct stat &st = *status;
     state.size = st.st_size;
     state.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     state.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
@@ -240,13 +243,10 @@ QString MixFilePlantName(const QString &path)
 QStringList ListNamesWithExtension(const QString &folder, const QString &extension)
 {
     QStringList names;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return names;
-    const QStringList entries =
-        dir.entryList({QStringLiteral("*") + extension},
-                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = platform::folderEntries(
+        folder, {QStringLiteral("*") + extension},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name | QDir::IgnoreCase);
     // Only the names the readers accept: a file such as ".XGoz" names no mix.
     for (const QString &entry : entries)
         if (const QString name = entry.chopped(extension.size()); IsValidDataFileName(name))

@@ -5,10 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 #include "core/EntryKinds.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 
 namespace HaigoBackup {
 
@@ -18,32 +23,31 @@ const QString kRefused = QStringLiteral("\\/:,;*?\"<>|.");
 constexpr int kAttempts = 3;
 constexpr qint64 kChunk = 1 << 20;
 
-// The SHA-256 of a file's bytes; empty when it cannot be read.
-QByteArray digestOf(const QString &path)
+// Reads the file path through, chunk by chunk, passing each to take (false stops): the SHA-256 of its bytes, empty
+// when it cannot be read (error then says why) or take stopped.
+QByteArray readThrough(const QString &path, const std::function<bool(const QByteArray &)> &take, QString &error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    platform::RegularFileReader in;
+    if (!in.open(path, error))
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&f))
-        return {};
-    return hash.result();
-}
-
-// One attempt: source copied into out, returning the digest of what was written ("" when reading failed).
-QByteArray copyInto(QFile &source, platform::AtomicSaveFile &out)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    source.seek(0);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+    for (;;) {
+        const QByteArray chunk = in.read(kChunk, error);
+        if (!error.isEmpty())
             return {};
-        if (!out.write(chunk))
+        if (chunk.isEmpty())
+            return hash.result();
+        if (!take(chunk))
             return {};
         hash.addData(chunk);
     }
-    return hash.result();
+}
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray digestOf(const QString &path)
+{
+    QString error;
+    return readThrough(path, [](const QByteArray &) { return true; }, error);
 }
 
 } // namespace
@@ -83,27 +87,23 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
                 source;
         return false;
     }
-    const QFileInfo from(source);
-    if (!from.isFile()) {
+    const std::optional<struct stat> from = platform::fileStatus(source);
+    if (!from || !S_ISREG(from->st_mode)) {
         error = QStringLiteral("データベースのファイルが見つかりません。\n") + source;
         return false;
     }
     const QFileInfo to(target);
-    if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath()) {
+    if (const std::optional<struct stat> there = platform::fileStatus(target);
+        there && there->st_dev == from->st_dev && there->st_ino == from->st_ino) {
         error = QStringLiteral("バックアップの保存先がデータベースのファイルそのものです。\n") + target;
         return false;
     }
-    if (!QDir().mkpath(to.absolutePath())) {
+    if (!platform::makeFolder(to.absolutePath())) {
         error = QStringLiteral("バックアップの保存先のフォルダを作成できません。\n") + to.absolutePath();
         return false;
     }
     // The attachments this program keeps are ended first: the engine then has written all and lets go of the file.
     platform::Database::detachAll();
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("データベースのファイルを読み込めません。\n") + source + QLatin1Char('\n') + in.errorString();
-        return false;
-    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         platform::AtomicSaveFile out(target);
         if (!out.open()) {
@@ -111,12 +111,13 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             return false;
         }
         // The backup holds what the database holds: it is open to the same accounts, no more.
-        out.setPermissions(from.permissions());
-        const QByteArray written = copyInto(in, out);
+        out.setMode(from->st_mode);
+        QString readError;
+        const QByteArray written = readThrough(source, [&out](const QByteArray &chunk) { return out.write(chunk); }, readError);
         if (written.isEmpty()) {
-            error = QStringLiteral("バックアップを保存できません。\n") +
-                    (!out.errorString().isEmpty() ? out.errorString()
-                                                  : target + QLatin1Char('\n') + in.errorString());
+            error = !out.errorString().isEmpty()
+                        ? QStringLiteral("バックアップを保存できません。\n") + out.errorString()
+                        : QStringLiteral("データベースのファイルを読み込めません。\n") + readError;
             out.cancel();
             return false;
         }

@@ -15,6 +15,7 @@
 #include "core/FileNames.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -315,7 +316,7 @@ bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
     if (!IsValidDataFileName(DataName))
         return false;
     const QString path = UpdateHaigoDataFolder() + DataName + QStringLiteral(".MSm2");
-    if (!QFileInfo(path).isFile())
+    if (!platform::isRegularFile(path))
         return false;
     platform::XmlDocument doc;
     if (!doc.load(path))

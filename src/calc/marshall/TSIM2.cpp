@@ -13,6 +13,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -130,7 +131,7 @@ QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name 
 
 bool TSIM2::FileExists(const QString &Name)
 {
-    return !Name.isEmpty() && IsValidDataFileName(Name) && QFileInfo(FileName(Name)).isFile();
+    return !Name.isEmpty() && IsValidDataFileName(Name) && platform::isRegularFile(FileName(Name));
 }
 
 QStringList TSIM2::MakeFileList() { return mrssim::FileNames(kSim2Ext); }
