@@ -382,11 +382,18 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
                     }
                 }
             }
-            QString why;
-            if (claimed && !copyRegularFile(from, to, why))
-                skip(from, why);
-            else if (claimed)
+            if (!claimed)
+                break;
+            // The copy of one file is one call of the file system, as its reads and writes are many.
+            const auto [made, why] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
+                QString why;
+                const bool made = copyRegularFile(from, to, why);
+                return std::pair{made, why};
+            });
+            if (made)
                 ++copied;
+            else
+                skip(from, why);
             break;
         }
         }

@@ -111,8 +111,15 @@ struct BatchFolders {
     std::mutex mutex;
     QHash<QByteArray, TemporaryNames> folders; // guarded by mutex
 };
-// The batch of this thread (the thread that saves), handed to the file calls of its saves.
-thread_local std::shared_ptr<BatchFolders> g_batchFolders;
+// The batch of saves running now (see AtomicSaveBatch), for the file calls of its saves on whichever thread.
+std::mutex g_batchMutex;
+std::shared_ptr<BatchFolders> g_batchFolders; // guarded by g_batchMutex
+
+std::shared_ptr<BatchFolders> currentBatch()
+{
+    std::lock_guard lock(g_batchMutex);
+    return g_batchFolders;
+}
 
 TemporaryNames readTemporaryNames(const QByteArray &folder)
 {
@@ -479,7 +486,7 @@ bool AtomicSaveFile::open()
     failed_ = false;
     stream_.reset();
     Opened opened = fileCall(fileName_, FileDoing::Saving,
-                             [fileName = copied(fileName_), links = links_, access = access_, batch = g_batchFolders] {
+                             [fileName = copied(fileName_), links = links_, access = access_, batch = currentBatch()] {
                                  return openTemporary(fileName, links, access, batch);
                              });
     target_ = opened.target.isEmpty() ? fileName_ : opened.target;
@@ -616,6 +623,7 @@ quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
 
 AtomicSaveBatch::AtomicSaveBatch()
 {
+    std::lock_guard lock(g_batchMutex);
     if (!g_batchFolders) {
         g_batchFolders = std::make_shared<BatchFolders>();
         owner_ = true;
@@ -624,6 +632,7 @@ AtomicSaveBatch::AtomicSaveBatch()
 
 AtomicSaveBatch::~AtomicSaveBatch()
 {
+    std::lock_guard lock(g_batchMutex);
     if (owner_)
         g_batchFolders.reset();
 }

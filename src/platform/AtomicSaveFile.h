@@ -137,10 +137,10 @@ bool syncFolderOf(const QString &fileName);
 // device or pipe.
 QString saveTargetProblem(const QString &fileName, bool followLinks = false);
 
-// Many saves in a row (a hand-over copying thousands of files into one folder): while one lives on this thread, the
-// look of each save for the temporary files that killed saves left reads each folder once, not once per file, so the
-// batch takes time in proportion to its files. A temporary file a save killed during the batch left is removed by a
-// later save of its name.
+// Many saves in a row (a hand-over copying thousands of files into one folder): while one lives, the look of each
+// save (on any thread: a copy may run as one file call) for the temporary files that killed saves left reads each
+// folder once, not once per file, so the batch takes time in proportion to its files. A temporary file a save killed
+// during the batch left is removed by a later save of its name.
 class AtomicSaveBatch {
 public:
     AtomicSaveBatch();

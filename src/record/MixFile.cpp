@@ -10,6 +10,7 @@
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/Cp932.h"
+#include "platform/FileCall.h"
 #include "platform/FolderEntries.h"
 #include "platform/NumberInput.h"
 #include "platform/RegularFile.h"
@@ -221,23 +222,34 @@ QString MixFilePlantName(const QString &path)
     // Far more than a laboratory keeps; beyond it the memory is started afresh rather than grown without bound.
     constexpr qsizetype kMostRemembered = 200000;
     static QHash<QString, KnownPlant> known;
-    FileState state;
-    const bool stated = fileState(path, state);
-    if (stated) {
-        const auto it = known.constFind(path);
-        if (it != known.cend() && it->state == state)
-            return it->plant;
-    }
-    const QString plant = platform::xml::readText(path, {kRoot, QStringLiteral("プラント情報"), QStringLiteral("プラント名")})
-                              .value_or(QString());
-    // Kept only when the file read is the file stated: one changed in between is read again next time.
-    FileState after;
-    if (stated && fileState(path, after) && after == state) {
+    const auto it = known.constFind(path);
+    const std::optional<KnownPlant> before = it != known.cend() ? std::optional<KnownPlant>(*it) : std::nullopt;
+    struct Looked {
+        QString plant;
+        FileState state;
+        bool keep = false; // the file read is the file stated: one changed in between is read again next time
+    };
+    // One call of the file system for the file, for lists of thousands: its state looked at and, when it changed
+    // since it was read, the plant read and the state looked at again.
+    const Looked looked = platform::fileCall(path, platform::FileDoing::Reading, [path = QString(path.constData(), path.size()), before] {
+        Looked l;
+        const bool stated = fileState(path, l.state);
+        if (stated && before && before->state == l.state) {
+            l.plant = before->plant;
+            return l;
+        }
+        l.plant = platform::xml::readText(path, {kRoot, QStringLiteral("プラント情報"), QStringLiteral("プラント名")})
+                      .value_or(QString());
+        FileState after;
+        l.keep = stated && fileState(path, after) && after == l.state;
+        return l;
+    });
+    if (looked.keep) {
         if (known.size() >= kMostRemembered)
             known.clear();
-        known.insert(path, {state, plant});
+        known.insert(path, {looked.state, looked.plant});
     }
-    return plant;
+    return looked.plant;
 }
 
 QStringList ListNamesWithExtension(const QString &folder, const QString &extension)
