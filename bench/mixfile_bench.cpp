@@ -52,3 +52,15 @@ void MixFileStampCheckAndTake(benchmark::State &state)
 BENCHMARK(MixFileStampCheckAndTake)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Every text of a whole mix record stored into its packed field (the record filler of the tests): each store holds
+// the text to its field, refusing one it cannot hold whole; what the checks add to filling a record.
+void MixRecordTextsStored(benchmark::State &state)
+{
+    auto d = std::make_unique<TIPData>();
+    for (auto _ : state) {
+        MixRecordFiller(1).fill(*d);
+        benchmark::DoNotOptimize(d->KongoubutuName.len);
+    }
+}
+BENCHMARK(MixRecordTextsStored)->Unit(benchmark::kMillisecond);

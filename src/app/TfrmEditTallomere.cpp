@@ -64,6 +64,7 @@
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
@@ -800,7 +801,7 @@ void TfrmEditTallomere::MakeXMLKonGoubutsuKikaku()
     TKongoukikaku &k = Kongoukikaku();
     k.MakeList(names);
     for (const QString &name : names) {
-        if (name.isEmpty() || QFileInfo::exists(folder + name + QStringLiteral(".K02")))
+        if (name.isEmpty() || platform::existsAt(folder + name + QStringLiteral(".K02")))
             continue;
         k.Clear();
         k.GetData(name);
@@ -1014,7 +1015,7 @@ void TfrmEditTallomere::CopyGozaiToForm()
         lines << line;
         start = p + 1;
     }
-    // A remainder after the last line feed (left by the cut to 255 bytes) is kept as a last line.
+    // A remainder after the last line feed (a file of another program) is kept as a last line.
     QString rest = notes.mid(start);
     if (rest.endsWith(QLatin1Char('\r')))
         rest.chop(1);
@@ -1060,7 +1061,7 @@ void TfrmEditTallomere::copyFormInto(TIPData &d)
         notes += line + QLatin1Char('\r');
     if (Memo1->toPlainText().isEmpty())
         notes.clear();
-    d.IExtraSpace2 = notes;
+    d.IExtraSpace2.setList(notes, QStringLiteral("備考"));
 
     SummarySheetCopy::CopyHaigoSekkeiFromForm(d, *grids_);
     if (!::RCheck(d)) {
@@ -1501,14 +1502,12 @@ void TfrmEditTallomere::D2Click()
     if (refuseFileName(name))
         return;
     const QString path = GetMixDataFolder() + name + QStringLiteral(".XGoz");
-    if (!QFileInfo::exists(path))
+    if (!platform::existsAt(path))
         return;
     if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    QFile file(path);
-    if (!file.remove())
-        throw platform::CommandError(
-            QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, file.errorString()));
+    if (QString why; !platform::removeFile(path, &why))
+        throw platform::CommandError(QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, why));
     beep();
     Dialogs::information(QStringLiteral("ファイルは削除されました。"));
 }

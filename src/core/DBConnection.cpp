@@ -77,19 +77,46 @@ void WriteRows(TDBConnection &c, const QString &table, const std::function<void(
     c.Conn.inTransaction({table}, work);
 }
 
+namespace {
+
+// Whether table holds a row where holds (its parameters set by bind), looked up on q.
+bool rowIsThere(platform::Query &q, const QString &table, const QString &where,
+                const std::function<void(platform::Query &)> &bind)
+{
+    q.setSql(QStringLiteral("select first 1 1 as FOUND from %1 where %2").arg(table, where));
+    bind(q);
+    q.open();
+    return !q.eof();
+}
+
+} // namespace
+
 bool PutRow(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
             const QStringList &updateSql, const std::function<void(platform::Query &)> &bind)
 {
     platform::Query &q = c.Query;
     bool found = false;
     WriteRows(c, table, [&] {
-        q.setSql(QStringLiteral("select first 1 1 as FOUND from %1 where %2").arg(table, where));
-        bind(q);
-        q.open();
-        found = !q.eof();
+        found = rowIsThere(q, table, where, bind);
         if (found && updateSql.isEmpty())
             return;
         q.setSql(found ? updateSql : insertSql);
+        bind(q);
+        q.execSql();
+    });
+    return found;
+}
+
+bool DeleteRows(TDBConnection &c, const QString &table, const QString &where,
+                const std::function<void(platform::Query &)> &bind)
+{
+    platform::Query &q = c.Query;
+    bool found = false;
+    WriteRows(c, table, [&] {
+        found = rowIsThere(q, table, where, bind);
+        if (!found)
+            return;
+        q.setSql(QStringLiteral("delete from %1 where %2").arg(table, where));
         bind(q);
         q.execSql();
     });

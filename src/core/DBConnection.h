@@ -61,6 +61,12 @@ void WriteRows(TDBConnection &c, const QString &table, const std::function<void(
 bool PutRow(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
             const QStringList &updateSql, const std::function<void(platform::Query &)> &bind);
 
+// Deletes the rows of table where holds (a condition on a register's key, with parameters that bind sets), as one
+// WriteRows transaction: the rows are looked up first, so a delete of a key no row holds says so. Returns whether
+// any row was there (and is deleted). Raises platform::DatabaseError; nothing is deleted then.
+bool DeleteRows(TDBConnection &c, const QString &table, const QString &where,
+                const std::function<void(platform::Query &)> &bind);
+
 // The next number for the ID column of table, from the table's generator (never the highest stored plus one, which
 // two copies would both take). Within WriteRows. Raises platform::DatabaseError.
 qint64 NewRowID(TDBConnection &c, const QString &table);

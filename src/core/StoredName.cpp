@@ -4,6 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 
 QString CharactersOutsideCp932(const QString &text)
 {
@@ -36,14 +37,6 @@ QString StoredNameOf(const QString &typed)
     return typed.mid(first, last - first);
 }
 
-bool HasControlCharacter(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
-
 QString ControlCharacterRefusal(const QString &what, const QString &name)
 {
     return HasControlCharacter(name) ? QStringLiteral("%1にタブや改行などの制御文字は使えません。").arg(what) : QString();
@@ -60,14 +53,7 @@ QString StoredNameRefusal(const QString &what, const QString &name, int maxBytes
         return QStringLiteral("%1に保存できない文字があります: %2\nこの文字を使わない名前にしてください。")
             .arg(what, shown.join(QStringLiteral(" ")));
     }
-    const int bytes = int(platform::cp932::encode(name).size());
-    if (bytes > maxBytes)
-        return QStringLiteral("%1が長すぎます。半角%2文字（全角%3文字）までで入力してください（いまは半角%4文字分）。")
-            .arg(what)
-            .arg(maxBytes)
-            .arg(maxBytes / 2)
-            .arg(bytes);
-    return QString();
+    return platform::StoredTextRefusal(name, maxBytes, what);
 }
 
 bool CheckStoredName(const QString &what, const QString &name, int maxBytes)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "platform/StoredText.h"
+
 // A name the user types that is stored (a register's name, a mix name, a sample name, a file's name) goes into a
 // database column and a packed record as CP932 text of a fixed most number of bytes. A character the code page
 // lacks would be stored as "?", so two names that differ only there would be taken for one and the first record
@@ -24,8 +26,8 @@
 // The name typed, as it is compared, stored and made a file name: without the blanks at its ends.
 QString StoredNameOf(const QString &typed);
 
-// Whether text holds a control character (a tab, a line feed, DEL …).
-bool HasControlCharacter(const QString &text);
+// Whether text holds a control character (a tab, a line feed, DEL …): the rule of every stored text.
+using platform::HasControlCharacter;
 // Why the name typed as what cannot be stored for a control character in it, or "" when it holds none: for a name
 // that is stored as the text it is, with no field of its own to fit (the company's name in the company file).
 QString ControlCharacterRefusal(const QString &what, const QString &name);

@@ -26,14 +26,23 @@ const QColor kSilver(192, 192, 192);
 
 QString todayText() { return TestDayText(platform::today()); }
 
-// Memo lines 1 to 3 into the three remarks (a missing line gives an empty text; later lines are not kept).
+// Memo lines 1 to 3 into the three remarks (a missing line gives an empty text). A memo of more lines, or a line
+// longer than its remark holds, is refused naming the line (StoredTextError): nothing of it is dropped or cut.
 void memoToBikou(const QPlainTextEdit *memo, platform::ShortStr<255> &b1, platform::ShortStr<255> &b2,
                  platform::ShortStr<255> &b3)
 {
-    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
-    b1 = lines.value(0);
-    b2 = lines.value(1);
-    b3 = lines.value(2);
+    QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    while (lines.size() > 3 && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.size() > 3)
+        throw platform::StoredTextError(
+            QStringLiteral("記事は3行までしか保存できません（いまは%1行）。4行目からを消すか前の行にまとめてください。").arg(lines.size()));
+    platform::ShortStr<255> *remarks[3] = {&b1, &b2, &b3};
+    for (int i = 0; i < 3; ++i) {
+        platform::RequireStoredText(lines.value(i), platform::ShortStr<255>::capacity,
+                                    QStringLiteral("記事の%1行目").arg(i + 1));
+        *remarks[i] = lines.value(i);
+    }
 }
 
 // The remarks that are not empty, one a line.

@@ -32,12 +32,6 @@ bool countsInModulus(const QString &label)
     return sieves.contains(label);
 }
 
-template <int N>
-void setCut(platform::ShortStr<N> &field, const QString &text)
-{
-    field = text;
-}
-
 } // namespace
 
 QString HuruiFuruimeLabel(int p) { return p >= 0 && p < kPositions ? GetFuruimeGridLabel(p + 1) : QString(); }
@@ -305,23 +299,23 @@ void THuruiGrid::ToRecord(TlHuruiData &d) const
         for (int r = 2; r <= PanRow(); ++r) {
             const QString label = Cell(0, r);
             if (!label.isEmpty())
-                setCut(d.SikenData[c - 1][HuruiFuruimePosition(label)], Cell(c, r));
+                d.SikenData[c - 1][HuruiFuruimePosition(label)] = Cell(c, r);
         }
         if (c == 1 || c == 4 || c == 7) {
-            setCut(d.SikenData[c - 1][19], Cell(c, KeiRow()));
-            setCut(d.SikenData[c - 1][20], Cell(c, SoryuRow()));
+            d.SikenData[c - 1][19] = Cell(c, KeiRow());
+            d.SikenData[c - 1][20] = Cell(c, SoryuRow());
         }
     }
     QString averages;
     for (int r = 2; r < rowCount_; ++r)
         averages += Cell(7, r) + QLatin1Char('\t');
-    setCut(d.RyudoHeikinti, averages);
-    setCut(d.Soryu, Cell(7, SoryuRow()));
+    d.RyudoHeikinti.setList(averages);
+    d.Soryu = Cell(7, SoryuRow());
     for (int r = 2; r <= KeiRow(); ++r) {
         if (Cell(0, r) == QStringLiteral("2.36"))
-            setCut(d.F236, Cell(7, r));
+            d.F236 = Cell(7, r);
         else if (Cell(0, r) == QStringLiteral("75μ"))
-            setCut(d.F75, Cell(7, r));
+            d.F75 = Cell(7, r);
     }
 }
 

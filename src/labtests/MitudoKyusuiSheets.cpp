@@ -10,6 +10,7 @@
 #include "labtests/TestTable.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
+#include "platform/StoredText.h"
 #include "print/draw/CmSurface.h"
 
 using print::CmSurface;
@@ -475,6 +476,7 @@ void TMitudoKyusuiShiken::drawSheets(platform::Query &QRY, CmSurface &S, const Q
         QRY, S, [&] { MitudoKyusuiForm(S, FontName, MKData.Kotuzai.str()); },
         [&](const platform::Query &row) {
             MKData = TMitudoKyusui{}; // a short blob leaves nothing of the row before
+            const platform::ReadingStoredTexts reading; // the row as the database holds it
             row.fieldRecord(QStringLiteral("DATA"), MKData);
             MKData.fZairyoName = row.fieldString(QStringLiteral("SIRYOUMEI"));
             MKData.fShikenbi = std::trunc(row.fieldDateTime(QStringLiteral("SIKENBI")));

@@ -16,6 +16,7 @@
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "labtests/TestLookups.h"
@@ -85,6 +86,7 @@ void TAddShiken::GetSiryouData()
     q.setString(QStringLiteral("A"), head_->Siryoumei);
     q.open();
     if (!q.eof()) {
+        const platform::ReadingStoredTexts reading; // the row as the database holds it
         head_->Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
         head_->Santi = q.fieldString(QStringLiteral("SANTI"));
         SiryouKubun(q.fieldString(QStringLiteral("KUBUN")));
@@ -158,6 +160,8 @@ void TAddShiken::load(platform::TDateTime sikenbi)
         return;
     }
     std::memset(bytes(), 0, size_);
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     head_->KoujiID = q.fieldString(QStringLiteral("KOUJIID"));
     head_->Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
     head_->Siryoumei = q.fieldString(QStringLiteral("SIRYOUMEI"));

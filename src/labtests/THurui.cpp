@@ -15,6 +15,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/StoredText.h"
 #include "print/draw/RyudoCurve.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/RegisterSaveNotice.h"
@@ -93,6 +94,8 @@ void THurui::OneClear()
 
 void THurui::readRow(const platform::Query &q)
 {
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     HuData.fZairyoName = q.fieldString(QStringLiteral("SIRYOUMEI"));
     HuData.fShikenbi = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
     HuData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));

@@ -17,6 +17,7 @@
 #include "labtests/TestLookups.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 #include "registers/RegisterSaveNotice.h"
 
 namespace {
@@ -92,6 +93,8 @@ void TMitsudoOVData::read(bool anyProject)
         return;
     }
     TMOVData d{};
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     d.fZairyoName = q.fieldString(QStringLiteral("SIRYOUMEI"));
     d.Shikenbi = std::trunc(q.fieldDateTime(QStringLiteral("SIKENBI")));
     d.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));

@@ -17,6 +17,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/StoredText.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 
@@ -81,6 +82,8 @@ void TMitudoKyusuiShiken::OneClear()
 
 void TMitudoKyusuiShiken::readRow(const platform::Query &q)
 {
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QByteArray blob = q.fieldBlob(QStringLiteral("DATA"));
     if (blob.size() < int(sizeof MKData)) {
         // A record cut short (written by a damaged or foreign program): what it lacks is blank, not the test shown
@@ -222,6 +225,7 @@ void TMitudoKyusuiShiken::GetTorimatomeData(const QString &CODE, QStringList &Ke
     double maximum = -9999999999.0, minimum = 9999999999.0, sum = 0;
     const int n = mitudoTable().ForEachTest(CODE, GouzaiNa, [&](const platform::Query &q) {
         readRow(q);
+        const platform::ReadingStoredTexts reading; // the row as the database holds it
         MKData.Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
         const double v = StrToFloatOrZero(MKData.SikenData[1][16].str());
         if (v >= maximum)

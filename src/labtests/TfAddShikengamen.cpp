@@ -42,6 +42,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "core/windows/EntryFields.h"
 #include "platform/ScrollPage.h"
 #include "platform/print/TplPrev.h"
 #include "print/draw/CvDraw.h"
@@ -376,6 +377,24 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
     buttons->addWidget(close);
     bottom->addLayout(buttons, 2, 1, 1, 2);
     bottom->setColumnStretch(1, 1);
+
+    // The texts of a test are stored in the fields of its record, each as long as its field: never cut.
+    SetEntryField(code, EntryKind::FreeText, QStringLiteral("工事コード"), platform::TextBytes<decltype(TAddShikenHead::KoujiID)>);
+    SetEntryField(print, EntryKind::PrintName, QStringLiteral("試料名(印刷名)"),
+                  platform::TextBytes<decltype(TAddShikenHead::Printmei)>);
+    SetEntryField(origin, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TAddShikenHead::Santi)>);
+    SetEntryField(tester->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"),
+                  platform::TextBytes<decltype(TAddShikenHead::Sikensyamei)>);
+    if (index == 0)
+        SetEntryField(Edit8, EntryKind::FreeText, QStringLiteral("記事"), platform::TextBytes<decltype(TTanniyouseki::Kiji)>);
+    else if (index == 1)
+        SetEntryField(Edit22, EntryKind::FreeText, QStringLiteral("記事"), platform::TextBytes<decltype(TSuriheri::Kiji)>);
+    else {
+        SetEntryField(Edit30, EntryKind::FreeText, QStringLiteral("記事"), platform::TextBytes<decltype(TAnteisei::Kiji)>);
+        platform::SetNumberField(Edit31, QStringLiteral("3片以上にくだけた粒の数"), KindRule(EntryKind::WholeNumber));
+        SetEntryField(Edit32, EntryKind::FreeText, QStringLiteral("破壊状況"),
+                      platform::TextBytes<decltype(TAnteisei::HakaiZyoukyou)>);
+    }
 
     switch (index) {
     case 0:

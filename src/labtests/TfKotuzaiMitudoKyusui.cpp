@@ -350,7 +350,7 @@ void TfKotuzaiMitudoKyusui::ToDB()
     d.Kotuzai = QString::number(kind());
     d.Sanchi = Edit6->text();
     d.fShikenbi = dayOf(ComboBox2->currentText());
-    d.bikou = TestNotesOf(Memo1);
+    d.bikou.setList(TestNotesOf(Memo1), QStringLiteral("記事"));
     readGrid();
     sheet_.ToRecord(d);
 }

@@ -431,7 +431,7 @@ void TfNewHuruiwakesiken::ToDB()
     d.Keta1 = Edit4->text();
     d.Keta2 = Edit5->text();
     d.fShikenbi = std::trunc(StrToDateTimeOrZero(dateTextOf(ComboBox3->currentText())));
-    d.bikou = TestNotesOf(Memo1);
+    d.bikou.setList(TestNotesOf(Memo1), QStringLiteral("記事"));
     readGrid();
     sheet_.ToRecord(d);
     d.DNo = numberBox();

@@ -498,7 +498,7 @@ void TfkotuzaiSikenItiranHyou::ToDB()
     for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
         if (!line.isEmpty())
             notes += line + QLatin1Char('\t');
-    d.bikou = notes; // cut to the field's 255 bytes
+    d.bikou.setList(notes, QStringLiteral("記事"));
     for (int r = 1; r <= 6; ++r) {
         d.Seijo[r - 1] = Ad1->cells(1, r);
         d.SeijoKikaku[r - 1] = Ad1->colCount() > 2 ? Ad1->cells(2, r) : QString();

@@ -58,7 +58,9 @@ QByteArray encode(const QString &text)
         size_t skip = 2;
         if (used + 4 <= len) {
             const char16_t unit = char16_t(uchar(data[used]) | (uchar(data[used + 1]) << 8));
-            if (QChar::isHighSurrogate(unit))
+            const char16_t next = char16_t(uchar(data[used + 2]) | (uchar(data[used + 3]) << 8));
+            // Half of a pair alone (a damaged text) is one character the code page lacks; what follows it is kept.
+            if (QChar::isHighSurrogate(unit) && QChar::isLowSurrogate(next))
                 skip = 4;
         }
         out.append('?');

@@ -53,6 +53,7 @@ struct Value {
     QByteArray bytes; // Text (CP932) and Blob
     qint64 integer = 0;
     double number = 0.0; // Double and DateTime (TDateTime)
+    QString text;        // a Text as given, before its characters CP932 lacks became "?"
 };
 } // namespace dbdetail
 
@@ -231,6 +232,8 @@ public:
     // raises DatabaseError saying so; nothing of it is committed. A call without an answer within
     // answerTimeout (120 s, above the lock time-out of a transaction) is ended the same way, its connection taken
     // for dead; connecting to a server gives up after connectTimeout (10 s; whole seconds). Tests shorten the times.
+    // The program's own file calls wait as long before their box (platform/FileCall). A termination signal shows
+    // the box at once, so that the program acts on it.
     static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout,
                              std::chrono::seconds connectTimeout = std::chrono::seconds(10));
 
@@ -255,7 +258,8 @@ public:
     // local database file or its folder (the checks of a file before the engine gets it, the look whether it is
     // still under its path, its engine mark and schema lock), just before the call, where a folder on a file system
     // that stops answering would hold it; a hook that blocks plays such a folder (nullptr for none). Those calls
-    // run where a stop can leave them, as the engine's do (see stallEngineCalls).
+    // run where a stop can leave them, as the engine's do (see stallEngineCalls). It is the one hook of every file
+    // call of the program (platform::setFileCallHook): the reads, saves and lists of the program's files meet it too.
     static void setFileCallHook(std::function<void(const QString &path)> hook);
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,
@@ -315,6 +319,10 @@ public:
     QString sql() const { return lines_.join(QLatin1Char('\n')); }
 
     // Parameter values. A parameter named in the text but never set raises DatabaseError when the statement runs.
+    // A text that an insert or an update would store in a column is held to the column (platform/StoredText): one
+    // longer than the column holds, or with a control character other than a list's tab or line end, raises
+    // StoredTextError naming the column before anything is written (the engine would refuse the first with its
+    // English text).
     void setString(const QString &name, const QString &value);
     void setInteger(const QString &name, qint64 value);
     void setDouble(const QString &name, double value);
@@ -369,7 +377,7 @@ private:
     const Value &field(const QString &name) const;
     void run();
     // The statement of run(), on the engine (a call of the layer's thread for the main thread).
-    void runStatement(const QByteArray &text, const std::vector<const Value *> &values);
+    void runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names);
 
     Database &db_;
     QStringList lines_;

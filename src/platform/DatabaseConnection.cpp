@@ -687,10 +687,10 @@ void Query::run()
         return;
     }
     const Doing doing = firstWord(sql()) == QLatin1String("SELECT") ? Doing::Reading : Doing::Writing;
-    runCall(db_.path(), doing, [&] { runStatement(text, values); });
+    runCall(db_.path(), doing, [&] { runStatement(text, values, names); });
 }
 
-void Query::runStatement(const QByteArray &text, const std::vector<const Value *> &values)
+void Query::runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names)
 {
     Status status;
     Ref<ITransaction> own;
@@ -711,7 +711,7 @@ void Query::runStatement(const QByteArray &text, const std::vector<const Value *
         Ref<IMessageMetadata> inMeta;
         std::vector<unsigned char> inBuffer;
         if (!values.empty()) {
-            inMeta = inputMetadata(status, stmt.get(), values);
+            inMeta = inputMetadata(status, stmt.get(), values, names, sql());
             fillInput(status, att, tra, inMeta.get(), values, inBuffer);
         }
         void *in = inBuffer.empty() ? nullptr : inBuffer.data();

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include <QRegularExpression>
+
 #include "platform/Cp932.h"
+#include "platform/StoredText.h"
 
 // The values of a Query: its parameters and the rows it read, and how they travel to and from the engine.
 
@@ -125,10 +128,53 @@ QByteArray positionalSql(const QString &sql, QStringList &names)
     return cp932::encode(out);
 }
 
+QString columnOfParameter(const QString &sql, const QString &name)
+{
+    const QString param = QRegularExpression::escape(name);
+    // "COLUMN=:NAME" of a set or a where.
+    const QRegularExpression assigned(QStringLiteral("(\\w+)\\s*=\\s*:%1\\b").arg(param),
+                                      QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = assigned.match(sql); m.hasMatch())
+        return m.captured(1);
+    // "insert into T (C1,C2) values (:A,:B)": the column in the place of the value.
+    static const QRegularExpression insert(QStringLiteral("insert\\s+into\\s+\\w+\\s*\\(([^)]*)\\)\\s*values\\s*\\(([^)]*)\\)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = insert.match(sql); m.hasMatch()) {
+        const QStringList columns = m.captured(1).split(QLatin1Char(','));
+        const QStringList values = m.captured(2).split(QLatin1Char(','));
+        for (qsizetype i = 0; i < values.size() && i < columns.size(); ++i)
+            if (values[i].trimmed().compare(QLatin1Char(':') + name, Qt::CaseInsensitive) == 0)
+                return columns[i].trimmed();
+    }
+    return name;
+}
+
+void requireStoredTexts(Status &status, IMessageMetadata *described, const std::vector<const Value *> &values,
+                        const QStringList &names, const QString &sql)
+{
+    for (unsigned i = 0; i < unsigned(values.size()); ++i) {
+        const Value &v = *values[i];
+        const unsigned type = described->getType(&status, i);
+        if (v.kind != Kind::Text || (type != SQL_VARYING && type != SQL_TEXT))
+            continue;
+        const int room = int(described->getLength(&status, i));
+        const QString &text = v.text;
+        if (v.bytes.size() <= room && !HasStrayControlCharacter(text) &&
+            v.bytes.count('?') == text.count(QLatin1Char('?')))
+            continue;
+        RequireStoredText(text, room,
+                          QStringLiteral("データベースの項目「%1」").arg(columnOfParameter(sql, names.value(int(i)))));
+    }
+}
+
 // The input message of a statement: its described parameters retyped to the kinds of the values given, in order.
-Ref<IMessageMetadata> inputMetadata(Status &status, IStatement *stmt, const std::vector<const Value *> &values)
+Ref<IMessageMetadata> inputMetadata(Status &status, IStatement *stmt, const std::vector<const Value *> &values,
+                                    const QStringList &names, const QString &sql)
 {
     Ref<IMessageMetadata> described(stmt->getInputMetadata(&status));
+    const unsigned type = stmt->getType(&status);
+    if (type == isc_info_sql_stmt_insert || type == isc_info_sql_stmt_update)
+        requireStoredTexts(status, described.get(), values, names, sql);
     Ref<IMetadataBuilder> builder(described->getBuilder(&status));
     for (unsigned i = 0; i < unsigned(values.size()); ++i) {
         const Value &v = *values[i];
@@ -282,6 +328,7 @@ void Query::setString(const QString &name, const QString &value)
     Value v;
     v.kind = Kind::Text;
     v.bytes = cp932::encode(value);
+    v.text = value;
     params_.insert(name.toUpper(), v);
 }
 

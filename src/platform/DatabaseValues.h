@@ -17,9 +17,16 @@ namespace platform::dbdetail {
 // The statement text with every ":NAME" outside quotes and comments turned into "?"; names in order of appearance.
 QByteArray positionalSql(const QString &sql, QStringList &names);
 
-// The input message of a statement: its described parameters retyped to the kinds of the values given, in order.
+// The column that the parameter NAME of an insert or an update stands for ("COLUMN=:NAME", or its place in the
+// values of an insert); NAME itself when the text does not say.
+QString columnOfParameter(const QString &sql, const QString &name);
+
+// The input message of a statement: its described parameters retyped to the kinds of the values given, in order
+// (NAMES, from positionalSql). Of an insert or an update, a text its column cannot hold (StoredTextRefusal) raises
+// StoredTextError naming the column, before anything is sent.
 Ref<Firebird::IMessageMetadata> inputMetadata(Status &status, Firebird::IStatement *stmt,
-                                              const std::vector<const Value *> &values);
+                                              const std::vector<const Value *> &values, const QStringList &names,
+                                              const QString &sql);
 
 // Fills the input message; blob values are written first and their ids put in the message.
 void fillInput(Status &status, Firebird::IAttachment *att, Firebird::ITransaction *tra,

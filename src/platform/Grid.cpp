@@ -1131,7 +1131,9 @@ void Grid::pasteSelectionFromClipboard()
 
 QString Grid::checkCellText(int col, int row, QString &text) const
 {
-    return cellCheck_ && isInside(col, row) && !isFixedCell(col, row) ? cellCheck_(col, row, text) : QString();
+    // A title column made editable holds entries too (an item's name): its cells are checked as any other.
+    const bool entry = !isFixedCell(col, row) || (fixedColsEditable_ && row >= fixedRows_);
+    return cellCheck_ && isInside(col, row) && entry ? cellCheck_(col, row, text) : QString();
 }
 
 void Grid::setNumberCells(CellTest isNumberCell, CellName cellName, CellRule rule)

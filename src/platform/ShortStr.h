@@ -1,22 +1,27 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include <QByteArray>
 #include <QString>
 
 #include "platform/Cp932.h"
 #include "platform/NumberInput.h"
+#include "platform/StoredText.h"
 
 namespace platform {
 
 // The packed text of a record ("text N"): one length byte and N bytes of CP932 text, exactly N + 1 bytes in memory,
 // so that records holding it keep the byte layout the database blobs and record images have.
-// A value longer than N bytes is cut at N bytes, never inside a double-byte character, except a number: a number
-// text longer than N is kept as the number (FitNumberText: its plain text, or rounded to what N characters hold,
-// noted for the user with NoteRoundedNumber), never cut into another number ("0000000050" is "50", not
-// "00000000"; "12.3456789" in 8 is "12.34568", not "12.34567"). Unused bytes are zero when we write. A length
-// byte larger than N (a damaged record) reads as N.
+// The field keeps the one rule of a stored text (platform/StoredText): a text longer than N bytes, or one with a
+// control character, is refused with StoredTextError and the field keeps what it held; nothing is ever cut. A
+// number is the exception that keeps its value: a number text longer than N is kept as the number (FitNumberText:
+// its plain text, or rounded to what N characters hold, noted for the user with NoteRoundedNumber), never cut into
+// another number ("0000000050" is "50", not "00000000"; "12.3456789" in 8 is "12.34568", not "12.34567"). While a
+// reader of a file or a database reads (ReadingStoredTexts), a text is taken as it is held and one longer than N
+// keeps its first N bytes, never half a double-byte character, the reader told. Unused bytes are zero when we
+// write. A length byte larger than N (a damaged record) reads as N.
 template <int N>
 struct ShortStr {
     static_assert(N > 0 && N < 256, "a short string holds 1 to 255 bytes");
@@ -38,12 +43,33 @@ struct ShortStr {
             if (const QString number = FitNumberText(text, N, &rounded); !number.isNull()) {
                 if (rounded)
                     NoteRoundedNumber(text, number);
-                bytes = number.toLatin1();
+                return setBytes(number.toLatin1());
             }
+        }
+        if (ReadingStoredTexts::active()) {
+            const bool cut = bytes.size() > N;
+            const bool notHeld = bytes.count('?') != text.count(QLatin1Char('?'));
+            if (cut)
+                bytes = cp932::cutBytes(bytes, N);
+            if (cut || notHeld)
+                ReadingStoredTexts::tell({text, N, cp932::decode(bytes), cut, notHeld ? CharactersNotHeld(text) : QString()});
+        } else if (bytes.size() > N || HasStrayControlCharacter(text) || bytes.count('?') != text.count(QLatin1Char('?'))) {
+            RequireStoredText(text, N); // refused, with its reason
         }
         setBytes(bytes);
     }
 
+    // A list of values or lines joined with tabs or line ends (a memo's lines, a column of averages), as set()
+    // stores a text; WHAT names the field in the refusal ("記事が長すぎます").
+    void setList(const QString &list, const QString &what = {})
+    {
+        if (!ReadingStoredTexts::active())
+            RequireStoredText(list, N, what);
+        set(list);
+    }
+
+    // The bytes of a text as stored (a record image, another field's bytes): at most N of them are kept, never
+    // half a double-byte character.
     void setBytes(const QByteArray &bytes)
     {
         const QByteArray cut = cp932::cutBytes(bytes, N);
@@ -62,6 +88,11 @@ struct ShortStr {
 
     bool operator==(const ShortStr &o) const { return bytes() == o.bytes(); }
 };
+
+// The most bytes of a record's text field of type F (or of each field of an array of them): the length a box or a
+// cell whose text is stored there declares, platform::TextBytes<decltype(TIKongoubutsuKikaku::Koumoku)>.
+template <class F>
+inline constexpr int TextBytes = std::remove_all_extents_t<F>::capacity;
 
 static_assert(sizeof(ShortStr<32>) == 33, "ShortStr must be packed");
 static_assert(sizeof(ShortStr<8>) == 9, "ShortStr must be packed");

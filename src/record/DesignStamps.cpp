@@ -31,14 +31,15 @@ const char *const kKeys[kDesignStepCount] = {
     "MrsPlant",     "SaisyuGenbaHaigoHyo",
 };
 
+// A part of a packed record as its bytes and their number. A number or date in a packed record may stand at any
+// address, so a part is taken by its address as bytes, never bound to a reference of its own type (which would
+// claim an alignment it does not have).
+#define RECORD_PART(part) reinterpret_cast<const char *>(&(part)), sizeof(part)
+
 // The bytes of packed record parts, fed one after another.
 class Feed {
 public:
-    template <typename T>
-    void add(const T &part)
-    {
-        hash_.addData(QByteArrayView(reinterpret_cast<const char *>(&part), qsizetype(sizeof(T))));
-    }
+    void add(const char *bytes, size_t size) { addBytes(bytes, size); }
     void addBytes(const char *bytes, size_t size) { hash_.addData(QByteArrayView(bytes, qsizetype(size))); }
     void addText(const QString &text) { hash_.addData(text.toUtf8()); }
     QByteArray raw() const { return hash_.result(); }
@@ -52,11 +53,7 @@ private:
 class Parts {
 public:
     explicit Parts(const TIPData &d) : base_(reinterpret_cast<const char *>(&d)) {}
-    template <typename T>
-    void add(const T &part)
-    {
-        parts_.push_back({size_t(reinterpret_cast<const char *>(&part) - base_), sizeof(T)});
-    }
+    void add(const char *bytes, size_t size) { parts_.push_back({size_t(bytes - base_), size}); }
     std::vector<TRecordPart> result() const { return parts_; }
 
 private:
@@ -70,86 +67,86 @@ private:
 template <class F>
 void addUnread(F &f, const TIPData &d)
 {
-    f.add(d.KongoubutuName);
-    f.add(d.PrintMei1);
-    f.add(d.PrintMei2);
-    f.add(d.Sakuseibi);
-    f.add(d.Plantmei);
-    f.add(d.Bikou);
-    f.add(d.Kongoubutukikaku);
-    f.add(d.IComPInfo);
-    f.add(d.IHinsituSeinouSikenCheck);
-    f.add(d.IWheelTrackingSikenCheck);
-    f.add(d.IMrsLEAB);
-    f.add(d.IMrsLEAB2);
-    f.add(d.IMrsSIMLEAB);
-    f.add(d.IMrsSIMLEAB2);
-    f.add(d.IZanryuAnteidoHide);
-    f.add(d.ILabelingSikenCheck);
-    f.add(d.ILabeling_Suriheriryo);
-    f.add(d.ILabeling_Kikaku);
-    f.add(d.IWheelTracking_DoutekiAnteido);
-    f.add(d.IWheelTracking_Kikaku);
-    f.add(d.IWheelTracking_KikakuType);
-    f.add(d.IKaiSitsuKonnyuCheck);
-    f.add(d.IKaisituKonnyuSeijo);
-    f.add(d.IExtraSpace1);
-    f.add(d.IExtraSpace2);
-    f.add(d.IChuSyutuRyudo);
-    f.add(d.ISitunaihaigo);
-    f.add(d.IGoseiryudo);
-    f.add(d.IMrsseijo);
-    f.add(d.EtcA);
-    f.add(d.EtcB);
-    f.add(d.EtcC);
-    f.add(d.IPrintSettei);
-    f.add(d.ISuberiTeikouCheck);
-    f.add(d.ISuberiTeikouBPN);
-    f.add(d.ISuberiTeikouKikaku);
-    f.add(d.IKimeHukasaCheck);
-    f.add(d.IKimeHukasaT);
-    f.add(d.IKimeHukasaKikaku);
-    f.add(d.IKantaburoCheck);
-    f.add(d.IKantaburoSonsitu);
-    f.add(d.IKantaburoKikaku);
-    f.add(d.IETCCheck1);
-    f.add(d.IETCShikenName1);
-    f.add(d.IETCShikenData1);
-    f.add(d.IETCShikenKikaku1);
-    f.add(d.IETCCheck2);
-    f.add(d.IETCShikenName2);
-    f.add(d.IETCShikenData2);
-    f.add(d.IETCShikenKikaku2);
-    f.add(d.ITeionKantaburoCheck);
-    f.add(d.IDareCheck);
-    f.add(d.IDareSonsitu1);
-    f.add(d.IDareKikaku1);
-    f.add(d.IDareSonsitu2);
-    f.add(d.IDareKikaku2);
-    f.add(d.ISMANogisuFivePrev);
-    f.add(d.IKaishitsuKoumokuName);
-    f.add(d.ITenkazairyouKoumokuName);
-    f.add(d.ISByFPrev);
-    f.add(d.AtsuKikaku);
-    f.add(d.AtsuKongoOndo);
-    f.add(d.AtsuShimeOndo);
-    f.add(d.IAtsuRetsuBackDataName);
-    f.add(d.IMrs.IKyoSitaiPrint);
+    f.add(RECORD_PART(d.KongoubutuName));
+    f.add(RECORD_PART(d.PrintMei1));
+    f.add(RECORD_PART(d.PrintMei2));
+    f.add(RECORD_PART(d.Sakuseibi));
+    f.add(RECORD_PART(d.Plantmei));
+    f.add(RECORD_PART(d.Bikou));
+    f.add(RECORD_PART(d.Kongoubutukikaku));
+    f.add(RECORD_PART(d.IComPInfo));
+    f.add(RECORD_PART(d.IHinsituSeinouSikenCheck));
+    f.add(RECORD_PART(d.IWheelTrackingSikenCheck));
+    f.add(RECORD_PART(d.IMrsLEAB));
+    f.add(RECORD_PART(d.IMrsLEAB2));
+    f.add(RECORD_PART(d.IMrsSIMLEAB));
+    f.add(RECORD_PART(d.IMrsSIMLEAB2));
+    f.add(RECORD_PART(d.IZanryuAnteidoHide));
+    f.add(RECORD_PART(d.ILabelingSikenCheck));
+    f.add(RECORD_PART(d.ILabeling_Suriheriryo));
+    f.add(RECORD_PART(d.ILabeling_Kikaku));
+    f.add(RECORD_PART(d.IWheelTracking_DoutekiAnteido));
+    f.add(RECORD_PART(d.IWheelTracking_Kikaku));
+    f.add(RECORD_PART(d.IWheelTracking_KikakuType));
+    f.add(RECORD_PART(d.IKaiSitsuKonnyuCheck));
+    f.add(RECORD_PART(d.IKaisituKonnyuSeijo));
+    f.add(RECORD_PART(d.IExtraSpace1));
+    f.add(RECORD_PART(d.IExtraSpace2));
+    f.add(RECORD_PART(d.IChuSyutuRyudo));
+    f.add(RECORD_PART(d.ISitunaihaigo));
+    f.add(RECORD_PART(d.IGoseiryudo));
+    f.add(RECORD_PART(d.IMrsseijo));
+    f.add(RECORD_PART(d.EtcA));
+    f.add(RECORD_PART(d.EtcB));
+    f.add(RECORD_PART(d.EtcC));
+    f.add(RECORD_PART(d.IPrintSettei));
+    f.add(RECORD_PART(d.ISuberiTeikouCheck));
+    f.add(RECORD_PART(d.ISuberiTeikouBPN));
+    f.add(RECORD_PART(d.ISuberiTeikouKikaku));
+    f.add(RECORD_PART(d.IKimeHukasaCheck));
+    f.add(RECORD_PART(d.IKimeHukasaT));
+    f.add(RECORD_PART(d.IKimeHukasaKikaku));
+    f.add(RECORD_PART(d.IKantaburoCheck));
+    f.add(RECORD_PART(d.IKantaburoSonsitu));
+    f.add(RECORD_PART(d.IKantaburoKikaku));
+    f.add(RECORD_PART(d.IETCCheck1));
+    f.add(RECORD_PART(d.IETCShikenName1));
+    f.add(RECORD_PART(d.IETCShikenData1));
+    f.add(RECORD_PART(d.IETCShikenKikaku1));
+    f.add(RECORD_PART(d.IETCCheck2));
+    f.add(RECORD_PART(d.IETCShikenName2));
+    f.add(RECORD_PART(d.IETCShikenData2));
+    f.add(RECORD_PART(d.IETCShikenKikaku2));
+    f.add(RECORD_PART(d.ITeionKantaburoCheck));
+    f.add(RECORD_PART(d.IDareCheck));
+    f.add(RECORD_PART(d.IDareSonsitu1));
+    f.add(RECORD_PART(d.IDareKikaku1));
+    f.add(RECORD_PART(d.IDareSonsitu2));
+    f.add(RECORD_PART(d.IDareKikaku2));
+    f.add(RECORD_PART(d.ISMANogisuFivePrev));
+    f.add(RECORD_PART(d.IKaishitsuKoumokuName));
+    f.add(RECORD_PART(d.ITenkazairyouKoumokuName));
+    f.add(RECORD_PART(d.ISByFPrev));
+    f.add(RECORD_PART(d.AtsuKikaku));
+    f.add(RECORD_PART(d.AtsuKongoOndo));
+    f.add(RECORD_PART(d.AtsuShimeOndo));
+    f.add(RECORD_PART(d.IAtsuRetsuBackDataName));
+    f.add(RECORD_PART(d.IMrs.IKyoSitaiPrint));
     // A re-test of a material with the same values is the same input.
-    f.add(d.AsData.Hiduke);
+    f.add(RECORD_PART(d.AsData.Hiduke));
     for (const auto &m : d.KaiSituData)
-        f.add(m.Hiduke);
-    f.add(d.SaiseiTenkaData.Hiduke);
+        f.add(RECORD_PART(m.Hiduke));
+    f.add(RECORD_PART(d.SaiseiTenkaData.Hiduke));
     for (const auto &m : d.TenkaZairyouData)
-        f.add(m.Hiduke);
+        f.add(RECORD_PART(m.Hiduke));
     for (const auto &m : d.SaikotuData)
-        f.add(m.Hiduke);
+        f.add(RECORD_PART(m.Hiduke));
     for (const auto &m : d.SinkotuData)
-        f.add(m.Hiduke);
+        f.add(RECORD_PART(m.Hiduke));
     for (const auto &m : d.ISikoData)
-        f.add(m.Hiduke);
+        f.add(RECORD_PART(m.Hiduke));
     for (const auto &m : d.GanryoData)
-        f.add(m.Hiduke);
+        f.add(RECORD_PART(m.Hiduke));
 }
 
 // A setting that changes the figures of a step and of every step after it, and how the calculations take it: a
@@ -214,11 +211,7 @@ void addSettings(Feed &f, TDesignStep step)
 // The bytes of packed record parts, kept one after another.
 class Bytes {
 public:
-    template <typename T>
-    void add(const T &part)
-    {
-        bytes_.append(reinterpret_cast<const char *>(&part), qsizetype(sizeof(T)));
-    }
+    void add(const char *bytes, size_t size) { bytes_.append(bytes, qsizetype(size)); }
     const QByteArray &result() const { return bytes_; }
 
 private:
@@ -229,7 +222,7 @@ template <class F>
 void addMarshallSeries(F &f, const TIMrs &m, int from, int to)
 {
     for (int s = from; s <= to; ++s)
-        f.add(m.IMrsData[s]);
+        f.add(RECORD_PART(m.IMrsData[s]));
 }
 
 // What step stores, as the steps after it read it: its results, the entries of its window that its computation
@@ -239,78 +232,78 @@ void addResults(F &f, const TIPData &d, TDesignStep step)
 {
     const TIMrs &m = d.IMrs;
     switch (step) {
-    case TDesignStep::Mokuhyoryudo: f.add(d.IMokuhyoRyudo); break;
+    case TDesignStep::Mokuhyoryudo: f.add(RECORD_PART(d.IMokuhyoRyudo)); break;
     case TDesignStep::KotuHaigo:
-        f.add(d.IKotuhaigo);
-        f.add(d.INarabekaeCheck);
-        f.add(d.IRyudoJyogai);
+        f.add(RECORD_PART(d.IKotuhaigo));
+        f.add(RECORD_PART(d.INarabekaeCheck));
+        f.add(RECORD_PART(d.IRyudoJyogai));
         break;
-    case TDesignStep::Hijyuhosei: f.add(d.IHijyuHosei); break;
-    case TDesignStep::SaiTenkaryo: f.add(d.ISaitenkaryo); break;
+    case TDesignStep::Hijyuhosei: f.add(RECORD_PART(d.IHijyuHosei)); break;
+    case TDesignStep::SaiTenkaryo: f.add(RECORD_PART(d.ISaitenkaryo)); break;
     case TDesignStep::SinAsRyo:
-        f.add(d.ISinAsRyo);
-        f.add(d.ITenkaZairyoSoto);
-        f.add(d.ITenkazairyoPer);
+        f.add(RECORD_PART(d.ISinAsRyo));
+        f.add(RECORD_PART(d.ITenkaZairyoSoto));
+        f.add(RECORD_PART(d.ITenkazairyoPer));
         break;
-    case TDesignStep::Saiyohijyu: f.add(d.ISaiyoHijyu); break;
+    case TDesignStep::Saiyohijyu: f.add(RECORD_PART(d.ISaiyoHijyu)); break;
     case TDesignStep::RironMax:
-        f.add(d.IRironMax);
-        f.add(d.GanryoAtaiCut);
-        f.add(d.GanryoFASet);
-        f.add(d.IGanryoFASetValue);
+        f.add(RECORD_PART(d.IRironMax));
+        f.add(RECORD_PART(d.GanryoAtaiCut));
+        f.add(RECORD_PART(d.GanryoFASet));
+        f.add(RECORD_PART(d.IGanryoFASetValue));
         break;
     case TDesignStep::Mrs:
         // The header of the test is the lab series' (the windows of the later series show it as it stands).
-        f.add(m.IKongoNendo);
-        f.add(m.ISimekatameNendo);
-        f.add(m.IKongoOndo);
-        f.add(m.ISimekatameOndo);
-        f.add(m.IKongoSetteiOndo);
-        f.add(m.ISimeSetteiOndo);
-        f.add(m.ISimekatameKaisu);
-        f.add(m.ISikenOndo);
-        f.add(m.IAsHijyu);
-        f.add(m.IRikikei[0]);
-        f.add(m.ISimName);
-        f.add(m.INogisu);
-        f.add(m.IAnteidoKeisanFlg);
+        f.add(RECORD_PART(m.IKongoNendo));
+        f.add(RECORD_PART(m.ISimekatameNendo));
+        f.add(RECORD_PART(m.IKongoOndo));
+        f.add(RECORD_PART(m.ISimekatameOndo));
+        f.add(RECORD_PART(m.IKongoSetteiOndo));
+        f.add(RECORD_PART(m.ISimeSetteiOndo));
+        f.add(RECORD_PART(m.ISimekatameKaisu));
+        f.add(RECORD_PART(m.ISikenOndo));
+        f.add(RECORD_PART(m.IAsHijyu));
+        f.add(RECORD_PART(m.IRikikei[0]));
+        f.add(RECORD_PART(m.ISimName));
+        f.add(RECORD_PART(m.INogisu));
+        f.add(RECORD_PART(m.IAnteidoKeisanFlg));
         addMarshallSeries(f, m, 0, 8);
-        f.add(m.IMrsData[13]);
-        f.add(d.isimekatamekaisu);
-        f.add(d.ISimData);
+        f.add(RECORD_PART(m.IMrsData[13]));
+        f.add(RECORD_PART(d.isimekatamekaisu));
+        f.add(RECORD_PART(d.ISimData));
         break;
     case TDesignStep::MrsZuhyo:
-        f.add(d.IMrsZuhyo);
-        f.add(d.IMrsGraphYRangeMax);
-        f.add(d.IMrsGraphYRangeMin);
-        f.add(d.IMrsGraphYRangeCheck);
+        f.add(RECORD_PART(d.IMrsZuhyo));
+        f.add(RECORD_PART(d.IMrsGraphYRangeMax));
+        f.add(RECORD_PART(d.IMrsGraphYRangeMin));
+        f.add(RECORD_PART(d.IMrsGraphYRangeCheck));
         break;
-    case TDesignStep::SetAsKotuHaigo: f.add(d.ISetASKotuhaigo); break;
-    case TDesignStep::Situnai: f.add(d.ISitunai); break;
+    case TDesignStep::SetAsKotuHaigo: f.add(RECORD_PART(d.ISetASKotuhaigo)); break;
+    case TDesignStep::Situnai: f.add(RECORD_PART(d.ISitunai)); break;
     case TDesignStep::MrsSetAs:
         addMarshallSeries(f, m, 9, 10);
-        f.add(m.ISitunaiZanAntei);
+        f.add(RECORD_PART(m.ISitunaiZanAntei));
         break;
     case TDesignStep::GenbaHaigoSiken:
-        f.add(d.IGenbaHaigo);
-        f.add(d.IHotBinRyudo);
-        f.add(d.IHotbinSaikotuTougou);
+        f.add(RECORD_PART(d.IGenbaHaigo));
+        f.add(RECORD_PART(d.IHotBinRyudo));
+        f.add(RECORD_PART(d.IHotbinSaikotuTougou));
         break;
     case TDesignStep::GenbaHaigoHyo:
-        f.add(d.IGenbaHaigoHyo[0]);
-        f.add(d.IKeiryoJun);
-        f.add(d.KirokuMoji);
+        f.add(RECORD_PART(d.IGenbaHaigoHyo[0]));
+        f.add(RECORD_PART(d.IKeiryoJun));
+        f.add(RECORD_PART(d.KirokuMoji));
         break;
-    case TDesignStep::SikenneriChusyutu: f.add(d.ISikenNeriChuSyutu); break;
+    case TDesignStep::SikenneriChusyutu: f.add(RECORD_PART(d.ISikenNeriChuSyutu)); break;
     case TDesignStep::MrsPlant:
-        f.add(m.IRikikei[1]);
+        f.add(RECORD_PART(m.IRikikei[1]));
         addMarshallSeries(f, m, 11, 12);
-        f.add(m.IPlantZanAntei);
+        f.add(RECORD_PART(m.IPlantZanAntei));
         break;
     case TDesignStep::SaisyuGenbaHaigoHyo:
-        f.add(d.IGenbaHaigoHyo[1]);
-        f.add(d.ISaisyuGenbaHaigoCheck);
-        f.add(d.IGenbaHaigoSiken);
+        f.add(RECORD_PART(d.IGenbaHaigoHyo[1]));
+        f.add(RECORD_PART(d.ISaisyuGenbaHaigoCheck));
+        f.add(RECORD_PART(d.IGenbaHaigoSiken));
         break;
     }
 }
@@ -325,30 +318,30 @@ constexpr TDesignStep kFirstPlantReader = TDesignStep::Mrs;
 // gradation 規格, and from the blend on each material slot's name and gradation.
 void addEarlyInputs(Feed &f, const TIPData &d, TDesignStep step)
 {
-    f.add(d.MainRyudo);
+    f.add(RECORD_PART(d.MainRyudo));
     if (step < TDesignStep::KotuHaigo)
         return;
-    f.add(d.AsKikaku.AsfaltName);
+    f.add(RECORD_PART(d.AsKikaku.AsfaltName));
     for (int i = 0; i < 3; ++i)
-        f.add(d.KaisituKikaku[i].kaisituName);
-    f.add(d.SaiseiTenkaKikaku.TenkaName);
+        f.add(RECORD_PART(d.KaisituKikaku[i].kaisituName));
+    f.add(RECORD_PART(d.SaiseiTenkaKikaku.TenkaName));
     for (int i = 0; i < 3; ++i)
-        f.add(d.TenkaZairyouKikaku[i].ZairyoName);
+        f.add(RECORD_PART(d.TenkaZairyouKikaku[i].ZairyoName));
     for (int i = 0; i < 2; ++i) {
-        f.add(d.SaikotuKikaku[i].SaikotuName);
-        f.add(d.SaikotuData[i].Ryudo);
+        f.add(RECORD_PART(d.SaikotuKikaku[i].SaikotuName));
+        f.add(RECORD_PART(d.SaikotuData[i].Ryudo));
     }
     for (int i = 0; i < 7; ++i) {
-        f.add(d.SinkotuKikaku[i].SinkotuName);
-        f.add(d.SinkotuData[i].Ryudo);
+        f.add(RECORD_PART(d.SinkotuKikaku[i].SinkotuName));
+        f.add(RECORD_PART(d.SinkotuData[i].Ryudo));
     }
     for (int i = 0; i < 2; ++i) {
-        f.add(d.IsikoKikaku[i].ISikoName);
-        f.add(d.ISikoData[i].Ryudo);
+        f.add(RECORD_PART(d.IsikoKikaku[i].ISikoName));
+        f.add(RECORD_PART(d.ISikoData[i].Ryudo));
     }
     for (int i = 0; i < 3; ++i) {
-        f.add(d.GanryoKikaku[i].GanryoName);
-        f.add(d.GanryoData[i].Ryudo);
+        f.add(RECORD_PART(d.GanryoKikaku[i].GanryoName));
+        f.add(RECORD_PART(d.GanryoData[i].Ryudo));
     }
 }
 
@@ -373,7 +366,7 @@ const Layout &layout()
         addUnread(unread, *d);
         out.unread = unread.result();
         Parts plant(*d);
-        plant.add(d->Plant);
+        plant.add(RECORD_PART(d->Plant));
         out.plant = plant.result().front();
         return out;
     }();
@@ -445,7 +438,7 @@ std::array<QString, kDesignStepCount> DesignStepInputFingerprints(const TIPData 
         zero(*rest, {l.plant});
         for (const auto &parts : l.steps)
             zero(*rest, parts);
-        common.add(*rest);
+        common.add(RECORD_PART(*rest));
     }
     const auto bytes = [&kept](Feed &f, const TRecordPart &p) {
         f.addBytes(reinterpret_cast<const char *>(&kept) + p.offset, p.size);
@@ -485,11 +478,11 @@ QString DesignStepDecisionFingerprint(const TIPData &d, TDesignStep step)
     Feed f;
     const TIMrs &m = d.IMrs;
     switch (step) {
-    case TDesignStep::Mrs: f.add(d.ISinAsRyo.ISaiAsUti); break;
-    case TDesignStep::MrsSetAs: f.add(d.ISitunai.IAsRyo); break;
+    case TDesignStep::Mrs: f.add(RECORD_PART(d.ISinAsRyo.ISaiAsUti)); break;
+    case TDesignStep::MrsSetAs: f.add(RECORD_PART(d.ISitunai.IAsRyo)); break;
     case TDesignStep::MrsPlant:
-        f.add(m.IMrsData[11].IAsRyo);
-        f.add(m.IMrsData[12].IAsRyo);
+        f.add(RECORD_PART(m.IMrsData[11].IAsRyo));
+        f.add(RECORD_PART(m.IMrsData[12].IAsRyo));
         break;
     default: return {};
     }
@@ -660,3 +653,5 @@ QByteArray DesignStateOf(const TIPData &d)
     return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(&d), qsizetype(sizeof(TIPData))),
                                     QCryptographicHash::Sha1);
 }
+
+#undef RECORD_PART

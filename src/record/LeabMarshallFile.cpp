@@ -4,6 +4,7 @@
 #include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
 #include "record/MixFileValues.h"
+#include "platform/StoredText.h"
 
 const QString kLeabMarshallExtension = QStringLiteral(".XGol");
 
@@ -72,6 +73,8 @@ void WriteLeabMarshallDocument(const TIMrsLEAB &leab, platform::XmlDocument &doc
 
 bool ReadLeabMarshallDocument(TIMrsLEAB &leab, const platform::XmlDocument &doc)
 {
+    // The texts are read as the file holds them; one its field cannot hold whole is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = leabfile::Root(doc, kMarshallRoot);
     if (root.isNull())
         return false;

@@ -4,6 +4,7 @@
 #include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
 #include "record/MixFileValues.h"
+#include "platform/StoredText.h"
 
 using namespace mixdata;
 
@@ -48,6 +49,8 @@ void WriteLeabOverviewDocument(const TIMrsLEAB2 &leab, platform::XmlDocument &do
 
 bool ReadLeabOverviewDocument(TIMrsLEAB2 &leab, const platform::XmlDocument &doc)
 {
+    // The texts are read as the file holds them; one its field cannot hold whole is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = leabfile::Root(doc, kOverviewRoot);
     if (root.isNull())
         return false;

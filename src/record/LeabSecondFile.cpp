@@ -4,6 +4,7 @@
 #include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
 #include "record/MixFileValues.h"
+#include "platform/StoredText.h"
 
 using namespace mixdata;
 
@@ -90,6 +91,8 @@ void WriteLeabSecondDocument(const TIMrsLEAB2 &leab, platform::XmlDocument &doc)
 
 bool ReadLeabSecondDocument(TIMrsLEAB2 &leab, const platform::XmlDocument &doc)
 {
+    // The texts are read as the file holds them; one its field cannot hold whole is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = leabfile::Root(doc, kSecondRoot);
     if (root.isNull())
         return false;

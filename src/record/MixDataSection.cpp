@@ -1,5 +1,6 @@
 #include "record/MixDataSection.h"
 
+#include "platform/StoredText.h"
 #include "record/MixDataBlocks.h"
 #include "record/TIPData.h"
 
@@ -15,6 +16,8 @@ void HaigoDataSaveToXML(const TIPData &data, QDomElement Node)
 
 void HaigouDataLoadToXML(TIPData &data, QDomElement Node)
 {
+    // The texts are read as the file holds them; one its field cannot hold whole is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     LoadBlendBlocks(data, Node);
     LoadDensityBlocks(data, Node);
     LoadMarshallBlocks(data, Node);

@@ -7,8 +7,12 @@
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/Cp932.h"
+#include "platform/FileCall.h"
+#include "platform/FolderEntries.h"
 #include "platform/NumberInput.h"
+#include "platform/RegularFile.h"
 #include "platform/ShortStr.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "record/DesignStamps.h"
 #include "record/MixDataSection.h"
@@ -25,22 +29,18 @@ const QString kExtension = QStringLiteral(".XGoz");
 QString numbered(const char *base, int n) { return QString::fromUtf8(base) + QString::number(n); }
 
 // The text of element name under root into field. One longer than the field (a file of another program) keeps as
-// much as the field holds, never half a double-byte character, and is said after the command with its length and
-// the field's: nothing is cut without a word, and the file stays as it is until the mix is saved.
+// much as the field holds, never half a double-byte character, and a character the field cannot hold (half a
+// character of a damaged file) is kept as "?": either is said after the command, naming the element, its length
+// and the field's; nothing is changed without a word, and the file stays as it is until the mix is saved.
 template <int N>
 void readFieldText(platform::ShortStr<N> &field, const QDomElement &root, const QString &name)
 {
-    const QString text = GetChildText(root, name);
-    field = text;
-    const qsizetype bytes = platform::cp932::encode(text).size();
-    if (bytes > N)
-        platform::NoteAfterCommand(QStringLiteral("合材データ「%1」の%2は%3文字（%4バイト）あり、記録できる%5バイトを超えているため、"
-                                                  "先頭の%6文字だけを読み込みました。ファイルは変更していません。")
-                                       .arg(GetChildText(root, QStringLiteral("データ名")), name)
-                                       .arg(text.size())
-                                       .arg(bytes)
-                                       .arg(N)
-                                       .arg(field.str().size()));
+    const platform::ReadingStoredTexts reading([&](const platform::ReadingStoredTexts::Change &change) {
+        platform::NoteAfterCommand(platform::ReadingStoredTexts::noteOf(
+                                       change, QStringLiteral("合材データ「%1」の%2").arg(GetChildText(root, QStringLiteral("データ名")), name)) +
+                                   QStringLiteral("ファイルは変更していません。"));
+    });
+    field = GetChildText(root, name);
 }
 
 // The section named name directly under the root; null when the file has none.
@@ -115,6 +115,14 @@ void ReadMixDocument(TIPData &data, platform::XmlDocument &doc)
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kRoot)
         throw MixFileError(QStringLiteral("配合設計書のファイルではありません。"));
+    // Every text of the file is read as the file holds it; one its field cannot hold whole is said.
+    const platform::ReadingStoredTexts reading([&root](const platform::ReadingStoredTexts::Change &change) {
+        platform::NoteAfterCommand(
+            platform::ReadingStoredTexts::noteOf(change, QStringLiteral("合材データ「%1」の「%2」")
+                                                             .arg(GetChildText(root, QStringLiteral("データ名")),
+                                                                  platform::ValueForMessage(change.text))) +
+            QStringLiteral("ファイルは変更していません。"));
+    });
 
     readFieldText(data.KongoubutuName, root, QStringLiteral("データ名"));
     readFieldText(data.PrintMei1, root, QStringLiteral("印刷名1"));
@@ -184,13 +192,10 @@ void ReadMixDocument(TIPData &data, platform::XmlDocument &doc)
 QStringList ListNamesWithExtension(const QString &folder, const QString &extension)
 {
     QStringList names;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return names;
-    const QStringList entries =
-        dir.entryList({QStringLiteral("*") + extension},
-                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = platform::folderEntries(
+        folder, {QStringLiteral("*") + extension},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name | QDir::IgnoreCase);
     // Only the names the readers accept: a file such as ".XGoz" names no mix.
     for (const QString &entry : entries)
         if (const QString name = entry.chopped(extension.size()); IsValidDataFileName(name))

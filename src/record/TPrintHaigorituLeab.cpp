@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabFileParts.h"
 #include "record/LeabMarshallFile.h"
@@ -42,6 +43,8 @@ void getFile(const QString &name, const QString &extension, R &record,
         return;
     platform::XmlDocument doc;
     doc.loadOrThrow(file);
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     if (!read(record, doc))
         throw platform::XmlError(QStringLiteral("%1: このファイルの種類のデータではありません。").arg(file));
 }

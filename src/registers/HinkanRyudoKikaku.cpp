@@ -120,8 +120,9 @@ void TRyudoKikaku::Clear()
     kikakuti.clear();
 }
 
-bool TRyudoKikaku::GetData2(const QString &S)
+bool TRyudoKikaku::GetData2(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from RYUDOKIKAKU where KIKAKUMEI=:A"));
@@ -136,8 +137,9 @@ bool TRyudoKikaku::GetData2(const QString &S)
     return true;
 }
 
-bool TRyudoKikaku::Exists(const QString &S)
+bool TRyudoKikaku::Exists(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select ID from RYUDOKIKAKU where KIKAKUMEI=:A"));
@@ -146,8 +148,9 @@ bool TRyudoKikaku::Exists(const QString &S)
     return !q.eof();
 }
 
-void TRyudoKikaku::PutData2(const QString &S)
+void TRyudoKikaku::PutData2(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     RequireStoredName(QStringLiteral("粒度規格名"), S, decltype(RyudokikakuName)::capacity);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
@@ -169,19 +172,14 @@ void TRyudoKikaku::PutData2(const QString &S)
     });
 }
 
-void TRyudoKikaku::DeleteData(const QString &S)
+bool TRyudoKikaku::DeleteData(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
+    if (S.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from Ryudokikaku where KIKAKUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    if (q.eof())
-        return;
-    id_ = int(q.fieldInteger(QStringLiteral("ID")));
-    q.setSql(QStringLiteral("delete from Ryudokikaku where ID=:A"));
-    q.setInteger(QStringLiteral("A"), id_);
-    q.execSql();
+    return DeleteRows(*db, QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI=:A"),
+                      [&S](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
 }
 
 void TRyudoKikaku::KikakuList(QStringList &SL)

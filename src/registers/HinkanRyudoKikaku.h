@@ -31,8 +31,9 @@ public:
     void PutData2(const QString &S);
     // True when a row named S exists.
     bool Exists(const QString &S);
-    // Deletes the row of the record's name (callers pass that same name).
-    void DeleteData(const QString &S);
+    // Deletes the row of the name S (by its key, without the blanks at its ends, as every operation here takes a
+    // name); false when there is none.
+    bool DeleteData(const QString &S);
     // The names, those beginning with a bracketed integer first in increasing number ("[0]標準" first), the
     // others after them in name order.
     void KikakuList(QStringList &SL);

@@ -11,7 +11,7 @@ public:
     uAsfaltUnit::TAllData IAs{};
 
     // Deletes every test of S; the material's XML file stays.
-    void DeleteAllData(const QString &S) { deleteAllData(S); }
+    bool DeleteAllData(const QString &S) { return deleteAllData(S); }
     void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
     void SaveToXML(QDomElement &ND) { fillXml(ND); }
 

@@ -7,6 +7,7 @@
 #include "core/OverwriteQuestion.h"
 #include "core/StoredName.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 #include "registers/TGozaiDef.h"
 
 namespace {
@@ -108,6 +109,8 @@ bool TConverter::GetInjiGozaiData(const QString &HNO, const QString &DBPath)
     if (q.eof())
         return false;
     TGouzaiSim &s = GouzaiSim;
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     s.HNO = q.fieldString(QStringLiteral("HNO"));
     for (auto &[column, field] : textColumns(s))
         *field = q.fieldString(column);

@@ -14,6 +14,7 @@
 #include "core/TextHelpers.h"
 #include "core/VolumetricRules.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TPlant.h"
 #include "registers/TTourokuSiryou.h"
@@ -116,8 +117,9 @@ void TGozaiDef::GetData()
     }
 }
 
-void TGozaiDef::GetData2(const QString &S)
+void TGozaiDef::GetData2(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     TGouzaiD &g = GouzaiData;
     clearAdditives(g);
     const TGouzaiD names = g;
@@ -130,6 +132,8 @@ void TGozaiDef::GetData2(const QString &S)
 
 bool TGozaiDef::PutData()
 {
+    // The row is keyed by the product's one key: its name without the blanks at its ends.
+    GouzaiData.GozaiName = StoredNameOf(GouzaiData.GozaiName.str());
     const TGouzaiD &g = GouzaiData;
     const std::pair<bool, const char *> checks[] = {
         {g.GozaiName.isEmpty(), "合材名を選択してください。"},
@@ -195,8 +199,9 @@ QString HotBinTableImpossible(const TGouzaiD &g)
     return VolumetricRules::Ratios(table + QStringLiteral("（全配合率）"), totals);
 }
 
-bool TGozaiDef::PutData(const QString &Name)
+bool TGozaiDef::PutData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
     RequireStoredName(QStringLiteral("合材名"), Name, decltype(TGouzaiD::GozaiName)::capacity);
     GouzaiData.GozaiName = Name;
     return PutData();
@@ -231,12 +236,14 @@ void TGozaiDef::MakeList(QStringList &SL)
     productNames(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU order by GOUZAIMEI"), SL);
 }
 
-void TGozaiDef::DeleteData()
+bool TGozaiDef::DeleteData()
 {
+    const QString name = StoredNameOf(GouzaiData.GozaiName.str());
+    if (name.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("delete from GOUZAITOUROKU where GOUZAIMEI=:A"));
-    db->Query.setString(QStringLiteral("A"), GouzaiData.GozaiName.str());
-    db->Query.execSql();
+    return DeleteRows(*db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),
+                      [&name](platform::Query &q) { q.setString(QStringLiteral("A"), name); });
 }
 
 void TGozaiDef::GetRyudoKikaku()
@@ -279,6 +286,7 @@ void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
     auto db = openOffset(SName, HName);
     platform::Query &q = db->Query;
     if (!q.eof()) {
+        const platform::ReadingStoredTexts reading; // the row as the database holds it
         OffsetName = q.fieldString(QStringLiteral("NAME"));
         OffsetHoukou = q.fieldString(QStringLiteral("HOUKOU"));
         OffsetX = q.fieldString(QStringLiteral("X"));
@@ -318,6 +326,8 @@ bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGou
     q.open();
     if (q.eof())
         return false;
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     g.GozaiName = q.fieldString(QStringLiteral("GOUZAIMEI"));
     g.PrintName = q.fieldString(QStringLiteral("PRINTMEI"));
     g.RyudoKIkakumei = q.fieldString(QStringLiteral("RYUDOKIKAKU"));

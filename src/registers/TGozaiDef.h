@@ -46,8 +46,8 @@ public:
     void GetGouzaimei(QStringList &SL);
     // The product names in name order, leaving out those IsInjiMojiName excludes (the chooser's list).
     void MakeList(QStringList &SL);
-    // Deletes the row of GozaiName; no question.
-    void DeleteData();
+    // Deletes the row of GozaiName (by its key, without the blanks at its ends); no question. False when there is none.
+    bool DeleteData();
     // FKikaku := the bands of the quality-control 粒度規格 RyudoKIkakumei (all empty when it is not registered).
     void GetRyudoKikaku();
     // GOUZAINARABI: name S at position ID (moved when the name is there already).

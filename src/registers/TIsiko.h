@@ -9,7 +9,7 @@ public:
 
     uIsikoUnit::TAllData TAll{};
 
-    void DeleteAllData(const QString &S) { deleteAllData(S); }
+    bool DeleteAllData(const QString &S) { return deleteAllData(S); }
     bool HinkanZairyouCheck(const QString &S) { return hinkanZairyouCheck(S); }
     void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
     void SaveToXML(QDomElement &ND) { fillXml(ND); }

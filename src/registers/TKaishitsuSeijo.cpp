@@ -16,10 +16,7 @@ TKaishitsuSeijo::TKaishitsuSeijo(QObject *owner) : QObject(owner)
     dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("KAISITUSEIJYOU"));
 }
 
-QString TKaishitsuSeijo::StoredName(const QString &Name)
-{
-    return platform::ShortStr<128>(StoredNameOf(Name)).str();
-}
+QString TKaishitsuSeijo::StoredName(const QString &Name) { return StoredNameOf(Name); }
 
 void TKaishitsuSeijo::Clear() { Seijyo = TISeijyo{}; }
 
@@ -88,15 +85,14 @@ void TKaishitsuSeijo::MakeList(QStringList &List)
     FreeDBConnection(db);
 }
 
-void TKaishitsuSeijo::DelData(const QString &Name)
+bool TKaishitsuSeijo::DelData(const QString &Name)
 {
     const QString key = StoredName(Name);
     if (key.isEmpty())
-        return;
+        return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from KAISITUSEIJYOU where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), key);
-    q.execSql();
+    const bool found = DeleteRows(*db, QStringLiteral("KAISITUSEIJYOU"), QStringLiteral("ZAIRYONAME=:A"),
+                                  [&key](platform::Query &q) { q.setString(QStringLiteral("A"), key); });
     FreeDBConnection(db);
+    return found;
 }

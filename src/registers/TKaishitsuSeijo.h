@@ -32,10 +32,10 @@ public:
     bool PutData(const QString &Name);
     // The distinct names of the table, in the order the database gives them.
     void MakeList(QStringList &List);
-    // Deletes the row of Name; nothing for an empty Name.
-    void DelData(const QString &Name);
+    // Deletes the row of Name's key (StoredName); false when there is none or Name is empty.
+    bool DelData(const QString &Name);
 
-    // A name as the register stores it: without the blanks at its ends, cut to 128 bytes (PutData refuses a longer
-    // one).
+    // The one key of a name, whichever operation takes it: without the blanks at its ends (PutData refuses one longer
+    // than its field).
     static QString StoredName(const QString &Name);
 };

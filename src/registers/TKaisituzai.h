@@ -9,7 +9,7 @@ public:
 
     uKaisituUnit::TAllData IKai{};
 
-    void DelZairyo(const QString &S) { deleteAllData(S); }
+    bool DelZairyo(const QString &S) { return deleteAllData(S); }
     void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
     void SaveToXML(QDomElement &ND) { fillXml(ND); }
 

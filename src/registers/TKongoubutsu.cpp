@@ -7,9 +7,12 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
+#include "core/StoredName.h"
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -76,9 +79,11 @@ QString TKongoubutsu::DateText(platform::TDateTime Date)
 QString TKongoubutsu::FileOf(const QString &Name)
 {
     XMLPathName = GetMixDataFolder();
-    if (!IsValidDataFileName(Name))
+    // The one key of an additive, whichever operation names it: the name without the blanks at its ends.
+    const QString key = StoredNameOf(Name);
+    if (!IsValidDataFileName(key))
         return {};
-    return XMLPathName + Name + kExtension;
+    return XMLPathName + key + kExtension;
 }
 
 void TKongoubutsu::Clear() { IKongoubutsu = TIKongoubutsu{}; }
@@ -87,12 +92,9 @@ void TKongoubutsu::MakeList(QStringList &List)
 {
     List.clear();
     XMLPathName = GetMixDataFolder();
-    const QDir dir(XMLPathName);
-    if (!dir.exists())
-        return;
     const QStringList entries =
-        dir.entryList({QStringLiteral("*") + kExtension}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+        platform::folderEntries(XMLPathName, {QStringLiteral("*") + kExtension},
+                                QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
         List << entry.chopped(kExtension.size());
 }
@@ -174,6 +176,8 @@ bool TKongoubutsu::GetXMLDataFile(const QString &Path, platform::TDateTime Date)
     platform::XmlDocument doc;
     doc.loadOrThrow(Path);
     const QDomElement root = additiveRoot(doc, Path);
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
 
     TIKongoubutsu r{};
     TIKongoubutsuKikaku &k = r.IKikaku;
@@ -215,7 +219,7 @@ bool TKongoubutsu::GetXMLDataFile(const QString &Path, platform::TDateTime Date)
 bool TKongoubutsu::DeleteData()
 {
     const QString path = FileOf(IKongoubutsu.IKikaku.ZairyoName.str());
-    return !path.isEmpty() && QFile::remove(path);
+    return !path.isEmpty() && platform::removeFile(path);
 }
 
 TKongoubutsu::DeleteResult TKongoubutsu::DeleteOneData()

@@ -12,7 +12,9 @@
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -56,8 +58,10 @@ const KongouBuiltIn kKongouBuiltIns[12] = {
 };
 
 // The file of a 規格 name, or "" when the name cannot be a file name in the data folder.
-QString fileOf(const QString &name)
+// The file of a 規格, named by its one key: the name without the blanks at its ends.
+QString fileOf(const QString &typedName)
 {
+    const QString name = StoredNameOf(typedName);
     if (!IsValidDataFileName(name))
         return {};
     return GetMixDataFolder() + name + kKongouExtension;
@@ -82,13 +86,10 @@ TKongoukikaku::TKongoukikaku(QObject *owner) : QObject(owner)
 QStringList TKongoukikaku::MakeListXML()
 {
     QStringList names;
-    const QDir dir(GetMixDataFolder());
-    if (!dir.exists())
-        return names;
-    const QStringList entries =
-        dir.entryList({QStringLiteral("*") + kKongouExtension},
-                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = platform::folderEntries(
+        GetMixDataFolder(), {QStringLiteral("*") + kKongouExtension},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
         if (const QString name = entry.chopped(kKongouExtension.size()); IsValidDataFileName(name))
             names << name;
@@ -162,8 +163,9 @@ void TKongoukikaku::Clear()
         cell.clear();
 }
 
-void TKongoukikaku::GetData(const QString &Name)
+void TKongoukikaku::GetData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
     if (Name.isEmpty())
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
@@ -176,13 +178,17 @@ void TKongoukikaku::GetData(const QString &Name)
     FreeDBConnection(db);
 }
 
-bool TKongoukikaku::PutData(const QString &Name)
+bool TKongoukikaku::PutData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
     if (Name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return false;
     }
     RequireStoredName(QStringLiteral("混合物規格名"), Name, decltype(TIKongoukikaku::KikakuName)::capacity);
+    // The row and the record hold the one key of the name.
+    if (StoredNameOf(kikaku.KikakuName.str()) == Name)
+        kikaku.KikakuName = Name;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("KONGOUKIKAKU"), [&] {
@@ -216,7 +222,7 @@ void TKongoukikaku::MakeList(QStringList &List)
 bool TKongoukikaku::GetDataFlg(const QString &Name)
 {
     const QString file = fileOf(Name);
-    return !file.isEmpty() && QFileInfo::exists(file);
+    return !file.isEmpty() && platform::existsAt(file);
 }
 
 void TKongoukikaku::AllXMLData()
@@ -236,20 +242,23 @@ void TKongoukikaku::AllXMLData()
 bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
 {
     const QString file = fileOf(Name);
-    if (file.isEmpty() || !QFile::remove(file))
+    if (file.isEmpty() || !platform::removeFile(file))
         return false;
     platform::Dialogs::beep();
     platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
     return true;
 }
 
-void TKongoukikaku::DeleteAllData(const QString &Name)
+bool TKongoukikaku::DeleteAllData(const QString &typedName)
 {
+    const QString Name = StoredNameOf(typedName);
+    if (Name.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from KONGOUKIKAKU where ZAIRYONAME=:A"));
-    db->Query.setString(QStringLiteral("A"), Name);
-    db->Query.execSql();
+    const bool found = DeleteRows(*db, QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME=:A"),
+                                  [&Name](platform::Query &q) { q.setString(QStringLiteral("A"), Name); });
     FreeDBConnection(db);
+    return found;
 }
 
 void TKongoukikaku::XmlGetData(const QString &FName)
@@ -262,6 +271,8 @@ void TKongoukikaku::XmlGetData(const QString &FName)
     // A file of another kind under this extension is no 規格: it is not read into the record.
     if (doc.documentElement().tagName() != kKongouRoot)
         return;
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     LoadFromXML(doc.documentElement());
 }
 

@@ -41,8 +41,9 @@ public:
     // Deletes the file of Name; on success beeps and shows "ファイルは削除されました。" and returns true; a file
     // that is missing or cannot be deleted gives false with no message. The table row stays.
     bool DeleteAllDataXML(const QString &Name);
-    // Deletes the row named Name.
-    void DeleteAllData(const QString &Name);
+    // Deletes the row named Name (by its key, without the blanks at its ends, as every operation here takes a
+    // name, its file too); false when there is none.
+    bool DeleteAllData(const QString &Name);
 
     // True when the mix data folder holds no 規格 file of "[0]標準".
     bool CheckDataKongou();

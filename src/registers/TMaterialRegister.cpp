@@ -14,6 +14,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "registers/MaterialFileName.h"
 #include "registers/RegisterSaveNotice.h"
@@ -65,7 +66,7 @@ void TMaterialRegister::MakeList(QStringList &TS) { makeList(TS, std::nullopt); 
 
 void TMaterialRegister::MakeZList(QStringList &TS) { makeZList(TS, std::nullopt); }
 
-void TMaterialRegister::DeleteOneData(const QString &S, const QString &DStr) { deleteOneData(S, DStr, std::nullopt); }
+bool TMaterialRegister::DeleteOneData(const QString &S, const QString &DStr) { return deleteOneData(S, DStr, std::nullopt); }
 
 QString TMaterialRegister::selectOneSql(std::optional<int> kind) const
 {
@@ -75,8 +76,9 @@ QString TMaterialRegister::selectOneSql(std::optional<int> kind) const
     return sql;
 }
 
-void TMaterialRegister::getData(const QString &S, const QString &DStr, std::optional<int> kind)
+void TMaterialRegister::getData(const QString &typedName, const QString &DStr, std::optional<int> kind)
 {
+    const QString S = keyOf(typedName);
     if (S.isEmpty() || DStr.isEmpty())
         return;
     const TDateTime day = testDay(DStr);
@@ -105,6 +107,8 @@ void TMaterialRegister::getData(const QString &S, const QString &DStr, std::opti
     // name and day), never what the previous material left there.
     const QByteArray blob = q.fieldBlob(QStringLiteral("DATA"));
     setRecordBytes(QByteArray());
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     recordName() = q.fieldString(QStringLiteral("ZAIRYONAME"));
     setRecordDate(wholeDay(q.fieldDateTime(QStringLiteral("SHIKENBI"))));
     std::memcpy(record_, blob.constData(), std::min<size_t>(size_t(blob.size()), size_t(recordSize_)));
@@ -117,7 +121,7 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
     // The record is keyed by its name as stored, whatever path filled it (a window, a mix file, a converter): the
     // blanks at its ends, half-width or full-width, are no part of it, so " ASP1　" is the row of ASP1, never a
     // second one.
-    recordName() = StoredNameOf(recordName().str());
+    recordName() = keyOf(recordName().str());
     if (info_.guard == TMaterialTableInfo::Guard::Record) {
         if (recordName().isEmpty())
             return platform::Dialogs::information(kNoName);
@@ -131,7 +135,7 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
     }
     // A name the code page or the record cannot hold would be stored as another material's name.
     if (!S.isEmpty())
-        RequireStoredName(QStringLiteral("材料名"), StoredNameOf(S), platform::ShortStr<32>::capacity);
+        RequireStoredName(QStringLiteral("材料名"), keyOf(S), platform::ShortStr<32>::capacity);
     // A date text that is not a date is refused before anything is written.
     testDay(DStr);
 
@@ -215,8 +219,9 @@ void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
         TS << q.fieldString(QStringLiteral("ZAIRYONAME"));
 }
 
-void TMaterialRegister::MakeDList(const QString &S, QStringList &TS)
+void TMaterialRegister::MakeDList(const QString &typedName, QStringList &TS)
 {
+    const QString S = keyOf(typedName);
     TS.clear();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
@@ -227,39 +232,46 @@ void TMaterialRegister::MakeDList(const QString &S, QStringList &TS)
         TS << dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
 }
 
-void TMaterialRegister::deleteOneData(const QString &S, const QString &DStr, std::optional<int> kind)
+bool TMaterialRegister::deleteOneData(const QString &typedName, const QString &DStr, std::optional<int> kind)
 {
+    const QString S = keyOf(typedName);
     if (S.isEmpty() || DStr.isEmpty())
-        return;
+        return false;
     const TDateTime day = testDay(DStr);
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from %1 where ZAIRYONAME=:A and SHIKENBI=:B").arg(QLatin1String(info_.table)) +
-             (kind ? QStringLiteral(" and KUBUN=:C") : QString()));
-    q.setString(QStringLiteral("A"), S);
-    q.setDateTime(QStringLiteral("B"), day);
-    if (kind)
-        q.setInteger(QStringLiteral("C"), *kind);
-    q.execSql();
+    return deleteRows(QStringLiteral("ZAIRYONAME=:A and SHIKENBI=:B") + (kind ? QStringLiteral(" and KUBUN=:C") : QString()),
+                      [&](Query &q) {
+                          q.setString(QStringLiteral("A"), S);
+                          q.setDateTime(QStringLiteral("B"), day);
+                          if (kind)
+                              q.setInteger(QStringLiteral("C"), *kind);
+                      });
 }
 
-void TMaterialRegister::deleteAllData(const QString &S, std::optional<int> kind)
+bool TMaterialRegister::deleteAllData(const QString &typedName, std::optional<int> kind)
 {
+    const QString S = keyOf(typedName);
     // An empty name would select the rows stored without a name; nothing is deleted then.
     if (S.isEmpty())
-        return;
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from %1 where ZAIRYONAME=:A").arg(QLatin1String(info_.table)) +
-             (kind ? QStringLiteral(" and KUBUN=:B") : QString()));
-    q.setString(QStringLiteral("A"), S);
-    if (kind)
-        q.setInteger(QStringLiteral("B"), *kind);
-    q.execSql();
+        return false;
+    return deleteRows(QStringLiteral("ZAIRYONAME=:A") + (kind ? QStringLiteral(" and KUBUN=:B") : QString()),
+                      [&](Query &q) {
+                          q.setString(QStringLiteral("A"), S);
+                          if (kind)
+                              q.setInteger(QStringLiteral("B"), *kind);
+                      });
 }
 
-bool TMaterialRegister::hinkanZairyouCheck(const QString &S)
+bool TMaterialRegister::deleteRows(const QString &where, const std::function<void(Query &)> &bind)
 {
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    return DeleteRows(*db, QLatin1String(info_.table), where, bind);
+}
+
+QString TMaterialRegister::keyOf(const QString &typedName) { return StoredNameOf(typedName); }
+
+bool TMaterialRegister::hinkanZairyouCheck(const QString &typedName)
+{
+    const QString S = keyOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     Query &q = db->Query;
     q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
@@ -271,7 +283,7 @@ bool TMaterialRegister::hinkanZairyouCheck(const QString &S)
 void TMaterialRegister::xmlPutData(const QString &typedName)
 {
     // The file is named as the record's row is keyed: the name as stored.
-    const QString ZairyoName = StoredNameOf(typedName);
+    const QString ZairyoName = keyOf(typedName);
     if (ZairyoName.isEmpty() || !info_.extension)
         return;
     const QString refusal = CheckMaterialFileName(ZairyoName);

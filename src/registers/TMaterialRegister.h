@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Database.h"
 #include "platform/DateTime.h"
 #include "platform/ShortStr.h"
 
@@ -71,8 +73,8 @@ public:
     void MakeZList(QStringList &TS);
     // The distinct test dates of S as "yyyy/mm/dd", newest first.
     void MakeDList(const QString &S, QStringList &TS);
-    // Deletes the row of S on DStr; nothing for an empty S or DStr.
-    void DeleteOneData(const QString &S, const QString &DStr);
+    // Deletes the row of S on DStr; false when there is none (nothing for an empty S or DStr).
+    bool DeleteOneData(const QString &S, const QString &DStr);
 
     const TMaterialTableInfo &tableInfo() const { return info_; }
     // The record's bytes as they are stored.
@@ -111,9 +113,13 @@ protected:
     void putData(const QString &S, const QString &DStr, bool showNotice);
     void makeList(QStringList &TS, std::optional<int> kind);
     void makeZList(QStringList &TS, std::optional<int> kind);
-    void deleteOneData(const QString &S, const QString &DStr, std::optional<int> kind);
-    // Deletes every row of S (of the kind); nothing for an empty S.
-    void deleteAllData(const QString &S, std::optional<int> kind = std::nullopt);
+    bool deleteOneData(const QString &S, const QString &DStr, std::optional<int> kind);
+    // Deletes every row of S (of the kind); false when there is none (nothing for an empty S).
+    bool deleteAllData(const QString &S, std::optional<int> kind = std::nullopt);
+    // The one key of a material, whichever operation names it (load, store, the date list, the deletes, the sample
+    // check, the file): the name without the blanks at its ends (StoredNameOf), so " N1", "N1　" and "N1" are one
+    // material and a delete by either deletes its rows or finds none.
+    static QString keyOf(const QString &typedName);
     // True when S is not yet a sample name (SIRYOUMEIDB) of the quality-control database.
     bool hinkanZairyouCheck(const QString &S);
     // Writes the record as the test of its date into the file ZairyoName + extension of the mix data folder (the
@@ -158,6 +164,9 @@ protected:
     static QString sieveElement(int i);
 
 private:
+    // Deletes the rows WHERE selects (its parameters set by BIND), in one turn with every writer of the table;
+    // false, nothing deleted, when it selects none.
+    bool deleteRows(const QString &where, const std::function<void(platform::Query &)> &bind);
     // Creates the mix-design database file, the table and its missing columns when they are missing.
     void ensureTable();
     QString selectOneSql(std::optional<int> kind) const;

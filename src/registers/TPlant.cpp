@@ -12,6 +12,7 @@
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
 #include "registers/RegisterSaveNotice.h"
 
 namespace {
@@ -35,6 +36,8 @@ bool hasTable(platform::Query &q, const QString &table)
 // every field it holds). Only the blob when blobOnly.
 void plantFromRow(const platform::Query &q, TIPlant &into, bool blobOnly = false)
 {
+    // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     if (!blobOnly) {
         into.PlantName = q.fieldString(QStringLiteral("PLANTMEI"));
         into.Batch = q.fieldString(QStringLiteral("BATCH"));
@@ -270,8 +273,8 @@ bool TPlant::PutData(const QString &Name, bool *madeStandard)
         platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
         return false;
     }
-    RequireStoredName(QStringLiteral("プラント名"), Name, decltype(TIPlant::PlantName)::capacity);
-    PlantData.PlantName = Name;
+    RequireStoredName(QStringLiteral("プラント名"), StoredNameOf(Name), decltype(TIPlant::PlantName)::capacity);
+    PlantData.PlantName = StoredNameOf(Name);
     const TIPlant registered = PlantData;
     bool made = false;
     auto db = CreateDBConnection(GetFileDBName());
@@ -297,6 +300,8 @@ bool TPlant::PutData(const QString &Name, bool *madeStandard)
 
 void TPlant::PutData2()
 {
+    // The row is keyed by the plant's one key: its name without the blanks at its ends.
+    PlantData.PlantName = StoredNameOf(PlantData.PlantName.str());
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("PLANT"),
@@ -304,13 +309,16 @@ void TPlant::PutData2()
     FreeDBConnection(db);
 }
 
-void TPlant::DelData()
+bool TPlant::DelData()
 {
+    const QString name = StoredNameOf(PlantData.PlantName.str());
+    if (name.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("delete from PLANT where PLANTMEI=:A"));
-    db->Query.setString(QStringLiteral("A"), PlantData.PlantName.str());
-    db->Query.execSql();
+    const bool found = DeleteRows(*db, QStringLiteral("PLANT"), QStringLiteral("PLANTMEI=:A"),
+                                  [&name](platform::Query &q) { q.setString(QStringLiteral("A"), name); });
     FreeDBConnection(db);
+    return found;
 }
 
 int TPlant::HyoujyunCount()

@@ -58,8 +58,9 @@ public:
     bool PutData(const QString &Name, bool *madeStandard = nullptr);
     // Stores PlantData without the name test, the question and the notice (a mix file being loaded).
     void PutData2();
-    // Deletes the row of PlantData.PlantName.
-    void DelData();
+    // Deletes the row of PlantData.PlantName (by the one key of a name: without the blanks at its ends); false when
+    // there is none.
+    bool DelData();
     // The distinct plant names, in the order the database returns them.
     void MakeList(QStringList &TS);
 

@@ -70,8 +70,9 @@ void TRyudokikaku::Clear()
         band.clear();
 }
 
-void TRyudokikaku::GetData(const QString &S)
+void TRyudokikaku::GetData(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     if (S.isEmpty())
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
@@ -86,8 +87,9 @@ void TRyudokikaku::GetData(const QString &S)
     FreeDBConnection(db);
 }
 
-bool TRyudokikaku::GetDataFlg(const QString &S)
+bool TRyudokikaku::GetDataFlg(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     if (S.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
@@ -100,13 +102,17 @@ bool TRyudokikaku::GetDataFlg(const QString &S)
     return found;
 }
 
-bool TRyudokikaku::PutData(const QString &S, int i)
+bool TRyudokikaku::PutData(const QString &typedName, int i)
 {
+    const QString S = StoredNameOf(typedName);
     if (S.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("規格名を選択してください。"));
         return false;
     }
     RequireStoredName(QStringLiteral("粒度規格名"), S, decltype(RK.RyudoKikakuName)::capacity);
+    // The row and the record hold the one key of the name.
+    if (StoredNameOf(RK.RyudoKikakuName.str()) == S)
+        RK.RyudoKikakuName = S;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
     TAskedWrite how;
@@ -130,15 +136,16 @@ bool TRyudokikaku::PutData(const QString &S, int i)
     return stored;
 }
 
-void TRyudokikaku::DeleteAllData(const QString &S)
+bool TRyudokikaku::DeleteAllData(const QString &typedName)
 {
+    const QString S = StoredNameOf(typedName);
     if (S.isEmpty())
-        return;
+        return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from HAIGORYUDO where ZAIRYONAME=:A"));
-    db->Query.setString(QStringLiteral("A"), S);
-    db->Query.execSql();
+    const bool found = DeleteRows(*db, QStringLiteral("HAIGORYUDO"), QStringLiteral("ZAIRYONAME=:A"),
+                                  [&S](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
     FreeDBConnection(db);
+    return found;
 }
 
 void TRyudokikaku::MakeList(QStringList &TS)

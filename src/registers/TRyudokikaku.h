@@ -34,8 +34,9 @@ public:
     // without asking when i = 0, after "データを上書き保存しますか？" otherwise (see WriteRowAsked). An empty S shows
     // "規格名を選択してください。". True when RK was written, false when nothing was (empty name, declined).
     bool PutData(const QString &S, int i);
-    // Deletes the row named S; nothing for an empty S. The ".K01" file stays.
-    void DeleteAllData(const QString &S);
+    // Deletes the row named S (by its key, without the blanks at its ends, as every operation here takes a name);
+    // false when there is none or S is empty. The ".K01" file stays.
+    bool DeleteAllData(const QString &S);
     // The distinct names of the table, in the order the database returns them.
     void MakeList(QStringList &TS);
 

@@ -11,7 +11,7 @@ public:
     UnitSaikotu::TAllData TAll{};
     UnitSaikotu::TIKikakuti IKikakuti{};
 
-    void DelZairyo(const QString &S) { deleteAllData(S); }
+    bool DelZairyo(const QString &S) { return deleteAllData(S); }
     bool HinkanZairyouCheck(const QString &S) { return hinkanZairyouCheck(S); }
     // The default 規格: old asphalt content "3.8_", penetration "20.0_" (or the indirect tensile
     // coefficient "_1.70" when atsuCheck), density "-", loss by washing "_5.0".

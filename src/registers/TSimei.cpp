@@ -30,8 +30,11 @@ void TSimei::MakeSokuteisyaList(QStringList &SL)
     FreeDBConnection(db);
 }
 
+QString TSimei::KeyOf(const QString &name) { return StoredNameOf(name); }
+
 void TSimei::PutData()
 {
+    sokuteisya = KeyOf(sokuteisya);
     RequireStoredName(QStringLiteral("氏名"), sokuteisya, VarcharBytes(16));
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
@@ -49,13 +52,16 @@ void TSimei::PutData()
     FreeDBConnection(db);
 }
 
-void TSimei::DeleteData()
+bool TSimei::DeleteData()
 {
+    const QString key = KeyOf(sokuteisya);
+    if (key.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("delete from simei where SOKUTEISYA=:A"));
-    db->Query.setString(QStringLiteral("A"), sokuteisya);
-    db->Query.execSql();
+    const bool found = DeleteRows(*db, QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA=:A"),
+                                  [&key](platform::Query &q) { q.setString(QStringLiteral("A"), key); });
     FreeDBConnection(db);
+    return found;
 }
 
 namespace {

@@ -16,11 +16,14 @@ public:
 
     // The distinct non-empty tester names.
     void MakeSokuteisyaList(QStringList &SL);
-    // Registers sokuteisya (one row per name). A name the code page or the column cannot hold raises
-    // StoredNameError (RequireStoredName), nothing stored.
+    // The one key of a tester, whichever operation names it: the name without the blanks at its ends, so "山田 "
+    // and "　山田" are the tester 山田.
+    static QString KeyOf(const QString &name);
+    // Registers sokuteisya under its key (one row per name; sokuteisya then holds the key). A name the code page or
+    // the column cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     void PutData();
-    // Deletes the row of sokuteisya.
-    void DeleteData();
+    // Deletes the row of sokuteisya's key; false when there is none.
+    bool DeleteData();
 };
 
 // The global tester register, created at the first call; FreeSimei ends it.

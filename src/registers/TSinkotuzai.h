@@ -21,8 +21,8 @@ public:
     void MakeZList(QStringList &TS, int N) { makeZList(TS, N); }
     // The test dates of S of both kinds, newest first (Mode does not narrow it).
     void MakeDList(const QString &S, QStringList &TS, int Mode) { TMaterialRegister::MakeDList(S, TS); }
-    void DeleteOneData(const QString &S, const QString &DStr, int Mode) { deleteOneData(S, DStr, Mode); }
-    void DelZairyo(const QString &S, int Mode) { deleteAllData(S, Mode); }
+    bool DeleteOneData(const QString &S, const QString &DStr, int Mode) { return deleteOneData(S, DStr, Mode); }
+    bool DelZairyo(const QString &S, int Mode) { return deleteAllData(S, Mode); }
     bool HinkanZairyouCheck(const QString &S) { return hinkanZairyouCheck(S); }
     void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
     void SaveToXML(QDomElement &ND) { fillXml(ND); }

@@ -11,7 +11,7 @@ public:
     uTenkazairyoUnit::TAll DAll{};
 
     void MakeList(QStringList &TS) = delete;
-    void DelZairyo(const QString &S) { deleteAllData(S); }
+    bool DelZairyo(const QString &S) { return deleteAllData(S); }
 
 protected:
     platform::ShortStr<32> &recordName() override { return DAll.ITenkaZairyoKikaku.ZairyoName; }

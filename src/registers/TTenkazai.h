@@ -10,7 +10,7 @@ public:
 
     uTenkazaiUnit::TAllData TAll{};
 
-    void DelZairyo(const QString &S) { deleteAllData(S); }
+    bool DelZairyo(const QString &S) { return deleteAllData(S); }
     void XMLPutData(const QString &ZairyoName) { xmlPutData(ZairyoName); }
     void SaveToXML(QDomElement &ND) { fillXml(ND); }
 

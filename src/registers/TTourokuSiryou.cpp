@@ -60,8 +60,11 @@ void TTourokuSiryou::GetSiryoumei(QStringList &SL)
     FreeDBConnection(db);
 }
 
+QString TTourokuSiryou::KeyOf(const QString &name) { return StoredNameOf(name); }
+
 void TTourokuSiryou::PutData()
 {
+    Siryoumei = KeyOf(Siryoumei);
     RequireStoredName(QStringLiteral("試料名(登録名)"), Siryoumei, VarcharBytes(128));
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
@@ -93,8 +96,9 @@ void TTourokuSiryou::PutData()
 
 void TTourokuSiryou::GetData() { GetData2(Siryoumei); }
 
-bool TTourokuSiryou::GetData2(const QString &S)
+bool TTourokuSiryou::GetData2(const QString &typedName)
 {
+    const QString S = KeyOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
@@ -169,21 +173,12 @@ void TTourokuSiryou::GetNouNyuSya(QStringList &SL)
 bool TTourokuSiryou::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    const auto bind = [&] {
-        q.setString(QStringLiteral("A"), Siryoumei);
-        q.setString(QStringLiteral("B"), Printmei);
-        q.setString(QStringLiteral("C"), Kubunmei);
-    };
-    q.setSql(QStringLiteral("select count(*) as N from SIRYOUMEIDB where SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"));
-    bind();
-    q.open();
-    const bool found = !q.eof() && q.fieldInteger(QStringLiteral("N")) > 0;
-    if (found) {
-        q.setSql(QStringLiteral("delete from SIRYOUMEIDB where SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"));
-        bind();
-        q.execSql();
-    }
+    const bool found = DeleteRows(*db, QStringLiteral("SIRYOUMEIDB"),
+                                  QStringLiteral("SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"), [&](platform::Query &q) {
+                                      q.setString(QStringLiteral("A"), KeyOf(Siryoumei));
+                                      q.setString(QStringLiteral("B"), Printmei);
+                                      q.setString(QStringLiteral("C"), Kubunmei);
+                                  });
     FreeDBConnection(db);
     return found;
 }

@@ -41,8 +41,11 @@ public:
 
     // The distinct names of the category Kubunmei.
     void GetSiryoumei(QStringList &SL);
-    // Inserts (with a new ID) or updates (keeping the stored ID) the row named Siryoumei. A name the code page or
-    // the column cannot hold raises StoredNameError (RequireStoredName), nothing stored.
+    // The one key of a sample, whichever operation names it (store, load, delete): the name without the blanks at
+    // its ends.
+    static QString KeyOf(const QString &name);
+    // Inserts (with a new ID) or updates (keeping the stored ID) the row named Siryoumei's key. A name the code page
+    // or the column cannot hold raises StoredNameError (RequireStoredName), nothing stored.
     void PutData();
     // Loads the row named Siryoumei; without one empties print name, origin and supplier (OneClear).
     void GetData();

@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/XmlNode.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -111,6 +112,8 @@ bool TKaisya::GetData()
         error_ = doc.errorString();
         return false;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     // Another program's XML (a mix file, a web page) under this name holds no company: read as one, it would
     // empty every field and the next save would write the empties over the company's data.

@@ -462,7 +462,7 @@ TEST_F(DesignSteps, DesignStepResultsReachTheGrids)
         EXPECT_EQ(mrs->height(), 800);
         EXPECT_FALSE(mrs->Edit2->isHidden());
         EXPECT_TRUE(mrs->Edit6->isHidden());
-        d().IMrs.ISimekatameKaisu = QStringLiteral("両面50回ずつ");
+        d().IMrs.ISimekatameKaisu = QStringLiteral("両面50回"); // the whole 9 bytes
         return mrOk;
     });
     r.window(QString::fromLatin1(Z), [this](QWidget *) {
@@ -537,7 +537,7 @@ TEST_F(DesignSteps, DesignStepResultsReachTheGrids)
     EXPECT_EQ(ratios, (QStringList{QStringLiteral("再アス量=-"), QStringLiteral("新アス量=-"),
                                    QStringLiteral("旧アス量=-"), QStringLiteral("再生用添加剤A=-"),
                                    QStringLiteral("6号砕石=42.5"), QStringLiteral("再生骨材13-0=57.5")}));
-    EXPECT_EQ(d().isimekatamekaisu.str(), QStringLiteral("両面50回")); // cut to 9 bytes
+    EXPECT_EQ(d().isimekatamekaisu.str(), QStringLiteral("両面50回"));
 
     // Marshall: criteria, the lab row with the chart's value in column 10 (same text only), the plant row.
     QStringList spec, lab, plant;

@@ -6,6 +6,7 @@
 // holds them against the window classes of the source tree, so a window added later is walked or named here.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -36,34 +37,341 @@
 
 namespace {
 
+// The boxes and grid cells a person may type into that name no kind of entry, each with the reason the walk leaves
+// it out: "Window.Box", "Window.Grid" for a whole grid. Any other box or cell that names no kind fails the walk.
+const std::map<QString, QString> &LeftOutEntries()
+{
+    const QString kRecordName = QStringLiteral(
+        "the name of the record to find, store or delete: the store takes it by its register's one key rule and "
+        "refuses, naming it, what it cannot hold (RegisterKeyTest)");
+    const QString kDate = QStringLiteral("a date or part of one: the table has no date kind; its command reads it as a date");
+    const QString kPick = QStringLiteral("picks a registered name; its store keys it by the register's rule");
+    const QString kSettings =
+        QStringLiteral("a setting (a folder, a file, an account, a print choice): checked where it is chosen, no record field");
+    const QString kUndeclared =
+        QStringLiteral("its kind is not declared yet (a number or a text this window does not hold to a kind)");
+    static const std::map<QString, QString> leftOut = {
+        {"TfrmEditTallomere.ComboBox1", kRecordName},
+        {"TfrmEditTallomere.Edit3", kUndeclared},
+        {"TfrmEditTallomere.ComboBox2", kUndeclared},
+        {"TfrmEditTallomere.ComboBox3", kUndeclared},
+        {"TfrmEditTallomere.ComboBox4", kUndeclared},
+        {"TfrmEditTallomere.Edit39", kUndeclared},
+        {"TfrmEditTallomere.Edit16", kUndeclared},
+        {"TfrmEditTallomere.Edit17", kUndeclared},
+        {"TfrmEditTallomere.Edit18", kUndeclared},
+        {"TfrmEditTallomere.Edit19", kUndeclared},
+        {"TfrmEditTallomere.Edit21", kUndeclared},
+        {"TfrmEditTallomere.Edit22", kUndeclared},
+        {"TfrmEditTallomere.Edit23", kUndeclared},
+        {"TfrmEditTallomere.Edit24", kUndeclared},
+        {"TfrmEditTallomere.Edit25", kUndeclared},
+        {"TfrmEditTallomere.Edit26", kUndeclared},
+        {"TfrmEditTallomere.Edit42", kUndeclared},
+        {"TfrmEditTallomere.Edit43", kUndeclared},
+        {"TfrmEditTallomere.Edit44", kUndeclared},
+        {"TfrmEditTallomere.Edit45", kUndeclared},
+        {"TfrmEditTallomere.Edit46", kUndeclared},
+        {"TfrmEditTallomere.Edit47", kUndeclared},
+        {"TfrmEditTallomere.Edit48", kUndeclared},
+        {"TfrmEditTallomere.Edit49", kUndeclared},
+        {"TfrmEditTallomere.Edit50", kUndeclared},
+        {"TfrmEditTallomere.Edit51", kUndeclared},
+        {"TfrmEditTallomere.Edit4", kUndeclared},
+        {"TfrmEditTallomere.Edit5", kUndeclared},
+        {"TfrmEditTallomere.Edit6", kUndeclared},
+        {"TfrmEditTallomere.Edit13", kUndeclared},
+        {"TfrmEditTallomere.Edit14", kUndeclared},
+        {"TfrmEditTallomere.Edit15", kUndeclared},
+        {"TfrmEditTallomere.ComboBox5", kUndeclared},
+        {"TfrmEditTallomere.Ad7", kUndeclared},
+        {"TfrmEditTallomere.Ad8", kUndeclared},
+        {"TfRyudokikakuSave.ComboBox1", kRecordName},
+        {"TfKankyousettei.Edit14", kSettings},
+        {"TfKankyousettei.Edit4", kSettings},
+        {"TfKankyousettei.Edit5", kSettings},
+        {"TfKankyousettei.Edit6", kSettings},
+        {"TfKankyousettei.Edit7", kSettings},
+        {"TfKankyousettei.Edit8", kSettings},
+        {"TfKankyousettei.Edit9", kSettings},
+        {"TfKankyousettei.Edit1", kSettings},
+        {"TfKankyousettei.Edit2", kSettings},
+        {"TfKankyousettei.Edit15", kSettings},
+        {"TfKankyousettei.EditDBUserName", kSettings},
+        {"TfKankyousettei.EditDBPassword", kSettings},
+        {"TfKankyousettei.Edit3", kSettings},
+        {"TFormPrint.ComboBox1", kSettings},
+        {"TFormPrint.ComboBox2", kSettings},
+        {"TFormPrint.Edit6", kSettings},
+        {"Tfkankyouset.Edit1", kSettings},
+        {"Tfkankyouset.Edit6", kSettings},
+        {"Tfkankyouset.Edit5", kSettings},
+        {"TfEditGozaiDef.ComboBox1", kRecordName},
+        {"TfEditGozaiDef.ComboBox2", kUndeclared},
+        {"TfEditGozaiDef.ComboBox3", kUndeclared},
+        {"TfEditGozaiDef.Edit11", kUndeclared},
+        {"TfEditGozaiDef.Edit12", kUndeclared},
+        {"TfEditGozaiDef.Edit13", kUndeclared},
+        {"TfEditGozaiDef.Ad5", kUndeclared},
+        {"TfrmEditRyudoRage.Edit1", kUndeclared},
+        {"Tfsimei.ComboBox1", kRecordName},
+        {"TfSiryoutouroku.ComboBox1", kRecordName},
+        {"TfEditKaisya.Edit7", kUndeclared},
+        {"TfEditKaisya.SS1", kUndeclared},
+        {"TfSelectHandOverPlant.ComboBox1", kSettings},
+        {"TfSetEnvironment.Edit3", kSettings},
+        {"TfSetName.Edit1", kSettings},
+        {"TfAsCyusyutuSIMForm.Ad1", kUndeclared},
+        {"TfHotbinKoujiNameIkatsuHenkou.Ad1", kUndeclared},
+        {"TfHotbinHenkan.ComboBox1", kRecordName},
+        {"TfLEABMrsSetForm.Edit8", kUndeclared},
+        {"TfLEABMrsSetForm.Edit6", kUndeclared},
+        {"TfCalender.Edit1", kDate},
+        {"TfCalender.Edit2", kDate},
+        {"TfLEABSIMForm.ComboBox1", kRecordName},
+        {"TfLEABSIMForm.Edit1", kUndeclared},
+        {"TfLEABSIMForm.Ad1", kUndeclared},
+        {"TfFormPlant.ComboBox1", kRecordName},
+        {"TfFormPlant.Ad1", kUndeclared},
+        {"TfrmEditKongoukikaku.ComboBox1", kRecordName},
+        {"TFormAsfalt.ComboBox1", kRecordName},
+        {"TFormAsfalt.ComboBox2", kDate},
+        {"TFormKaisituzai.ComboBox1", kRecordName},
+        {"TFormKaisituzai.ComboBox2", kDate},
+        {"TFormGanryo.ComboBox1", kRecordName},
+        {"TFormGanryo.ComboBox2", kDate},
+        {"TFormTenkazai.ComboBox1", kRecordName},
+        {"TFormTenkazai.ComboBox2", kDate},
+        {"TFormTenkazairyo.ComboBox1", kRecordName},
+        {"TFormTenkazairyo.ComboBox2", kDate},
+        {"TFormIsiko.ComboBox1", kRecordName},
+        {"TFormIsiko.ComboBox2", kDate},
+        {"TFormSinkotu.ComboBox1", kRecordName},
+        {"TFormSinkotu.ComboBox2", kDate},
+        {"TFormSinkotu.ComboBox3", kPick},
+        {"TFormEditRyudoKikaku.ComboBox1", kRecordName},
+        {"TFormMrsSim2.ComboBox1", kRecordName},
+        {"TFormMrsSim2.Ad2", kUndeclared},
+        {"TFormMrsSim2.Ad3", kUndeclared},
+        {"TFormMrsZuhyoSim2_Zoom.Ad1", kUndeclared},
+        {"TFormSaikotu.ComboBox1", kRecordName},
+        {"TFormSaikotu.ComboBox2", kDate},
+        {"TFormSaikotu.ComboBox3", kPick},
+        {"TfLeabSimForm2.ComboBox1", kRecordName},
+        {"TfLeabSimForm2.Edit1", kUndeclared},
+        {"TfLeabSimForm2.Ad1", kUndeclared},
+        {"TflocalpassForm.ComboBox1", kSettings},
+        {"TflocalpassForm.ComboBox2", kSettings},
+        {"TflocalpassForm.ComboBox3", kSettings},
+        {"TfNetpassForm.ComboBox1", kSettings},
+        {"TfNetpassForm.ComboBox2", kSettings},
+        {"TfNetpassForm.ComboBox3", kSettings},
+        {"TfNetpassForm.ComboBox4", kSettings},
+        {"TfNetpassForm.ComboBox5", kSettings},
+        {"TfMitsudoOverRangeForm.ComboBox1", kRecordName},
+        {"TfMitsudoOverRangeForm.ComboBox2", kUndeclared},
+        {"TfMitsudoOverRangeForm.Edit8", kUndeclared},
+        {"TfMitsudoOverRangeForm.Edit9", kUndeclared},
+        {"TfMitsudoOverRangeForm.ComboBox3", kUndeclared},
+        {"TfMitsudoOverRangeForm.ComboBox7", kUndeclared},
+        {"TfMitsudoOverRangeForm.ComboBox4", kUndeclared},
+        {"TfMitsudoOverRangeForm.ComboBox8", kUndeclared},
+        {"TfMitsudoOverRangeForm.ComboBox5", kUndeclared},
+        {"TfMitsudoOverRangeForm.ComboBox6", kUndeclared},
+        {"TfAddShikengamen.ComboBox13", kUndeclared},
+        {"TfAddShikengamen.ComboBox15", kUndeclared},
+        {"TfAddShikengamen.ComboBox8", kUndeclared},
+        {"TfAddShikengamen.ComboBox10", kUndeclared},
+        {"TfAddShikengamen.ComboBox1", kUndeclared},
+        {"TfAddShikengamen.ComboBox3", kUndeclared},
+        {"TfAddShikengamen.ComboBox5", kUndeclared},
+        {"TfAddShikengamen.ComboBox6", kUndeclared},
+        {"TfAddShikengamen.ComboBox7", kUndeclared},
+        {"TfAddShikengamen.Ad2", kUndeclared},
+        {"TFormGHSimulation.ComboBox1", kRecordName},
+        {"TFormGHSimulation.Ad1", kUndeclared},
+        {"TFormGenbaHaigoHyo2.Ad1", kUndeclared},
+        {"TFormGenbaHaigoSiken.Ad1", kUndeclared},
+        {"TFormMrs.Edit3", kUndeclared},
+        {"TFormMrs.Edit4", kUndeclared},
+        {"TFormMrs.Edit5", kUndeclared},
+        {"TFormMrs.Ad1", kUndeclared},
+        {"TFormMrs.Ad2", kUndeclared},
+        {"TFormSaiTenkaryo.Edit1", kUndeclared},
+        {"TFormSaiTenkaryo.Edit2", kUndeclared},
+        {"TFormSaiTenkaryo.Edit3", kUndeclared},
+        {"TFormSaiTenkaryo.Edit4", kUndeclared},
+        {"TFormSaiTenkaryo.Edit7", kUndeclared},
+        {"TFormSaiTenkaryo.Edit8", kUndeclared},
+        {"TFormSaiTenkaryo.Edit10", kUndeclared},
+        {"TFormSaiTenkaryo.Edit11", kUndeclared},
+        {"TFormSaiTenkaryo.Edit12", kUndeclared},
+        {"TFormSaiTenkaryo.Edit13", kUndeclared},
+        {"TFormSaiTenkaryo.Edit5", kUndeclared},
+        {"TFormSaiTenkaryo.Edit6", kUndeclared},
+        {"TFormSikenneriChusyutu.Ad1", kUndeclared},
+        {"TFormSimulation.ComboBox1", kRecordName},
+        {"TFormSimulation.Edit1", kUndeclared},
+        {"TFormSimulation.Ad1", kUndeclared},
+        {"TFormSitunai.Edit2", kUndeclared},
+        {"TFormSitunai.Ad1", kUndeclared},
+        {"TFormSelectSikensya.ComboBox1", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox1", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox2", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox3", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox8", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox9", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox10", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox11", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox12", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox13", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox14", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox15", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox16", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox4", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox5", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox24", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox6", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox7", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox17", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox18", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox19", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox20", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox21", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox22", kUndeclared},
+        {"TFormSiyouZairyoSentaku.ComboBox23", kUndeclared},
+        {"TFormTenkabutsu.ComboBox1", kRecordName},
+        {"TFormTenkabutsu.ComboBox2", kDate},
+        {"TfAtsuTenkaBackForm.ComboBox1", kRecordName},
+        {"TfAtsuTenkaBackForm.ComboBox2", kUndeclared},
+        {"TfAtsuTenkaBackForm.ComboBox3", kUndeclared},
+        {"TfAtsuTenkaBackForm.ComboBox4", kUndeclared},
+        {"TfAtsuTenkaBackForm.ComboBox5", kUndeclared},
+        {"TfAtsuTenkaBackForm.Edit1", kUndeclared},
+        {"TfAtsuTenkaBackForm.Edit2", kUndeclared},
+        {"TfAtsuTenkaBackForm.Edit3", kUndeclared},
+        {"TfHaigoBackUpForm.Edit1", kSettings},
+        {"TfHaigoBackUpForm.Edit2", kSettings},
+        {"TfHuruiGouseiRyudoSet.ComboBox1", kUndeclared},
+        {"TfHuruiwakeSikenSim.Edit2", kUndeclared},
+        {"TfHuruiwakeSikenSim.EditYear", kDate},
+        {"TfHuruiwakeSikenSim.EditMonth", kDate},
+        {"TfKaishitsuChangeForm.Ad5", kUndeclared},
+        {"TfKaishitsuChangeForm.Ad4", kUndeclared},
+        {"TfKaishitsuChangeForm.Ad3", kUndeclared},
+        {"TfKaishitsuChangeForm.Ad2", kUndeclared},
+        {"TfKaishitsuChangeForm.Ad1", kUndeclared},
+        {"TfKaisituseijyo.ComboBox1", kRecordName},
+        {"TfKaisituseijyo.Ad1", kUndeclared},
+        {"TfKotuzaiMitudoKyusui.Edit1", kUndeclared},
+        {"TfKotuzaiMitudoKyusui.Edit6", kUndeclared},
+        {"TfKotuzaiMitudoKyusui.ComboBox3", kUndeclared},
+        {"TfKotuzaiMitudoKyusui.ComboBox2", kUndeclared},
+        {"TfKoujiTouroku.Edit1", kUndeclared},
+        {"TfKoujiTouroku.Edit2", kUndeclared},
+        {"TfLeabMrsSetForm2.Edit12", kUndeclared},
+        {"TfLeabMrsSetForm2.Edit6", kUndeclared},
+        {"TfLeabMrsSetForm2.Edit8", kUndeclared},
+        {"TfLeabMrsSetForm2.Edit9", kUndeclared},
+        {"TfLeabMrsSetForm2.Edit10", kUndeclared},
+        {"TfLeabMrsSetForm2.ComboBox1", kRecordName},
+        {"TfMitudoKyusuiSim.Edit1", kUndeclared},
+        {"TfMitudoKyusuiSim.EditYear", kDate},
+        {"TfMitudoKyusuiSim.EditMonth", kDate},
+        {"TfNewHuruiwakesiken.Edit1", kUndeclared},
+        {"TfNewHuruiwakesiken.ComboBox3", kUndeclared},
+        {"TfNewHuruiwakesiken.ComboBox6", kUndeclared},
+        {"TfNewHuruiwakesiken.Edit3", kUndeclared},
+        {"TfNewHuruiwakesiken.ComboBox4", kUndeclared},
+        {"TfNewHuruiwakesiken.ComboBox5", kUndeclared},
+        {"TfNewHuruiwakesiken.Ad1", kUndeclared},
+        {"TfSentakuDeleteForm.Ad1", kUndeclared},
+        {"TfTenkazairyouKoumokuForm.Ad5", kUndeclared},
+        {"TfTenkazairyouKoumokuForm.Ad4", kUndeclared},
+        {"TfTenkazairyouKoumokuForm.Ad3", kUndeclared},
+        {"TfTenkazairyouKoumokuForm.Ad2", kUndeclared},
+        {"TfTenkazairyouKoumokuForm.Ad1", kUndeclared},
+        {"TfXMLConvert.Ad1", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit8", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit9", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.ComboBox2", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit1", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit2", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit3", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.ComboBox5", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit6", kUndeclared},
+        {"TfkotuzaiSikenItiranHyou.Edit7", kUndeclared},
+    };
+    return leftOut;
+}
+
 class EntryKindsWalk : public ::testing::Test {
 protected:
     void SetUp() override { CreateWindowsOverStandardMix(); }
 
-    // Every checked box and every number or band cell of the window names its kind; nothing is typed.
+    // Every box the user types into and every cell of a grid the user may change names its kind, or is left out
+    // with its reason (LeftOutEntries); nothing is typed.
     void checkDeclarations(QWidget *window)
     {
         ASSERT_NE(window, nullptr);
         const QString name = QString::fromLatin1(window->metaObject()->className());
         for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-            if (!platform::IsNumberField(box))
+            if (!isEntryBox(box))
                 continue;
             if (EntryKindOf(box))
                 ++entries_;
             else
-                unnamed_ << name + QLatin1Char('.') + box->objectName();
+                noteUndeclared(name + QLatin1Char('.') + boxName(box), platform::IsNumberField(box));
         }
         for (platform::Grid *grid : window->findChildren<platform::Grid *>())
             for (int row = grid->fixedRows(); row < grid->rowCount(); ++row)
                 for (int col = grid->fixedCols(); col < grid->colCount(); ++col) {
                     const std::optional<platform::NumberRule> rule = DeclaredRuleOf(*grid, col, row);
-                    if (!rule)
+                    if (!rule) {
+                        if (grid->mayChange(col, row))
+                            noteUndeclaredCell(name, *grid, col);
                         continue;
+                    }
                     if (KindOfRule(*rule))
                         ++entries_;
                     else
                         unnamed_ << QStringLiteral("%1.%2(%3, %4)").arg(name, grid->objectName()).arg(col).arg(row);
                 }
+    }
+
+    // A box a person types into: not read-only, not the box of a spin box (a number by the widget itself).
+    static bool isEntryBox(const QLineEdit *box)
+    {
+        if (auto *combo = qobject_cast<const QComboBox *>(box->parentWidget()); combo && !combo->isEditable())
+            return false;
+        return !box->isReadOnly() && !box->isHidden() && !qobject_cast<const QAbstractSpinBox *>(box->parentWidget());
+    }
+    // The name of a box as its window calls it: an editable combo box's box by the combo box's name.
+    static QString boxName(const QLineEdit *box)
+    {
+        if (auto *combo = qobject_cast<const QComboBox *>(box->parentWidget()))
+            return combo->objectName();
+        return box->objectName();
+    }
+
+    // A box or cells that name no kind: a number field is unnamed; any other is unexpected unless left out.
+    void noteUndeclared(const QString &where, bool checked)
+    {
+        if (checked)
+            unnamed_ << where;
+        else if (!LeftOutEntries().count(where))
+            undeclared_ << where;
+        else
+            leftOutSeen_ << where;
+    }
+    void noteUndeclaredCell(const QString &window, const platform::Grid &grid, int col)
+    {
+        const QString wholeGrid = window + QLatin1Char('.') + grid.objectName();
+        const QString where = QStringLiteral("%1(%2)").arg(wholeGrid).arg(col);
+        if (LeftOutEntries().count(wholeGrid))
+            leftOutSeen_ << wholeGrid;
+        else if (!undeclared_.contains(where))
+            noteUndeclared(where, false);
     }
     void TearDown() override
     {
@@ -84,11 +392,11 @@ protected:
         QApplication::processEvents();
         log_.warnings.clear();
         for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-            if (!platform::IsNumberField(box) || box->isReadOnly())
+            if (!isEntryBox(box))
                 continue;
-            const QString where = name + QLatin1Char('.') + box->objectName();
+            const QString where = name + QLatin1Char('.') + boxName(box);
             if (!EntryKindOf(box))
-                unnamed_ << where;
+                noteUndeclared(where, platform::IsNumberField(box));
             else {
                 BringForward(box);
                 entries_ += entrywalk::WalkBox(box, where, log_.warnings);
@@ -100,24 +408,27 @@ protected:
             window->hide();
     }
 
-    // One cell of each rule: the cells of one rule take the same texts. A cell of text is no number nor band cell
-    // and is left to the store that takes it.
+    // One cell of each rule: the cells of one rule (a text cell's of one length) take the same texts. A cell the
+    // user may change that names no kind is unexpected unless left out with its reason.
     void walkGrid(const QString &window, platform::Grid &grid)
     {
-        std::set<std::tuple<int, int, bool, bool, double, double>> seen;
+        std::set<std::tuple<int, int, bool, bool, double, double, int>> seen;
         for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
             for (int col = grid.fixedCols(); col < grid.colCount(); ++col) {
                 if (!grid.mayChange(col, row))
                     continue;
                 const std::optional<platform::NumberRule> rule = DeclaredRuleOf(grid, col, row);
-                if (!rule)
+                if (!rule) {
+                    noteUndeclaredCell(window, grid, col);
                     continue;
+                }
                 const QString where = QStringLiteral("%1.%2(%3, %4)").arg(window, grid.objectName()).arg(col).arg(row);
                 if (!KindOfRule(*rule)) {
                     unnamed_ << where;
                     continue;
                 }
-                const std::tuple key{rule->kind, int(rule->sign), rule->integer, rule->required, rule->min, rule->max};
+                const std::tuple key{rule->kind, int(rule->sign), rule->integer, rule->required, rule->min, rule->max,
+                                     DeclaredMaxBytesOf(grid, col, row)};
                 if (seen.count(key) || !keepsEntries(grid, col, row, *KindOfRule(*rule)))
                     continue;
                 seen.insert(key);
@@ -138,11 +449,15 @@ protected:
     void expectAllNamed()
     {
         EXPECT_TRUE(unnamed_.isEmpty()) << "fields that name no kind: " << unnamed_.join(' ').toStdString();
+        EXPECT_TRUE(undeclared_.isEmpty()) << "boxes and cells that name no kind and are not left out: "
+                                           << undeclared_.join(' ').toStdString();
         EXPECT_GT(entries_, 0);
     }
 
     entrywalk::WarningLog log_;
     QStringList unnamed_;
+    QStringList undeclared_;
+    QSet<QString> leftOutSeen_;
     int entries_ = 0;
     OwnedWindows owned_;
 };
@@ -169,6 +484,18 @@ TEST_F(EntryKindsWalk, WindowsMadeWhereUsedNameTheKindOfEveryField)
 {
     ForEachWindow(WindowSet::MadeWhereUsed, owned_, [this](QWidget *window) { checkDeclarations(window); });
     expectAllNamed();
+}
+
+// Every box or cell the walk leaves out is still one that names no kind: one declared since leaves the table.
+TEST_F(EntryKindsWalk, EveryEntryLeftOutStillNamesNoKind)
+{
+    for (const WindowSet set : kWindowSets)
+        ForEachWindow(set, owned_, [this](QWidget *window) { checkDeclarations(window); });
+    QStringList stale;
+    for (const auto &[where, reason] : LeftOutEntries())
+        if (!leftOutSeen_.contains(where))
+            stale << where;
+    EXPECT_TRUE(stale.isEmpty()) << "left out, but declared or gone: " << stale.join(' ').toStdString();
 }
 
 // The three walks below type and paste into every field.

@@ -644,17 +644,17 @@ TEST_F(RironMaxWindow, FaBoxTicksAndTheSetValueDialog)
         "TfNewRironMax2");
 }
 
-TEST_F(RironMaxWindow, CaptionIsCutWithoutSplittingACharacter)
+TEST_F(RironMaxWindow, CaptionHoldsTheLongestNameWhole)
 {
-    // "理論最大密度の計算：" is 20 bytes; 64 two-byte characters make 148 bytes with it, 65 one more.
-    d().KongoubutuName = QString(63, QChar(0x3042)) + QStringLiteral("Aい");
+    // "理論最大密度の計算：" is 20 bytes; a name of its field's whole 128 bytes makes the 148 the caption holds.
+    d().KongoubutuName = QString(63, QChar(0x3042)) + QStringLiteral("い");
     TfNewRironMax2 form;
     show<TfNewRironMax2>(
         form,
         [](TfNewRironMax2 &f) {
             const QString title = f.windowTitle();
-            EXPECT_TRUE(title.endsWith(QStringLiteral("A.G09"))) << title.toStdString();
-            EXPECT_EQ(platform::cp932::encode(title.chopped(4)).size(), 147);
+            EXPECT_TRUE(title.endsWith(QStringLiteral("い.G09"))) << title.toStdString();
+            EXPECT_EQ(platform::cp932::encode(title.chopped(4)).size(), 148);
             CloseDiscarding(f.CloseButton);
         },
         "TfNewRironMax2");

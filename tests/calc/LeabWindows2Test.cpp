@@ -454,13 +454,19 @@ TEST_F(LeabWindows2, OverviewFilesAndTheirQuestions)
     ScriptedResponder r;
     open(
         [&](TfLeabMrsSetForm2 &f) {
-            // Lines beyond a box's count are dropped; an empty name saves the overview "標準".
+            // Lines beyond a box's count are refused, naming the box, never dropped; an empty name saves the
+            // overview "標準".
             QStringList nine;
             for (int i = 1; i <= 9; ++i)
                 nine << QStringLiteral("行%1").arg(i);
             f.Memo[0]->setPlainText(nine.join(QLatin1Char('\n')));
             f.Edit10->setText(QStringLiteral("注記"));
             f.ComboBox1->setEditText(QString());
+            r.answer(platform::mrOk);
+            f.BitBtn6->click();
+            EXPECT_EQ(r.shown().back().text, QStringLiteral("概要の1番目の欄は7行までしか保存できません（いまは9行）。"));
+            EXPECT_FALSE(QFile::exists(file(QStringLiteral("標準"), ".LEGA")));
+            f.Memo[0]->setPlainText(nine.mid(0, 7).join(QLatin1Char('\n')));
             f.BitBtn6->click();
             EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("標準"));
             EXPECT_TRUE(QFile::exists(file(QStringLiteral("標準"), ".LEGA")));

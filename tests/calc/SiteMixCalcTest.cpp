@@ -10,6 +10,7 @@
 #include "calc/sitemix/TGHSimulation.h"
 #include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "platform/Random.h"
+#include "platform/StoredText.h"
 #include "record/TIPData.h"
 #include "support/ScriptedResponder.h"
 
@@ -457,12 +458,15 @@ TEST_F(SiteMixStore, GhsimRoundTripUpdateAndDelete)
 {
     TGHSimulation store;
     const QString longName = QStringLiteral("あいうえおかきくけこさしすせそたちつてと"); // 40 bytes in CP932
-    store.IGHSImData.ISimName = longName;
+    EXPECT_THROW(store.IGHSImData.ISimName = longName, platform::StoredTextError)
+        << "the record refuses a name longer than its 32 bytes, never cutting it into another";
+    const QString name = longName.left(16); // the whole 32 bytes
+    store.IGHSImData.ISimName = name;
     store.IGHSImData.IBin[2].BinName = QStringLiteral("3番");
     store.IGHSImData.IBin[2].Ryudo[17] = QStringLiteral("2_8");
-    ASSERT_TRUE(store.PutData(longName));
+    ASSERT_TRUE(store.PutData(name));
     const QString stored = store.IGHSImData.ISimName.str();
-    EXPECT_EQ(stored.size(), 16); // cut to 32 bytes
+    EXPECT_EQ(stored, name);
 
     TGHSimulation other;
     other.GetData(stored);

@@ -142,8 +142,8 @@ TEST(EntryKinds, AFieldsRuleIsItsKindsNarrowedNeverWidened)
 }
 
 // Every way a field is declared goes through its kind, whatever path the text comes by: a box of text, of a number
-// kind narrowed, of a band of any bounds; number cells of two kinds and band cells of percentages, typed into their
-// editor, pasted, emptied by Delete and cut. Each hostile text of the kind is refused with the kind's reason or kept
+// kind narrowed, of a band of any bounds; number cells of two kinds, band cells of percentages and text cells of
+// their field's length, typed into their editor, pasted, emptied by Delete and cut. Each hostile text of the kind is refused with the kind's reason or kept
 // in the kind's form (support/EntryWalk, the walk every window's fields get).
 TEST(EntryFields, EveryDeclarationTakesAndRefusesAsItsKindOnEveryPath)
 {
@@ -158,7 +158,7 @@ TEST(EntryFields, EveryDeclarationTakesAndRefusesAsItsKindOnEveryPath)
     auto *band = new QLineEdit(&window);
     SetBandField(band, QStringLiteral("温度範囲"), {});
     auto *grid = new platform::Grid(&window);
-    grid->setColCount(4);
+    grid->setColCount(5);
     grid->setRowCount(2);
     grid->setFixedRows(1);
     grid->setFixedCols(1);
@@ -167,16 +167,20 @@ TEST(EntryFields, EveryDeclarationTakesAndRefusesAsItsKindOnEveryPath)
         return col == 1 ? KindRule(EntryKind::Percent) : KindRule(EntryKind::Mass, platform::kPositive);
     });
     SetBandCells(grid, [](int col, int) { return col == 3; }, platform::kPercent);
+    SetTextCells(grid, EntryKind::FreeText, [](int col, int) { return col == 4 ? 8 : 0; });
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(EntryKindOf(printName), EntryKind::PrintName);
     EXPECT_EQ(EntryKindOf(band), EntryKind::Band);
     EXPECT_EQ(EntryKindOf(*grid, 3, 1), EntryKind::Band);
     EXPECT_EQ(EntryKindOf(*grid, 0, 1), std::nullopt) << "a title names no kind";
+    EXPECT_EQ(EntryKindOf(*grid, 4, 1), EntryKind::FreeText);
+    EXPECT_EQ(DeclaredMaxBytesOf(*grid, 4, 1), 8);
+    EXPECT_EQ(DeclaredMaxBytesOf(*grid, 3, 1), 0) << "a band cell is no text cell";
     int entries = 0;
     for (QLineEdit *box : {printName, percent, mass, band})
         entries += entrywalk::WalkBox(box, QStringLiteral("box"), log.warnings);
-    for (int col = 1; col <= 3; ++col)
+    for (int col = 1; col <= 4; ++col)
         entries += entrywalk::WalkCell(*grid, col, 1, QStringLiteral("cell %1").arg(col), log.warnings);
     EXPECT_GT(entries, 150);
 }

@@ -188,14 +188,20 @@ TEST_F(AddShikenWindow, AbrasionIsEnteredComputedStoredAndLoadedAgain)
     EXPECT_EQ(ad2.cells(3, 12), "500.0");
     EXPECT_EQ(ad2.cells(3, 14), "89.4");
     EXPECT_EQ(ad2.cells(3, 15), "17.9");
+    // The remarks hold three lines: a fourth is refused with the test, never dropped.
     find<QPlainTextEdit>("Memo2")->setPlainText("一行目\n\n三行目\n四行目");
+    r.answer(platform::mrOk);
+    find<QPushButton>("BitBtn4")->click();
+    EXPECT_EQ(rows("SURIHERISIKEN"), 0);
+    EXPECT_TRUE(r.texts().value(0).startsWith("記事は3行までしか保存できません")) << r.texts().value(0).toStdString();
+    find<QPlainTextEdit>("Memo2")->setPlainText("一行目\n\n三行目");
 
     find<QPushButton>("BitBtn4")->click();
     EXPECT_EQ(rows("SURIHERISIKEN"), 1);
     EXPECT_EQ(blob("SURIHERISIKEN", "SURIHERIGENRYOU"), QByteArray("17.9"));
     r.answer(platform::mrNo);
     w->Save1->trigger(); // the active tab's "登録": asks before overwriting
-    EXPECT_EQ(r.texts().value(0), "データを上書きしますか？");
+    EXPECT_EQ(r.texts().value(1), "データを上書きしますか？");
     EXPECT_TRUE(r.allAnswered());
 
     w->New1->trigger();

@@ -208,6 +208,8 @@ TEST_F(StoredNames, EveryStoreRefusesANameOutsideCp932OrLongerThanItsFieldAndNoR
                 ADD_FAILURE() << "stored";
             } catch (const StoredNameError &e) {
                 EXPECT_TRUE(e.message().contains(r.named)) << e.message().toStdString();
+            } catch (const platform::StoredTextError &e) { // the record's field refuses it first
+                EXPECT_TRUE(e.message().contains(r.named)) << e.message().toStdString();
             }
             EXPECT_EQ(rows(s), before + 1);
         }

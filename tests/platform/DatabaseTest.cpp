@@ -20,6 +20,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Database.h"
+#include "platform/StoredText.h"
 #include "support/HostileFiles.h"
 #include "support/SaveFaults.h"
 #include "support/TestEnvironment.h"
@@ -94,6 +95,48 @@ TEST(Database, TextsAndALargeBlobComeBackByteForByte)
     EXPECT_EQ(q.fieldBlob(QStringLiteral("DATA")), blob);
     q.next();
     EXPECT_TRUE(q.eof());
+}
+
+// A text an insert or an update would store in a column that cannot hold it whole (longer than the column, a
+// character CP932 lacks, a control character no list holds) is refused before anything is written, naming the
+// column; a list's tabs and line ends are stored.
+TEST(Database, AColumnRefusesATextItCannotHoldWholeNamingIt)
+{
+    Database db(newDatabase());
+    const QString fits(128, QChar(0x3042)); // 256 bytes: the whole column
+    const struct {
+        QString sql;
+        QString text;
+        QString refusal; // words of the refusal; empty when stored
+    } cases[] = {
+        {QStringLiteral("insert into T (N, NAME) values (1, :A)"), fits, {}},
+        {QStringLiteral("insert into T (N, NAME) values (2, :A)"), fits + QStringLiteral("a"), QStringLiteral("「NAME」が長すぎます")},
+        {QStringLiteral("insert into T (N, NAME) values (3, :A)"), QStringLiteral("A\u0001B"), QStringLiteral("制御文字")},
+        {QStringLiteral("update T set NAME=:A where N=1"), QStringLiteral("A\u007fB"), QStringLiteral("「NAME」に制御文字")},
+        {QStringLiteral("insert into T (N, NAME) values (4, :A)"), QStringLiteral("1\t2\t3\r\n"), {}}, // a list
+        {QStringLiteral("insert into T (N, NAME) values (5, :A)"), QString(257, QLatin1Char('\t')), QStringLiteral("長すぎ")},
+        {QStringLiteral("insert into T (N, NAME) values (6, :A)"), QStringLiteral("A😀"), QStringLiteral("保存できない文字")},
+    };
+    for (const auto &c : cases) {
+        Query q(db);
+        q.setSql(c.sql);
+        q.setString(QStringLiteral("A"), c.text);
+        QString refusal;
+        try {
+            q.execSql();
+        } catch (const platform::StoredTextError &e) {
+            refusal = e.message();
+        }
+        if (c.refusal.isEmpty())
+            EXPECT_TRUE(refusal.isEmpty()) << c.sql.toStdString() << ": " << refusal.toStdString();
+        else
+            EXPECT_TRUE(refusal.contains(c.refusal)) << c.sql.toStdString() << ": " << refusal.toStdString();
+    }
+    EXPECT_EQ(scalar(db.path(), QStringLiteral("select count(*) as N from T")), 2) << "only what fits is stored";
+    Query q(db);
+    q.setSql(QStringLiteral("select NAME from T where N = 1"));
+    q.open();
+    EXPECT_EQ(q.fieldString(QStringLiteral("NAME")), fits) << "the refused update left the row as it was";
 }
 
 TEST(Database, NullsAndRecordsRead)

@@ -3,6 +3,7 @@
 #include "platform/Cp932.h"
 #include "platform/DateTime.h"
 #include "platform/ShortStr.h"
+#include "platform/StoredText.h"
 
 using namespace platform;
 
@@ -20,23 +21,87 @@ TEST(Cp932, UnmappableCharactersAndBrokenBytesAreReplaced)
     EXPECT_EQ(cp932::decode(QByteArray("a\x81", 2)), QStringLiteral("a・"));
 }
 
-TEST(ShortStr, CutsAtCapacityButNeverInsideADoubleByteCharacter)
+// A text the field cannot hold whole is refused, naming it and saying why, and the field keeps what it held; one
+// it holds (a list's tabs and line ends included) is stored with its unused bytes zero.
+TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
 {
-    struct Case { QString in; int cap; QString out; };
-    ShortStr<5> s5;
-    s5 = QStringLiteral("配合設計");
-    EXPECT_EQ(s5.str(), QStringLiteral("配合"));
-    EXPECT_EQ(s5.length(), 4);
-    EXPECT_EQ(s5.data[4], 0) << "unused bytes are zero";
+    const struct {
+        QString text;
+        QString kept;   // null: refused
+        QString reason; // words of the refusal
+    } cases[] = {
+        {QStringLiteral("配合"), QStringLiteral("配合"), {}},
+        {QStringLiteral("ab配"), QStringLiteral("ab配"), {}},                    // 4 of 5 bytes
+        {QStringLiteral("ｱｲｳｴｵ"), QStringLiteral("ｱｲｳｴｵ"), {}},                 // half-width kana: a byte each
+        {QStringLiteral("配合設"), QString(), QStringLiteral("長すぎ")},         // 6 bytes
+        {QStringLiteral("abcdef"), QString(), QStringLiteral("半角5文字")},
+        {QStringLiteral("a\u0001b"), QString(), QStringLiteral("制御文字")},
+        {QStringLiteral("a\u007f"), QString(), QStringLiteral("制御文字")},
+        {QStringLiteral("a\tb"), QStringLiteral("a\tb"), {}},  // a list's separators
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb"), {}},
+        {QStringLiteral("a") + QChar(0xD83D), QString(), QStringLiteral("U+D83D")}, // half a character
+        {QStringLiteral("a😀"), QString(), QStringLiteral("保存できない文字")},
+        {QStringLiteral("a?b"), QStringLiteral("a?b"), {}},
+    };
+    for (const auto &c : cases) {
+        ShortStr<5> s(QStringLiteral("前"));
+        QString refusal;
+        try {
+            s = c.text;
+        } catch (const StoredTextError &e) {
+            refusal = e.message();
+        }
+        if (c.kept.isNull()) {
+            EXPECT_TRUE(refusal.contains(c.reason)) << c.text.toStdString() << ": " << refusal.toStdString();
+            EXPECT_EQ(s.str(), QStringLiteral("前")) << "the field keeps what it held";
+        } else {
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+            EXPECT_EQ(s.str(), c.kept);
+            for (int i = s.length(); i < 5; ++i)
+                EXPECT_EQ(s.data[i], 0) << "unused bytes are zero";
+        }
+    }
+}
 
-    ShortStr<4> s4(QStringLiteral("ab配合"));
-    EXPECT_EQ(s4.str(), QStringLiteral("ab配"));
-    ShortStr<3> s3(QStringLiteral("ｱｲｳｴ"));
-    EXPECT_EQ(s3.str(), QStringLiteral("ｱｲｳ")) << "half-width kana are one byte";
+// What a file or a database holds is read as it is held: a text longer than the field keeps its first bytes,
+// never half a double-byte character, and half a character is kept as "?", the reader told each time; a control
+// character is kept. A list is refused naming its field when it is longer than the field.
+TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
+{
+    QList<ReadingStoredTexts::Change> told;
+    {
+        const ReadingStoredTexts reading([&](const ReadingStoredTexts::Change &c) { told << c; });
+        ShortStr<5> a(QStringLiteral("配合設計"));
+        EXPECT_EQ(a.str(), QStringLiteral("配合"));
+        ShortStr<4> b(QStringLiteral("ab配合"));
+        EXPECT_EQ(b.str(), QStringLiteral("ab配"));
+        ShortStr<5> c(QStringLiteral("a\u0001b"));
+        EXPECT_EQ(c.str(), QStringLiteral("a\u0001b"));
+        ShortStr<5> d(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"));
+        EXPECT_EQ(d.str(), QStringLiteral("a?b"));
+    }
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[0].cut);
+    EXPECT_EQ(told[0].kept, QStringLiteral("配合"));
+    EXPECT_TRUE(told[1].cut);
+    EXPECT_FALSE(told[2].cut);
+    EXPECT_EQ(told[2].notHeld, QStringLiteral("文字の欠け U+D83D"));
+    EXPECT_FALSE(ReadingStoredTexts::active());
+
+    ShortStr<6> list;
+    list.setList(QStringLiteral("1\t2\t3\t"));
+    EXPECT_EQ(list.str(), QStringLiteral("1\t2\t3\t"));
+    try {
+        list.setList(QStringLiteral("10\t20\t30\t"), QStringLiteral("平均"));
+        ADD_FAILURE() << "a list longer than its field is refused";
+    } catch (const StoredTextError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("平均が長すぎます"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(list.str(), QStringLiteral("1\t2\t3\t"));
 }
 
 // A number longer than its field is kept as the number, never cut into another: its plain text when that fits,
-// else rounded to what the field holds. Texts that are no numbers are cut as before.
+// else rounded to what the field holds. A text that is no number is refused (above).
 TEST(ShortStr, ANumberLongerThanItsFieldIsKeptAsTheNumberNeverCut)
 {
     struct Case {
@@ -50,8 +115,7 @@ TEST(ShortStr, ANumberLongerThanItsFieldIsKeptAsTheNumberNeverCut)
         {"99.9999999", "100.0000"},   {"-1.23456789", "-1.23457"},
         {"123456789", "1.2346E8"},    {"-0.000001234", "-1.23E-6"},
         {"１２．３４５６７８９", "12.34568"}, // full width, two bytes a character
-        {"12.5", "12.5"},             {"2024/04/01", "2024/04/"}, // no number: cut
-        {"ABCDEFGHIJ", "ABCDEFGH"},  {"1,234,567.8", "1,234,56"},
+        {"12.5", "12.5"},
     };
     for (const Case &c : cases) {
         ShortStr<8> s(QString::fromUtf8(c.text));

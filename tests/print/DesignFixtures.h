@@ -290,7 +290,7 @@ inline void namesAtFieldLength(TIPData &d)
     d.PrintMei1 = atFieldLength(d.PrintMei1.str().isEmpty() ? QStringLiteral("密粒度") : d.PrintMei1.str(), 128);
     d.PrintMei2 = atFieldLength(QStringLiteral("（改質）"), 128);
     d.Plantmei = atFieldLength(d.Plantmei.str(), 64);
-    d.Plant.PlantName = d.Plantmei.str();
+    d.Plant.PlantName = atFieldLength(d.Plant.PlantName.str(), 32); // the plant register's field
     const auto longer = [](auto &field) {
         if (!field.PrintName.isEmpty())
             field.PrintName = atFieldLength(field.PrintName.str(), 32);

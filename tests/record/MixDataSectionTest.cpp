@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(FlagsOnAndOff, MixDataRoundTrip,
 TEST(MixDataSection, LineBreaksAndLongTextsSurviveTheFile)
 {
     auto d = newRecord();
-    d->IExtraSpace2 = QStringLiteral("一行目\r\n二行目\r\n");
-    d->IMrsZuhyo.IOACKiji = QStringLiteral("記事1\n記事2\n");
+    d->IExtraSpace2.setList(QStringLiteral("一行目\r\n二行目\r\n"));
+    d->IMrsZuhyo.IOACKiji.setList(QStringLiteral("記事1\n記事2\n"));
     const QString selection = QStringLiteral("tf").repeated(300);
     d->IPrintSettei = selection;
     auto read = newRecord();
@@ -288,8 +288,8 @@ TEST(MixDataSection, GroupsAreReadByPosition)
     readSection(*d, "<骨材配合率の設定><骨材名><K1/><K2/><K3/><K4/></骨材名></骨材配合率の設定>");
     EXPECT_TRUE(d->IKotuhaigo.IGrid1[3][0].isEmpty());
 
-    // Texts are cut to the field: 40 characters into a name of 32; a number of 10 digits into a gradation of 8 is
-    // kept as the number, rounded to what 8 characters hold.
+    // Texts are read as the field holds them: 40 characters into a name of 32 keep their first 32 (and are said); a
+    // number of 10 digits into a gradation of 8 is kept as the number, rounded to what 8 characters hold.
     readSection(*d, QStringLiteral("<骨材配合率の設定><骨材名><K1>%1</K1></骨材名><合成粒度><F19.0>1234567890"
                                    "</F19.0></合成粒度></骨材配合率の設定>")
                         .arg(QString(40, 'x')));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/DataFolders.h"
+#include "platform/NumberInput.h"
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
 #include "record/MixFileError.h"
@@ -456,4 +457,63 @@ TEST_F(MixFile, NumbersLongerThanTheirFieldsRoundTripAsTheNumber)
     EXPECT_EQ(ph.PData.AtsuKeisu.str(), QStringLiteral("0.12345678901235"));
     EXPECT_EQ(ph.PData.ITenkazairyoPer.str(), QStringLiteral("1.5"));
     EXPECT_EQ(ph.PData.IMrsseijo.Situnai[0].str(), QStringLiteral("12.34568"));
+}
+
+// Texts a mix file holds that their fields cannot keep whole (a file of another program, a damaged one) are read as
+// the fields hold them and said after the opening, naming the element: one longer than its field keeps its first
+// characters, half a character (a lone UTF-16 surrogate, as a cut file leaves) is kept as "?"; a text the field holds
+// opens without a word, a control character included (shown as the file has it). Nothing is said outside a command.
+TEST_F(MixFile, TextsItsFieldsCannotKeepWholeAreReadAsTheFieldsHoldThemAndSaid)
+{
+    const QString lone = QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD");
+    const struct {
+        QString element;
+        QString text;
+        QString kept;
+        QStringList said; // words of the one note, none when empty
+    } cases[] = {
+        {QStringLiteral("印刷名1"), lone, QStringLiteral("AB?CD"), {QStringLiteral("印刷名1"), QStringLiteral("文字の欠け"), QStringLiteral("「?」")}},
+        {QStringLiteral("印刷名2"), QString(70, QChar(0x3042)), QString(64, QChar(0x3042)),
+         {QStringLiteral("印刷名2"), QStringLiteral("70文字（140バイト）"), QStringLiteral("先頭の64文字")}},
+        {QStringLiteral("印刷名1"), QStringLiteral("A\tB"), QStringLiteral("A\tB"), {}},
+        {QStringLiteral("印刷名2"), QStringLiteral("標準"), QStringLiteral("標準"), {}},
+    };
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.element.toStdString() + " " + c.kept.left(8).toStdString());
+        ph.PData = *mixFileNewRecord();
+        ph.PData.KongoubutuName = QStringLiteral("読込");
+        ph.PutDataXML(QStringLiteral("読込"));
+        const QString path = MixFilePath(QStringLiteral("読込"));
+        // The text goes into the file's UTF-16 as its code units are, a lone surrogate too.
+        platform::XmlDocument doc = loadFile(path);
+        QDomElement e = doc.documentElement().firstChildElement(c.element);
+        while (e.hasChildNodes())
+            e.removeChild(e.firstChild());
+        e.appendChild(e.ownerDocument().createTextNode(QStringLiteral("@@TEXT@@")));
+        doc.setEncoding(platform::XmlEncoding::Utf8);
+        QString xml = QString::fromUtf8(doc.toBytes());
+        xml.replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\""));
+        xml.replace(QStringLiteral("@@TEXT@@"), c.text);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2));
+        f.close();
+
+        const platform::RoundedNumbersWatch command; // the notes of a command
+        ph.PData = *mixFileNewRecord();
+        ph.GetDataXML(QStringLiteral("読込"));
+        const QString field = c.element == QStringLiteral("印刷名1") ? ph.PData.PrintMei1.str() : ph.PData.PrintMei2.str();
+        EXPECT_EQ(field, c.kept) << c.element.toStdString();
+        const QStringList notes = platform::TakeNotesAfterCommand();
+
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1) << notes.join('\n').toStdString();
+        for (const QString &word : c.said)
+            EXPECT_TRUE(notes[0].contains(word)) << notes[0].toStdString() << " lacks " << word.toStdString();
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("読込"))) << "the note names the mix";
+    }
 }

@@ -80,7 +80,7 @@ bool same(const T &a, const T &b)
 TEST_F(MixMaterialStore, AMixFromAnotherComputerRegistersWhatItBrings)
 {
     TIPData &d = openForeignMix(QStringLiteral("他所の配合"));
-    d.IKaishitsuKoumokuName = QStringLiteral("改質剤の項目名は三十二バイトを超える"); // 36 bytes
+    d.IKaishitsuKoumokuName = QStringLiteral("改質剤の項目名は三十二バイト以内"); // the whole 32 bytes
     d.ITenkazairyouKoumokuName = QStringLiteral("添加材料の項目");
     const QByteArray before = TIPDataImage(d);
     const QStringList filesBefore = dataFiles();
@@ -112,7 +112,7 @@ TEST_F(MixMaterialStore, AMixFromAnotherComputerRegistersWhatItBrings)
         EXPECT_TRUE(same(kai.IKai.IKaikikaku, d.KaisituKikaku[No])) << No;
         EXPECT_EQ(testenv::fieldValue(kai.IKai.IkaiData.Hiduke), testenv::fieldValue(d.KaiSituData[No].Hiduke));
         EXPECT_TRUE(same(kai.IKai.IkaiData.Sikenti, d.KaiSituData[No].Sikenti));
-        EXPECT_EQ(kai.IKai.IkaiData.KoumokuName.str(), QStringLiteral("改質剤の項目名は三十二バイトを超"));
+        EXPECT_EQ(kai.IKai.IkaiData.KoumokuName.str(), QStringLiteral("改質剤の項目名は三十二バイト以内"));
 
         TTenkaZairyo &zai = TenkaZairyo();
         zai.GetData(d.TenkaZairyouKikaku[No].ZairyoName, dayText(d.TenkaZairyouData[No].Hiduke));

@@ -311,26 +311,30 @@ TEST_F(TenkabutsuWindowTest, SaveAndCloseStoresFirstAndChoosingANameLoadsTheNewe
     w.showModal();
 }
 
-TEST_F(TenkabutsuWindowTest, ALongNameIsCutForTheFileAndItsDataName)
+// A name longer than the record's 32 bytes is refused with a message naming 材料名, never cut into another
+// additive's name: no file is written; one of the whole 32 bytes is stored under itself.
+TEST_F(TenkabutsuWindowTest, ALongNameIsRefusedNeverCut)
 {
-    // 17 double-byte characters, 34 bytes: the cut keeps 16 of them.
-    const QString longName = QStringLiteral("あいうえおかきくけこさしすせそたち");
-    const QString cut = longName.left(16);
+    const QString longName = QStringLiteral("Aあいうえおかきくけこさしすせそたち"); // 35 bytes
+    const QString whole = QStringLiteral("あいうえおかきくけこさしすせそた");    // 32 bytes
     TFormTenkabutsu w;
     ScriptedResponder r;
     r.window(QStringLiteral("TFormTenkabutsu"), [&](QWidget *) {
-        fill(w, QStringLiteral("A") + longName, QStringLiteral("2024/04/01"), QStringLiteral("v"));
+        fill(w, longName, QStringLiteral("2024/04/01"), QStringLiteral("v"));
         w.BitBtn1->click();
-        EXPECT_EQ(w.ComboBox1->currentText(), QStringLiteral("A") + cut.left(15));
+        fill(w, whole, QStringLiteral("2024/04/01"), QStringLiteral("v"));
+        w.BitBtn1->click();
         return platform::mrCancel;
     });
+    r.answer(platform::mrOk);
     w.showModal();
-    // "A" + 15 characters is 31 bytes: the 16th double-byte character would be split, so it goes.
-    const QString stored = QStringLiteral("A") + cut.left(15);
-    ASSERT_TRUE(QFile::exists(dataPath(stored + QStringLiteral(".XTen"))));
+    ASSERT_EQ(r.texts().size(), 1);
+    EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("材料名が長すぎます"))) << r.texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("A") + whole.left(15) + QStringLiteral(".XTen"))));
+    ASSERT_TRUE(QFile::exists(dataPath(whole + QStringLiteral(".XTen"))));
     TKongoubutsu k;
-    ASSERT_TRUE(k.GetXMLData(stored, 0));
-    EXPECT_EQ(k.IKongoubutsu.IKikaku.ZairyoName.str(), stored);
+    ASSERT_TRUE(k.GetXMLData(whole, 0));
+    EXPECT_EQ(k.IKongoubutsu.IKikaku.ZairyoName.str(), whole);
 }
 
 TEST_F(TenkabutsuWindowTest, RefusalsSayWhyAndWriteNothing)

@@ -108,7 +108,7 @@ TEST_F(RegisterTest, RecyclingAgentFileKeepsTheUncutDensityKikaku)
     t.Clear();
     t.TAll.ITenKikaku.TenkaName = QStringLiteral("再生用添加剤A");
     const QString density = QStringLiteral("0.95以上1.05以下(g/cm3)");
-    t.TAll.ITenKikaku.Kikakuti[0] = density;
+    t.TAll.ITenKikaku.Kikakuti[0].setBytes(platform::cp932::encode(density)); // its first 16 bytes, as the window keeps it
     t.TAll.Kikaku2Moji = density;
     t.TAll.ItenData.SoseiBunseki[1][0] = QStringLiteral("_5.0");
     t.TAll.ItenData.Hiduke = day("2024/04/01");

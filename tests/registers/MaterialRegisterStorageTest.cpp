@@ -190,7 +190,9 @@ TEST_F(RegisterTest, StoreLooksUpAndWritesUnderTheRecordsOwnKey)
     const QString longName = QStringLiteral("改質アスファルトⅡ型ポリマー改質剤入り品");
     ASSERT_EQ(longName.size(), 20);
     TAsfalt &a = Asfalt();
-    fillAsphalt(a, longName, "2024/04/01", QStringLiteral("50"));
+    EXPECT_THROW(fillAsphalt(a, longName, "2024/04/01", QStringLiteral("50")), platform::StoredTextError)
+        << "the record's field refuses it";
+    fillAsphalt(a, longName.left(16), "2024/04/01", QStringLiteral("50"));
     EXPECT_THROW(a.PutData(longName, QStringLiteral("2024/04/01")), StoredNameError);
     EXPECT_EQ(rows(QStringLiteral("REKISEIZAIHAIGOU")), 0);
     // A name of the whole 32 bytes is stored, and stored again into the same row.

@@ -218,7 +218,7 @@ TEST_F(PlantTest, WindowRegistersTheWholeRecordAndRemembersTheBinNearest236)
         window.Edit2->setText(QStringLiteral("1.0012"));
         window.RadioGroup1->setItemIndex(1);
         window.Ad1->setCells(1, 1, QStringLiteral("1番ビン"));
-        window.Ad1->setCells(2, 6, QStringLiteral("13-20 mm ですとても長い"));
+        window.Ad1->setCells(2, 6, QStringLiteral("13-20 mm で")); // the whole 12 bytes
         window.CheckBox[2]->click();
         window.BitBtn1->click();
         return platform::mrNone;
@@ -233,7 +233,7 @@ TEST_F(PlantTest, WindowRegistersTheWholeRecordAndRemembersTheBinNearest236)
     EXPECT_EQ(p.PlantData.Rikikei.str(), QStringLiteral("1.0012"));
     EXPECT_EQ(p.PlantData.SyokiKeiryo.str(), QStringLiteral("1"));
     EXPECT_EQ(p.PlantData.BinName[0][0].str(), QStringLiteral("1番ビン"));
-    EXPECT_EQ(p.PlantData.BinName[1][5].str(), QStringLiteral("13-20 mm で")); // cut to 12 bytes
+    EXPECT_EQ(p.PlantData.BinName[1][5].str(), QStringLiteral("13-20 mm で"));
     EXPECT_EQ(p.PlantData.Cyokin.str(), QStringLiteral("3"));
     EXPECT_EQ(quality(QStringLiteral("select HYOUJYUN from PLANT")), QString::fromLatin1(kStd));
 

@@ -106,7 +106,7 @@ TEST_F(RyudokikakuTest, CheckDataFileRestoresOnlyMissingBuiltInsAndKeepsEdits)
     EXPECT_EQ(reg.RK.kikakuti[17].str(), QStringLiteral("1_9"));
 }
 
-TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldRefusesALongNameAndCutsLongBands)
+TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldRefusesALongNameAndRoundsLongNumbers)
 {
     TRyudokikaku &reg = HaigoRyudoKikaku();
     reg.Clear();
@@ -133,9 +133,9 @@ TEST_F(RyudokikakuTest, PutDataAsksBeforeOverwritingOnlyWhenToldRefusesALongName
     // A name longer than the record's 32 bytes would be cut into another 規格's name: the store refuses it, nothing
     // stored. A band of one long number is kept as the number, rounded to what its 16 bytes hold.
     const QString longName = QStringLiteral("粒度規格の名前がとても長い場合の例です");
-    reg.RK.RyudoKikakuName = longName;
+    EXPECT_THROW(reg.RK.RyudoKikakuName = longName, platform::StoredTextError) << "the record's field refuses it";
     EXPECT_THROW(reg.PutData(longName, 0), StoredNameError);
-    EXPECT_FALSE(reg.GetDataFlg(reg.RK.RyudoKikakuName.str()));
+    EXPECT_FALSE(reg.GetDataFlg(longName.left(16)));
     reg.RK.RyudoKikakuName = QStringLiteral("B");
     reg.RK.kikakuti[0] = QStringLiteral("12345678901234567890");
     EXPECT_TRUE(reg.PutData(QStringLiteral("B"), 0));

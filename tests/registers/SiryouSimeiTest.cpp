@@ -121,7 +121,8 @@ TEST_F(SiryouTest, WindowSavesInListOrderAndDeletes)
         window.N2->trigger(); // no name
         fill(QStringLiteral("C"), QStringLiteral("顔料"), -1);
         window.Edit1->setText(QStringLiteral("別の印刷名"));
-        window.N2->trigger(); // no row matches: C stays registered and in the order
+        window.N2->trigger(); // no row matches: said, C stays registered and in the order
+        EXPECT_EQ(window.ComboBox1->currentText(), QStringLiteral("C")) << "the window keeps what was not deleted";
         fill(QStringLiteral("B"), QStringLiteral("石粉"), -1);
         window.N2->trigger(); // answered No: nothing deleted
         EXPECT_EQ(order(), (QStringList{"B", "C", "A"}));
@@ -130,10 +131,12 @@ TEST_F(SiryouTest, WindowSavesInListOrderAndDeletes)
         EXPECT_TRUE(window.ComboBox1->currentText().isEmpty());
         return platform::mrCancel;
     });
-    r.answer(platform::mrOk).answer(platform::mrOk).answer(platform::mrYes).answer(platform::mrNo).answer(platform::mrYes);
+    r.answer(platform::mrOk).answer(platform::mrOk).answer(platform::mrYes).answer(platform::mrOk).answer(platform::mrNo).answer(platform::mrYes);
     window.showModal();
     EXPECT_EQ(r.texts(), (QStringList{QStringLiteral("区分を選択してください。"), QStringLiteral("試料名を選択してください。"),
-                                      QStringLiteral("試料名「C」を削除しますか？"), QStringLiteral("試料名「B」を削除しますか？"),
+                                      QStringLiteral("試料名「C」を削除しますか？"),
+                                      QStringLiteral("試料名「C」（印刷名「別の印刷名」、区分「顔料」）は登録されていないため、削除しませんでした。"),
+                                      QStringLiteral("試料名「B」を削除しますか？"),
                                       QStringLiteral("試料名「B」を削除しますか？")}));
     EXPECT_EQ(order(), (QStringList{"C", "A"}));
     EXPECT_FALSE(TourokuSiryou().GetData2(QStringLiteral("B")));

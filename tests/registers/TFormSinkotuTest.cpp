@@ -249,11 +249,13 @@ TEST_F(FormSinkotuTest, CoarseAndFineOfOneNameAreSeparateSeries)
 
     // Deleting works on the kind chosen.
     ScriptedResponder r;
-    r.answer(platform::mrYes).answer(platform::mrYes);
+    r.answer(platform::mrYes).answer(platform::mrOk).answer(platform::mrYes);
     setKind(1);
     type(w->ComboBox2, QStringLiteral("2024/04/01"));
-    menu(w.get(), "DeleteDateItem"); // no fine test on that day
+    menu(w.get(), "DeleteDateItem"); // no fine test on that day: said, nothing deleted
     EXPECT_EQ(rowsOf(QStringLiteral("砂"), 0) + rowsOf(QStringLiteral("砂"), 1), 2);
+    ASSERT_EQ(r.texts().size(), 2);
+    EXPECT_EQ(r.texts()[1], QStringLiteral("材料「砂」の2024/04/01の試験は登録されていないため、削除しませんでした。"));
     type(w->ComboBox1, QStringLiteral("砂 "));
     menu(w.get(), "DeleteMaterialItem");
     EXPECT_EQ(rowsOf(QStringLiteral("砂"), 1), 0);

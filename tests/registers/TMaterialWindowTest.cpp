@@ -151,13 +151,22 @@ TEST_F(MaterialWindowTest, StoringOverAnotherTestAsksAndANameIsStoredWithoutBlan
 }
 
 // A print name longer than its field is refused with a message and nothing is stored, never stored cut; a text of
-// a grid cell is kept to its field in bytes.
-TEST_F(MaterialWindowTest, LongPrintNamesAreRefusedAndCellTextsKeptToTheirFieldsInBytes)
+// a grid cell longer than its field in bytes is refused where it is entered, naming the cell, and one that fills the
+// field is kept whole.
+TEST_F(MaterialWindowTest, LongPrintNamesAndCellTextsAreRefusedNotCut)
 {
     w->show();
     type(w->ComboBox1, QStringLiteral("B"));
     type(w->Edit1, QStringLiteral("あいうえおかきくけこさしすせそたちつてと"));
-    cell(w->Ad1, 3, 2, QStringLiteral("一二三四五六七八九十"));
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        cell(w->Ad1, 3, 2, QStringLiteral("一二三四五六七八九十"));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(r.shown().front().text.contains(QStringLiteral("規格値が長すぎます"))) << r.shown().front().text.toStdString();
+        EXPECT_EQ(w->Ad1->cells(3, 2), QString());
+    }
+    cell(w->Ad1, 3, 2, QStringLiteral("一二三四五六七八")); // 16 bytes: the whole field
     {
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);

@@ -55,6 +55,55 @@ inline const QStringList &HostileTexts(EntryKind kind)
     return RuleOf(kind).text ? TextTexts() : NumberTexts();
 }
 
+// The texts a field of a text kind (a name, a print name, a free text) of MAXBYTES CP932 bytes is walked with, each
+// with what the field keeps of it (null: refused) and the words its refusal says: the walk's own table, not the
+// kind's rule asked again. A keyboard types no tab nor line end (a box drops them), so the texts holding one are
+// pasted only; the long ones too, typed key by key they would only take time.
+struct TextCase {
+    QString text;
+    QString kept;       // what the field then shows; null when refused
+    QString reason;     // words the refusal says ("制御文字", "長すぎ" …)
+    bool typed = true;  // also typed key by key
+};
+inline QList<TextCase> TextCases(EntryKind kind, int maxBytes)
+{
+    const bool required = kind == EntryKind::Name;
+    // A text that fills the field to its last byte, in full-width characters, and one a byte longer; a text with no
+    // field to fit (a file's text) takes them all.
+    const bool limited = maxBytes > 0;
+    const int room = limited ? maxBytes : 255;
+    const QString fits = QString(room / 2, u'あ') + (room % 2 ? QStringLiteral("a") : QString());
+    const QString over = fits + QStringLiteral("a");
+    const QString blank = required ? QString() : QStringLiteral("");
+    const QString blankWhy = required ? QStringLiteral("入力してください") : QString();
+    const QString longText(300, u'あ');
+    if (!limited)
+        return {
+            {QStringLiteral(" N1 "), QStringLiteral("N1"), {}},
+            {QStringLiteral("N\t1"), QString(), QStringLiteral("制御文字"), false},
+            {QStringLiteral("N\n1"), QString(), QStringLiteral("制御文字"), false},
+            {QStringLiteral("   "), blank, blankWhy},
+            {longText, longText, {}, false},
+            {QStringLiteral("abc"), QStringLiteral("abc"), {}},
+        };
+    return {
+        {QStringLiteral(" N1 "), QStringLiteral("N1"), {}},
+        {QStringLiteral("\u3000N1\u3000"), QStringLiteral("N1"), {}},
+        {QStringLiteral("\tN1\n"), QStringLiteral("N1"), {}, false},
+        {QStringLiteral("N\t1"), QString(), QStringLiteral("制御文字"), false},
+        {QStringLiteral("N\n1"), QString(), QStringLiteral("制御文字"), false},
+        {QStringLiteral("N\u00011"), QString(), QStringLiteral("制御文字"), false},
+        {QStringLiteral("N\U0001F600"), QString(), QStringLiteral("保存できない文字"), false},
+        {QStringLiteral("   "), blank, blankWhy},
+        {QString(), blank, blankWhy},
+        {fits, fits, {}, false},
+        {over, QString(), QStringLiteral("長すぎ"), false},
+        {longText, QString(), QStringLiteral("長すぎ"), false},
+        {QStringLiteral("abc"), QStringLiteral("abc"), {}},
+        {QStringLiteral("12"), QStringLiteral("12"), {}},
+    };
+}
+
 // What a field of each kind holds before a text is entered: a value the kind takes.
 inline QString TakenValue(EntryKind kind)
 {
@@ -103,6 +152,15 @@ struct WarningLog : platform::DialogResponder {
         return shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
     }
 };
+
+// A text as a failure message shows it: its control characters by their codes, a long one cut.
+inline QString ValueForTest(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text)
+        shown += c.unicode() < 0x20 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return shown.size() > 24 ? shown.left(24) + QStringLiteral("…(%1)").arg(text.size()) : shown;
+}
 
 // Types text over what the box holds, key by key, as a keyboard does (a key's text that is no printable character,
 // a tab or a line end, the box drops as it drops a typed one).
@@ -153,8 +211,53 @@ inline void ExpectKindRefuses(EntryKind kind, const QString &entered, const QStr
     }
 }
 
-// The hostile texts of the box's kind, typed and pasted, each ended as the focus leaving ends it. The number of
-// entries made; none when the box names no kind.
+// Whether what was said of a refusal is the one the table expects: one warning, with the table's words in it.
+inline void ExpectTextRefused(const TextCase &c, const QStringList &warnings, qsizetype shown, const std::string &what)
+{
+    EXPECT_EQ(warnings.size(), shown + 1) << what;
+    if (warnings.size() > shown) {
+        EXPECT_TRUE(warnings[shown].contains(c.reason)) << what << ": " << warnings[shown].toStdString();
+    }
+}
+
+// The texts of the table, typed and pasted into a box of a text kind, each ended as the focus leaving ends it. The
+// number of entries made.
+inline int WalkTextBox(QLineEdit *box, EntryKind kind, int maxBytes, const QString &start, const QString &where,
+                       const QStringList &warnings)
+{
+    int entries = 0;
+    for (const TextCase &c : TextCases(kind, maxBytes)) {
+        for (bool paste : {false, true}) {
+            if (!paste && !c.typed)
+                continue;
+            box->setText(start);
+            const QString before = box->text();
+            if (paste)
+                PasteInto(box, c.text);
+            else
+                TypeInto(box, c.text);
+            const qsizetype shown = warnings.size();
+            Leave(box);
+            const std::string what = QStringLiteral("%1 %2 '%3'")
+                                         .arg(where, paste ? QStringLiteral("pasted") : QStringLiteral("typed"),
+                                              ValueForTest(c.text))
+                                         .toStdString();
+            if (c.kept.isNull()) {
+                EXPECT_EQ(box->text(), before) << what;
+                ExpectTextRefused(c, warnings, shown, what);
+            } else {
+                EXPECT_EQ(box->text(), c.kept) << what;
+                EXPECT_EQ(warnings.size(), shown) << what;
+            }
+            ++entries;
+        }
+    }
+    box->setText(start);
+    return entries;
+}
+
+// The hostile texts of the box's kind, typed and pasted, each ended as the focus leaving ends it (a text kind: the
+// table of TextCases). The number of entries made; none when the box names no kind.
 inline int WalkBox(QLineEdit *box, const QString &where, const QStringList &warnings)
 {
     const std::optional<EntryKind> kind = EntryKindOf(box);
@@ -165,6 +268,8 @@ inline int WalkBox(QLineEdit *box, const QString &where, const QStringList &warn
     if (start.isEmpty() || !EntryRefusal(*kind, kName, start, declared.maxBytes, declared.rule).isEmpty())
         start = TakenValue(*kind);
     int entries = 0;
+    if (RuleOf(*kind).text)
+        return WalkTextBox(box, *kind, declared.maxBytes, start, where, warnings);
     for (const QString &text : HostileTexts(*kind)) {
         for (bool paste : {false, true}) {
             // What the box holds before: what the window put there where the field takes it (a shift within the
@@ -209,14 +314,73 @@ inline int WalkBox(QLineEdit *box, const QString &where, const QStringList &warn
     return entries;
 }
 
+// The texts of the table into a text cell of KIND and MAXBYTES: typed into its editor and pasted there (where the grid
+// opens one), pasted on the grid (a text without a tab or a line end, which would go on to the next cell), and the
+// empty text by Delete. The grid must be shown. The number of entries made.
+inline int WalkTextCell(platform::Grid &grid, int col, int row, EntryKind kind, int maxBytes, const QString &where,
+                        const QStringList &warnings)
+{
+    const QString taken = TakenValue(kind);
+    enum Path { Typed, PastedInEditor, Pasted, Deleted };
+    int entries = 0;
+    for (const TextCase &c : TextCases(kind, maxBytes)) {
+        for (Path path : {Typed, PastedInEditor, Pasted, Deleted}) {
+            if ((path == Typed && !c.typed) || (path == Deleted && !c.text.isEmpty()) ||
+                (path == Pasted && (c.text.isEmpty() || c.text.contains(QLatin1Char('\t')) ||
+                                    c.text.contains(QLatin1Char('\n')))))
+                continue;
+            if ((path == Typed || path == PastedInEditor) && !grid.isVisible())
+                continue;
+            grid.pasteTextAt(col, row, taken);
+            const QString before = grid.cells(col, row);
+            grid.setCurrentCell(col, row);
+            const qsizetype shown = warnings.size();
+            if (path == Typed || path == PastedInEditor) {
+                gridinput::type(grid, QStringLiteral("x"));
+                QLineEdit *editor = gridinput::editor(grid);
+                if (!editor)
+                    continue; // the grid takes no typing in its mode: pasted below
+                if (path == Typed)
+                    TypeInto(editor, c.text);
+                else
+                    PasteInto(editor, c.text);
+                grid.endEdit();
+                QApplication::processEvents();
+            } else if (path == Pasted) {
+                grid.pasteTextAt(col, row, c.text);
+            } else {
+                grid.deleteSelection();
+            }
+            const std::string what =
+                QStringLiteral("%1 path %2 '%3'").arg(where).arg(int(path)).arg(ValueForTest(c.text)).toStdString();
+            if (c.kept.isNull()) {
+                EXPECT_EQ(grid.cells(col, row), before) << what;
+                if (path == Typed || path == PastedInEditor)
+                    ExpectTextRefused(c, warnings, shown, what);
+                else
+                    EXPECT_GE(warnings.size(), shown + 1) << what;
+            } else {
+                EXPECT_EQ(grid.cells(col, row), c.kept) << what;
+                EXPECT_EQ(warnings.size(), shown) << what;
+            }
+            ++entries;
+        }
+    }
+    grid.pasteTextAt(col, row, taken);
+    return entries;
+}
+
 // The hostile texts of the cell's kind, typed into its editor (where the grid opens one), pasted, and the empty text
-// by Delete and cut. The grid must be shown. The number of entries made; none when the cell names no kind.
+// by Delete and cut (a text cell: the table of TextCases). The grid must be shown. The number of entries made; none
+// when the cell names no kind.
 inline int WalkCell(platform::Grid &grid, int col, int row, const QString &where, const QStringList &warnings)
 {
     const std::optional<platform::NumberRule> rule = DeclaredRuleOf(grid, col, row);
     const std::optional<EntryKind> kind = rule ? KindOfRule(*rule) : std::nullopt;
     if (!kind)
         return 0;
+    if (RuleOf(*kind).text)
+        return WalkTextCell(grid, col, row, *kind, DeclaredMaxBytesOf(grid, col, row), where, warnings);
     const QString taken = TakenValue(*kind);
     enum Path { Typed, Pasted, Deleted, Cut };
     int entries = 0;

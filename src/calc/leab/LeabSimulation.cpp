@@ -15,6 +15,8 @@
 #include "core/FileNames.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
+#include "platform/StoredText.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -315,11 +317,13 @@ bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
     if (!IsValidDataFileName(DataName))
         return false;
     const QString path = UpdateHaigoDataFolder() + DataName + QStringLiteral(".MSm2");
-    if (!QFileInfo(path).isFile())
+    if (!platform::isRegularFile(path))
         return false;
     platform::XmlDocument doc;
     if (!doc.load(path))
         return false;
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != E("マーシャル図表法SIM"))
         return false;

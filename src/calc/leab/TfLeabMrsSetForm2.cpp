@@ -33,6 +33,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
 #include "record/LeabOverviewFile.h"
 #include "record/LeabRecords.h"
@@ -651,7 +652,7 @@ void TfLeabMrsSetForm2::Save()
         const QString path = MixFile(GName, kLeabSecondExtension);
         if (path.isEmpty())
             throw platform::CommandError(QStringLiteral("「%1」はデータ名として使用できません。").arg(GName));
-        if (QFileInfo::exists(path) && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+        if (platform::existsAt(path) && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
             return;
         // The results saved are those of the specimens saved.
         Shiken(GName);
@@ -759,11 +760,24 @@ void TfLeabMrsSetForm2::FromFormGaiyo()
 {
     TIMrsLEAB2 &m = Leab2();
     DataClear2(m);
+    // Each box keeps as many lines as its field has, each line as long as a line holds: a longer text is refused
+    // naming the box and the line, never stored cut.
     for (int k = 0; k < 12; ++k) {
         const FieldLines field = Field(m, MemoField(k));
-        const QStringList lines = Memo[k]->toPlainText().split(QLatin1Char('\n'));
-        for (int i = 0; i < field.count && i < lines.size(); ++i)
+        QStringList lines = Memo[k]->toPlainText().split(QLatin1Char('\n'));
+        while (lines.size() > field.count && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        const QString what = QStringLiteral("概要の%1番目の欄").arg(k + 1);
+        if (lines.size() > field.count)
+            throw platform::StoredTextError(QStringLiteral("%1は%2行までしか保存できません（いまは%3行）。")
+                                                .arg(what)
+                                                .arg(field.count)
+                                                .arg(lines.size()));
+        for (int i = 0; i < lines.size(); ++i) {
+            platform::RequireStoredText(lines[i], platform::ShortStr<255>::capacity,
+                                        QStringLiteral("%1の%2行目").arg(what).arg(i + 1));
             field.line[i] = lines[i];
+        }
     }
     m.IMrsGaiyo1 = Edit8->text();
     m.IMrsGaiyo13 = Edit9->text();
@@ -815,7 +829,7 @@ void TfLeabMrsSetForm2::SaveOverview(bool ask)
         platform::Dialogs::warning(QStringLiteral("「%1」はデータ名として使用できません。").arg(name));
         return;
     }
-    if (ask && QFileInfo::exists(path) &&
+    if (ask && platform::existsAt(path) &&
         !platform::Dialogs::yesNo(QStringLiteral("概要「%1」は既にあります。上書きしますか？").arg(name)))
         return;
     PrintHaigoritu().PutDataXMLLEAB2Gaiyo(name);

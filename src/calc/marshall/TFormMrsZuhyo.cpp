@@ -466,8 +466,8 @@ void TFormMrsZuhyo::CopyFromForm()
     QString note;
     for (const QString &line : noteLines)
         note += line + QLatin1Char('\n');
-    // A note longer than the record holds loses its end, never half a character.
-    z.IOACKiji = note;
+    // A note longer than the record holds is refused, never stored cut.
+    z.IOACKiji.setList(note, QStringLiteral("記事"));
 }
 
 void TFormMrsZuhyo::FormShowData()

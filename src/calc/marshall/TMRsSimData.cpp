@@ -11,6 +11,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -103,7 +104,7 @@ QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + 
 
 bool MrsSimFile::Exists(const QString &name)
 {
-    return !name.isEmpty() && IsValidDataFileName(name) && QFileInfo(FileName(name)).isFile();
+    return !name.isEmpty() && IsValidDataFileName(name) && platform::isRegularFile(FileName(name));
 }
 
 QStringList MrsSimFile::Names() { return mrssim::FileNames(kSimDataExt); }
@@ -152,6 +153,8 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
         error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(name, doc.errorString());
         return ReadResult::Failed;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kSimDataRoot) {
         error_ = QStringLiteral("「%1」はマーシャルシミュレーションのファイルではありません。").arg(name);

@@ -13,6 +13,8 @@
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -130,7 +132,7 @@ QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name 
 
 bool TSIM2::FileExists(const QString &Name)
 {
-    return !Name.isEmpty() && IsValidDataFileName(Name) && QFileInfo(FileName(Name)).isFile();
+    return !Name.isEmpty() && IsValidDataFileName(Name) && platform::isRegularFile(FileName(Name));
 }
 
 QStringList TSIM2::MakeFileList() { return mrssim::FileNames(kSim2Ext); }
@@ -176,6 +178,8 @@ bool TSIM2::GetDataXML(const QString &Name)
         error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(Name, doc.errorString());
         return false;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kSim2Root) {
         error_ = QStringLiteral("「%1」は図表法シミュレーションのファイルではありません。").arg(Name);

@@ -8,7 +8,9 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -98,7 +100,7 @@ QString AtsuBackFile::FileName(const QString &dataName) { return GetMixDataFolde
 
 bool AtsuBackFile::Exists(const QString &dataName)
 {
-    return IsValidDataFileName(dataName) && QFileInfo(FileName(dataName)).isFile();
+    return IsValidDataFileName(dataName) && platform::isRegularFile(FileName(dataName));
 }
 
 QString AtsuBackFile::RefusedNameMessage()
@@ -110,8 +112,8 @@ QString AtsuBackFile::RefusedNameMessage()
 QStringList AtsuBackFile::Names()
 {
     QStringList names;
-    const QDir folder(GetMixDataFolder());
-    for (const QString &file : folder.entryList({QStringLiteral("*") + kAtsuBackExt}, QDir::Files, QDir::Name))
+    for (const QString &file :
+         platform::folderEntries(GetMixDataFolder(), {QStringLiteral("*") + kAtsuBackExt}, QDir::Files, QDir::Name))
         if (file.endsWith(kAtsuBackExt)) // the pattern ignores case on some systems; the extension is exact
             names << file.left(file.size() - kAtsuBackExt.size());
     return names;
@@ -170,6 +172,8 @@ AtsuBackFile::ReadResult AtsuBackFile::read(const QString &dataName, TAtsuback &
         error_ = QStringLiteral("圧裂係数バックデータ「%1」を読み込めませんでした。\n%2").arg(dataName, doc.errorString());
         return ReadResult::Failed;
     }
+    // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
+    const platform::ReadingStoredTexts reading;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != kAtsuBackRoot) {
         error_ = QStringLiteral("「%1」は圧裂係数バックデータのファイルではありません。").arg(dataName);

@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
 #include "core/SystemInfo.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -56,9 +57,11 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     auto *pen = new QHBoxLayout;
     Edit1 = NewControl<QLineEdit>(this, QStringLiteral("Edit1"));
     Edit2 = NewControl<QLineEdit>(this, QStringLiteral("Edit2"));
-    // The penetration is a number; its specification ("40以上") stays as typed.
+    // The penetration is a number; its specification ("40以上") stays as typed, as long as its record field.
     platform::SetNumberField(Edit1, QStringLiteral("回収アスファルトの針入度"),
                              KindRule(EntryKind::Decimal, platform::kNonNegative));
+    SetEntryField(Edit2, EntryKind::FreeText, QStringLiteral("回収AS針入度規格値"),
+                  platform::TextBytes<decltype(TIPData::ISinnyudoKikaku)>);
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("入力値読込"));
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("シミュレーション"));
     pen->addWidget(new QLabel(QStringLiteral("回収アスファルトの針入度"), this));

@@ -64,6 +64,49 @@ void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::Nu
     });
 }
 
+namespace {
+
+// The text cells of a grid, kept with the grid as the band cells are.
+class TextCells : public QObject {
+public:
+    TextCells(platform::Grid *grid, EntryKind kind, EntryCellBytes maxBytes)
+        : QObject(grid), kind(kind), maxBytes(std::move(maxBytes))
+    {
+    }
+    EntryKind kind;
+    EntryCellBytes maxBytes;
+};
+
+bool isBandCell(const platform::Grid &grid, int col, int row)
+{
+    for (const QObject *child : grid.children())
+        if (auto *cells = dynamic_cast<const BandCells *>(child); cells && cells->isBand(col, row))
+            return true;
+    return false;
+}
+
+const TextCells *textCellsOf(const platform::Grid &grid, int col, int row)
+{
+    for (const QObject *child : grid.children())
+        if (auto *cells = dynamic_cast<const TextCells *>(child); cells && cells->maxBytes(col, row) > 0)
+            return cells;
+    return nullptr;
+}
+
+} // namespace
+
+void SetTextCells(platform::Grid *grid, EntryKind kind, EntryCellBytes maxBytes, EntryCellName cellName)
+{
+    auto *cells = new TextCells(grid, kind, std::move(maxBytes));
+    grid->setCellCheck([grid, cells, cellName = std::move(cellName), other = grid->cellCheck()](int col, int row,
+                                                                                                 QString &text) {
+        const int bytes = grid->isNumberCell(col, row) || isBandCell(*grid, col, row) ? 0 : cells->maxBytes(col, row);
+        if (bytes > 0)
+            return EntryRefusal(cells->kind, cellName ? cellName(col, row) : grid->cellName(col, row), text, bytes);
+        return other ? other(col, row, text) : QString();
+    });
+}
+
 std::optional<platform::NumberRule> DeclaredRuleOf(const platform::Grid &grid, int col, int row)
 {
     if (grid.isNumberCell(col, row))
@@ -71,7 +114,20 @@ std::optional<platform::NumberRule> DeclaredRuleOf(const platform::Grid &grid, i
     for (const QObject *child : grid.children())
         if (auto *cells = dynamic_cast<const BandCells *>(child); cells && cells->isBand(col, row))
             return cells->bounds;
+    if (const TextCells *cells = textCellsOf(grid, col, row)) {
+        platform::NumberRule rule;
+        rule.kind = static_cast<int>(cells->kind);
+        return rule;
+    }
     return std::nullopt;
+}
+
+int DeclaredMaxBytesOf(const platform::Grid &grid, int col, int row)
+{
+    if (grid.isNumberCell(col, row) || isBandCell(grid, col, row))
+        return 0;
+    const TextCells *cells = textCellsOf(grid, col, row);
+    return cells ? cells->maxBytes(col, row) : 0;
 }
 
 std::optional<EntryKind> EntryKindOf(const platform::Grid &grid, int col, int row)

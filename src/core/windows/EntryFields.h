@@ -31,12 +31,24 @@ using EntryCellName = std::function<QString(int col, int row)>;
 void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
                   EntryCellName cellName = {});
 
+// Makes the cells of GRID for which maxBytes gives more than 0 text cells of the text kind KIND (a name, a print
+// name, a free text: an item's name, a unit, a 規格 written as text), each as long as the record field it is stored
+// in, maxBytes(col, row) CP932 bytes: what the user types or pastes there is taken as the kind takes a text (without
+// the blanks at its ends) or refused with the kind's reason (a control character, a character CP932 lacks, a text
+// longer than its field), the cell named by cellName (by default the grid's name of the cell). The grid's other cells
+// keep the check they had.
+using EntryCellBytes = std::function<int(int col, int row)>;
+void SetTextCells(platform::Grid *grid, EntryKind kind, EntryCellBytes maxBytes, EntryCellName cellName = {});
+
 // The kind a field names: a box made a field here or a number field (platform::SetNumberField) of a KindRule; a
 // number cell of a grid whose rule is a KindRule, a band cell. None when it names no kind.
 std::optional<EntryKind> EntryKindOf(const QLineEdit *box);
 std::optional<EntryKind> EntryKindOf(const platform::Grid &grid, int col, int row);
-// The rule the cell (col, row) of GRID declares, naming its kind: a number cell's, a band cell's bounds.
+// The rule the cell (col, row) of GRID declares, naming its kind: a number cell's, a band cell's bounds, a text
+// cell's kind (SetTextCells).
 std::optional<platform::NumberRule> DeclaredRuleOf(const platform::Grid &grid, int col, int row);
+// The most CP932 bytes a text cell declares (SetTextCells); 0 for any other cell.
+int DeclaredMaxBytesOf(const platform::Grid &grid, int col, int row);
 
 // One box of a store and its kind.
 struct EntryOfBox {

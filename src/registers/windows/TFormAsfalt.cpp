@@ -41,7 +41,9 @@ TFormAsfalt::TFormAsfalt(QWidget *parent)
     UseValueCells(
         Ad1, [](int col, int row) { return (col == 1 || col == 2) && row != 3 && row != 10 && row != 11; },
         [](int col, int row) { return (col == 1 || col == 2) && (row == 10 || row == 11); }, {},
-        [](int, int row) { return AsphaltPropertyRule(row); });
+        [](int, int row) { return AsphaltPropertyRule(row); },
+        // The others, the 規格 and the ductility, are texts of their record fields.
+        [](int col, int) { return col >= 1 ? platform::TextBytes<decltype(Asfalt().IAs.IAsKikaku.Kikakuti)> : 0; });
     addClipboardMenu(Ad1);
 
     QCheckBox **boxes[4] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4};
@@ -117,8 +119,8 @@ QStringList TFormAsfalt::registerDateList(const QString &name)
     return list;
 }
 
-void TFormAsfalt::registerDeleteMaterial(const QString &name) { Asfalt().DeleteAllData(name); }
-void TFormAsfalt::registerDeleteTest(const QString &name, const QString &date) { Asfalt().DeleteOneData(name, date); }
+bool TFormAsfalt::registerDeleteMaterial(const QString &name) { return Asfalt().DeleteAllData(name); }
+bool TFormAsfalt::registerDeleteTest(const QString &name, const QString &date) { return Asfalt().DeleteOneData(name, date); }
 
 void TFormAsfalt::NewClick()
 {

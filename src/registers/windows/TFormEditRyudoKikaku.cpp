@@ -228,6 +228,9 @@ void TFormEditRyudoKikaku::N1Click()
     const QString name = ComboBox1->currentText();
     if (name.isEmpty() || name == QString::fromUtf8(kHyoujyunKikakuName))
         return;
-    if (platform::Dialogs::yesNo(QStringLiteral("データを削除しますか？")))
-        RunCommand([&] { HaigoRyudoKikaku().DeleteAllData(name); });
+    if (!platform::Dialogs::yesNo(QStringLiteral("データを削除しますか？")))
+        return;
+    bool deleted = false;
+    if (RunCommand([&] { deleted = HaigoRyudoKikaku().DeleteAllData(name); }) && !deleted)
+        platform::Dialogs::information(QStringLiteral("粒度規格「%1」は登録されていないため、削除しませんでした。").arg(StoredNameOf(name)));
 }

@@ -41,6 +41,8 @@ TFormGanryo::TFormGanryo(QWidget *parent)
                       return row <= 3 || row == 8  ? KindRule(EntryKind::Percent)
                              : row == 4 || row == 5 ? KindRule(EntryKind::Density)
                                                     : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  }, [](int col, int row) {
+                      return col != 2 ? 0 : row <= kGanryoSieveCount ? platform::TextBytes<decltype(Ganryo().TAll.IGanKikaku.Ryudo)> : platform::TextBytes<decltype(Ganryo().TAll.IGanKikaku.kikakuti)>;
                   });
     FormClear();
 }
@@ -123,8 +125,8 @@ QStringList TFormGanryo::registerDateList(const QString &name)
     return list;
 }
 
-void TFormGanryo::registerDeleteMaterial(const QString &name) { Ganryo().DeleteAllData(name); }
-void TFormGanryo::registerDeleteTest(const QString &name, const QString &date) { Ganryo().DeleteOneData(name, date); }
+bool TFormGanryo::registerDeleteMaterial(const QString &name) { return Ganryo().DeleteAllData(name); }
+bool TFormGanryo::registerDeleteTest(const QString &name, const QString &date) { return Ganryo().DeleteOneData(name, date); }
 
 void TFormGanryo::setResult(const QString &name, const QString &date)
 {

@@ -42,6 +42,11 @@ TFormIsiko::TFormIsiko(QWidget *parent)
                       return row <= 4 || row == 6 ? KindRule(EntryKind::Percent)
                              : row == 5           ? KindRule(EntryKind::Density)
                                                   : KindRule(EntryKind::Decimal, platform::kNonNegative);
+                  }, [](int col, int row) {
+                      return col == 1   ? platform::TextBytes<decltype(Isiko().TAll.IIsiData.Sikenti)>
+                             : col != 2 ? 0
+                             : row <= kIsikoSieveCount ? platform::TextBytes<decltype(Isiko().TAll.IIsikikaku.Ryudo)>
+                                                       : platform::TextBytes<decltype(Isiko().TAll.IIsikikaku.Kikakuti)>;
                   });
     FormClear();
 }
@@ -125,8 +130,8 @@ QStringList TFormIsiko::registerDateList(const QString &name)
     return list;
 }
 
-void TFormIsiko::registerDeleteMaterial(const QString &name) { Isiko().DeleteAllData(name); }
-void TFormIsiko::registerDeleteTest(const QString &name, const QString &date) { Isiko().DeleteOneData(name, date); }
+bool TFormIsiko::registerDeleteMaterial(const QString &name) { return Isiko().DeleteAllData(name); }
+bool TFormIsiko::registerDeleteTest(const QString &name, const QString &date) { return Isiko().DeleteOneData(name, date); }
 
 void TFormIsiko::setResult(const QString &name, const QString &date)
 {

@@ -45,7 +45,10 @@ TFormKaisituzai::TFormKaisituzai(QWidget *parent)
     // mixing) are numbers the mix calculations read; the renamable items may hold any result.
     // The solids content is a percentage, the density and the mixed specific gravity no less than a density.
     UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 6 || row == 7); }, {}, {},
-                  [](int, int row) { return row == 1 ? KindRule(EntryKind::Percent) : KindRule(EntryKind::Density); });
+                  [](int, int row) { return row == 1 ? KindRule(EntryKind::Percent) : KindRule(EntryKind::Density); },
+                  [](int col, int) {
+                      return col == 1 ? platform::TextBytes<decltype(Kaisituzai().IKai.IkaiData.Sikenti)> : col == 2 ? platform::TextBytes<decltype(Kaisituzai().IKai.IKaikikaku.Kikakuti)> : 0;
+                  });
     addClipboardMenu(Ad1);
 
     Label7 = new QLabel(kKaisituzaiDefaultSet, this);
@@ -144,10 +147,10 @@ QStringList TFormKaisituzai::registerDateList(const QString &name)
     return list;
 }
 
-void TFormKaisituzai::registerDeleteMaterial(const QString &name) { Kaisituzai().DelZairyo(name); }
-void TFormKaisituzai::registerDeleteTest(const QString &name, const QString &date)
+bool TFormKaisituzai::registerDeleteMaterial(const QString &name) { return Kaisituzai().DelZairyo(name); }
+bool TFormKaisituzai::registerDeleteTest(const QString &name, const QString &date)
 {
-    Kaisituzai().DeleteOneData(name, date);
+    return Kaisituzai().DeleteOneData(name, date);
 }
 
 QString TFormKaisituzai::dateForStore() const { return platform::Trim(dateText()); }

@@ -71,8 +71,9 @@ TFormSaikotu::TFormSaikotu(QWidget *parent)
         Ad1->setColWidths(c, 75);
     Ad1->setGeometry(8, kContentTop + 32, 250, clientHeight() - kContentTop - 32 - 44);
     UseEntryGridModes(Ad1);
-    // The passings are percentages; the bands come from the 規格.
+    // The passings are percentages; the bands come from the 規格 and take no entry (nothing typed there is stored).
     UseValueCells(Ad1, [](int col, int) { return col == 1; }, {}, {}, KindRule(EntryKind::Percent));
+    Ad1->setColEditable(2, false);
 
     Ad2 = new platform::Grid(this);
     Ad2->setObjectName(QStringLiteral("Ad2"));
@@ -247,10 +248,10 @@ void TFormSaikotu::afterSave()
     DispYoubi();
 }
 
-void TFormSaikotu::deleteTestChosen()
+bool TFormSaikotu::deleteTestChosen()
 {
     CopyFromForm();
-    registerDeleteTest(nameForStore(), dateForStore());
+    return registerDeleteTest(nameForStore(), dateForStore());
 }
 
 void TFormSaikotu::NewClick()
@@ -280,11 +281,11 @@ QStringList TFormSaikotu::registerDateList(const QString &name)
 }
 
 // Names are stored without the blanks around them, so they are deleted so too.
-void TFormSaikotu::registerDeleteMaterial(const QString &name) { Saiseikotuzai().DelZairyo(trimmed(name)); }
+bool TFormSaikotu::registerDeleteMaterial(const QString &name) { return Saiseikotuzai().DelZairyo(name); }
 
-void TFormSaikotu::registerDeleteTest(const QString &name, const QString &date)
+bool TFormSaikotu::registerDeleteTest(const QString &name, const QString &date)
 {
-    Saiseikotuzai().DeleteOneData(name, date);
+    return Saiseikotuzai().DeleteOneData(name, date);
 }
 
 void TFormSaikotu::setResult(const QString &name, const QString &date)

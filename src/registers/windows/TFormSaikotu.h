@@ -53,13 +53,13 @@ protected:
     void registerPutData(const QString &name, const QString &date) override;
     QStringList registerNameList() override;
     QStringList registerDateList(const QString &name) override;
-    void registerDeleteMaterial(const QString &name) override;
-    void registerDeleteTest(const QString &name, const QString &date) override;
+    bool registerDeleteMaterial(const QString &name) override;
+    bool registerDeleteTest(const QString &name, const QString &date) override;
     void NewClick() override;
     QString dateForStore() const override;
     void setResult(const QString &name, const QString &date) override;
     void afterSave() override;
-    void deleteTestChosen() override;
+    bool deleteTestChosen() override;
 
 private:
     // A 規格 chosen from the list.

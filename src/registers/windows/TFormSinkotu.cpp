@@ -293,10 +293,10 @@ void TFormSinkotu::afterSave()
     DispYoubi();
 }
 
-void TFormSinkotu::deleteTestChosen()
+bool TFormSinkotu::deleteTestChosen()
 {
     CopyFromForm();
-    registerDeleteTest(platform::Trim(nameText()), platform::Trim(dateText()));
+    return registerDeleteTest(nameText(), dateText());
 }
 
 void TFormSinkotu::registerClear() { Sinkotuzai().Clear(); }
@@ -325,10 +325,10 @@ QStringList TFormSinkotu::registerDateList(const QString &name)
 }
 
 // The names are stored without the blanks around them, and so are looked for.
-void TFormSinkotu::registerDeleteMaterial(const QString &name) { Sinkotuzai().DelZairyo(platform::Trim(name), kind()); }
-void TFormSinkotu::registerDeleteTest(const QString &name, const QString &date)
+bool TFormSinkotu::registerDeleteMaterial(const QString &name) { return Sinkotuzai().DelZairyo(name, kind()); }
+bool TFormSinkotu::registerDeleteTest(const QString &name, const QString &date)
 {
-    Sinkotuzai().DeleteOneData(name, date, kind());
+    return Sinkotuzai().DeleteOneData(name, date, kind());
 }
 
 QString TFormSinkotu::dateForStore() const { return platform::Trim(dateText()); }

@@ -68,9 +68,9 @@ protected:
     bool hasXmlFile() const override { return true; }
     QStringList registerNameList() override;
     QStringList registerDateList(const QString &name) override;
-    void registerDeleteMaterial(const QString &name) override;
-    void registerDeleteTest(const QString &name, const QString &date) override;
-    void deleteTestChosen() override;
+    bool registerDeleteMaterial(const QString &name) override;
+    bool registerDeleteTest(const QString &name, const QString &date) override;
+    bool deleteTestChosen() override;
     QString dateForStore() const override;
     void setResult(const QString &name, const QString &date) override;
     void afterSave() override;

@@ -15,6 +15,8 @@
 
 #include "platform/DialogBoxes.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
+#include "core/windows/EntryFields.h"
 #include "core/NumberText.h"
 #include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
@@ -76,6 +78,10 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
     Edit1 = japaneseEdit(this, "Edit1");
     Edit2 = japaneseEdit(this, "Edit2");
     Edit3 = japaneseEdit(this, "Edit3");
+    // The texts beside the name, each as long as its record field: never cut.
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), platform::TextBytes<decltype(TIKongoubutsuKikaku::PrintName)>);
+    SetEntryField(Edit2, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TIKongoubutsuKikaku::Santi)>);
+    SetEntryField(Edit3, EntryKind::FreeText, QStringLiteral("納入者"), platform::TextBytes<decltype(TIKongoubutsuKikaku::Nonyusya)>);
     ComboBox2 = new TDropDownComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setAttribute(Qt::WA_InputMethodEnabled, false); // dates are typed in half-width digits
@@ -103,6 +109,9 @@ TFormTenkabutsu::TFormTenkabutsu(QWidget *parent) : platform::Form(parent)
     Ad1->setAdvanceDirection(platform::Grid::AdvanceDirection::TopBottom);
     Ad1->setClipboardKeys(true);
     Ad1->setMinimumSize(370, 6 * 24 + 4);
+    // Every cell of an item is a text of its record field: its name, its unit, the value measured and the 規格
+    // (written as text: a range, "-", "報告").
+    SetTextCells(Ad1, EntryKind::FreeText, [](int, int) { return platform::TextBytes<decltype(TIKongoubutsuKikaku::Koumoku)>; });
     QMenu *popup = platform::AddGridClipboardMenu(
         Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"), QStringLiteral("Cut1"), QStringLiteral("Paste1"),
               QStringLiteral("Delete1")});
@@ -287,14 +296,15 @@ void TFormTenkabutsu::OpenClick()
 
 bool TFormTenkabutsu::Save()
 {
-    // The name without the blanks typed at its ends (one additive, one file), cut to its 32 bytes: the file takes
-    // the name the file's データ名 holds.
-    const QString typed = RegisterName(ComboBox1->currentText());
-    if (typed.isEmpty()) {
+    // The name without the blanks typed at its ends (one additive, one file): the file takes the name its データ名
+    // holds, so a name longer than the record's field is refused, never cut to another additive's name.
+    const QString name = RegisterName(ComboBox1->currentText());
+    if (name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("材料名を選択してください。"));
         return false;
     }
-    const QString name = RegisterName(platform::ShortStr<32>(typed).str());
+    if (!CheckStoredName(QStringLiteral("材料名"), name, decltype(TIKongoubutsuKikaku::ZairyoName)::capacity))
+        return false;
     const QString refusal = CheckMaterialFileName(name);
     if (!refusal.isEmpty()) {
         platform::Dialogs::warning(refusal);

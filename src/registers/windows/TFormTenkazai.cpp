@@ -44,6 +44,12 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
                : row == 1           ? KindRule(EntryKind::Density)
                : row <= 5           ? KindRule(EntryKind::Decimal, platform::kPositive)
                                     : KindRule(EntryKind::Percent);
+    }, [](int col, int row) {
+        // The 規格 of an item, of the composition; the density's whole (its first 16 bytes are Kikakuti[0]).
+        return col != 2 ? 0
+               : row == 1 ? platform::TextBytes<decltype(Tenkazai().TAll.Kikaku2Moji)>
+               : row <= kTenkazaiItemCount ? platform::TextBytes<decltype(Tenkazai().TAll.ITenKikaku.Kikakuti)>
+                                           : platform::TextBytes<decltype(Tenkazai().TAll.ItenData.SoseiBunseki)>;
     });
 
     Button2 = new QPushButton(QStringLiteral("組成分析の規格を報告にする"), this);
@@ -96,9 +102,13 @@ void TFormTenkazai::CopyFromForm()
     rec.ItenData.Hiduke = StrToDateOrZero(dateText());
     for (int k = 0; k < kTenkazaiItemCount; ++k) {
         rec.ItenData.Sikenti[k] = platform::Trim(Ad1->cells(1, k + 1));
-        rec.ITenKikaku.Kikakuti[k] = platform::Trim(Ad1->cells(2, k + 1));
+        if (k > 0)
+            rec.ITenKikaku.Kikakuti[k] = platform::Trim(Ad1->cells(2, k + 1));
     }
+    // The density 規格 is kept whole in Kikaku2Moji; Kikakuti[0], 16 bytes, holds its first bytes for the readers of
+    // the record's older layout.
     rec.Kikaku2Moji = platform::Trim(Ad1->cells(2, 1));
+    rec.ITenKikaku.Kikakuti[0].setBytes(rec.Kikaku2Moji.bytes());
     for (int k = 0; k < kCompositionCount; ++k) {
         rec.ItenData.SoseiBunseki[0][k] = Ad1->cells(1, k + 6);
         rec.ItenData.SoseiBunseki[1][k] = Ad1->cells(2, k + 6);
@@ -127,8 +137,8 @@ QStringList TFormTenkazai::registerDateList(const QString &name)
     return list;
 }
 
-void TFormTenkazai::registerDeleteMaterial(const QString &name) { Tenkazai().DelZairyo(name); }
-void TFormTenkazai::registerDeleteTest(const QString &name, const QString &date) { Tenkazai().DeleteOneData(name, date); }
+bool TFormTenkazai::registerDeleteMaterial(const QString &name) { return Tenkazai().DelZairyo(name); }
+bool TFormTenkazai::registerDeleteTest(const QString &name, const QString &date) { return Tenkazai().DeleteOneData(name, date); }
 
 void TFormTenkazai::setResult(const QString &name, const QString &date)
 {

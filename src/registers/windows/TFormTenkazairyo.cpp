@@ -46,7 +46,10 @@ TFormTenkazairyo::TFormTenkazairyo(QWidget *parent)
     // hold any result.
     // The specific gravity is more than zero, the dosage on the asphalt a percentage.
     UseValueCells(Ad1, [](int col, int row) { return col == 1 && (row == 1 || row == 4); }, {}, {},
-                  [](int, int row) { return row == 1 ? KindRule(EntryKind::Density) : KindRule(EntryKind::Percent); });
+                  [](int, int row) { return row == 1 ? KindRule(EntryKind::Density) : KindRule(EntryKind::Percent); },
+                  [](int col, int) {
+                      return col == 1 ? platform::TextBytes<decltype(TenkaZairyo().DAll.ITenkaZairyoData.Sikenti)> : col == 2 ? platform::TextBytes<decltype(TenkaZairyo().DAll.ITenkaZairyoKikakuData.Kikakuti)> : 0;
+                  });
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("区分"),
                                   {QStringLiteral("対 アス"), QStringLiteral("対 混合物")}, 2, this);
@@ -165,10 +168,10 @@ QStringList TFormTenkazairyo::registerDateList(const QString &name)
     return list;
 }
 
-void TFormTenkazairyo::registerDeleteMaterial(const QString &name) { TenkaZairyo().DelZairyo(name); }
-void TFormTenkazairyo::registerDeleteTest(const QString &name, const QString &date)
+bool TFormTenkazairyo::registerDeleteMaterial(const QString &name) { return TenkaZairyo().DelZairyo(name); }
+bool TFormTenkazairyo::registerDeleteTest(const QString &name, const QString &date)
 {
-    TenkaZairyo().DeleteOneData(name, date);
+    return TenkaZairyo().DeleteOneData(name, date);
 }
 
 void TFormTenkazairyo::setResult(const QString &name, const QString &date)

@@ -39,8 +39,8 @@ protected:
     void registerPutData(const QString &name, const QString &date) override;
     QStringList registerNameList() override;
     QStringList registerDateList(const QString &name) override;
-    void registerDeleteMaterial(const QString &name) override;
-    void registerDeleteTest(const QString &name, const QString &date) override;
+    bool registerDeleteMaterial(const QString &name) override;
+    bool registerDeleteTest(const QString &name, const QString &date) override;
     void FormShow() override { FormClear(); }
     bool dateChoiceNeedsName() const override { return true; }
     void setResult(const QString &name, const QString &date) override;

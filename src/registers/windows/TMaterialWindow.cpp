@@ -275,7 +275,7 @@ void TMaterialWindow::loadChosen()
     });
 }
 
-void TMaterialWindow::deleteTestChosen() { registerDeleteTest(nameText(), dateText()); }
+bool TMaterialWindow::deleteTestChosen() { return registerDeleteTest(nameText(), dateText()); }
 
 QString TMaterialWindow::nameForStore() const { return RegisterName(nameText()); }
 
@@ -354,7 +354,10 @@ void TMaterialWindow::deleteMaterial()
     if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
         return;
     RunCommand([this] {
-        registerDeleteMaterial(nameText());
+        // The register finds the material by its one key: a name typed with blanks at its ends is the same material.
+        if (!registerDeleteMaterial(nameText()))
+            return platform::Dialogs::information(
+                QStringLiteral("材料「%1」は登録されていないため、削除しませんでした。").arg(nameForStore()));
         markEntriesSaved();
     });
 }
@@ -366,7 +369,9 @@ void TMaterialWindow::deleteTest()
     if (platform::Dialogs::question(kDeleteQuestion) != platform::mrYes)
         return;
     RunCommand([this] {
-        deleteTestChosen();
+        if (!deleteTestChosen())
+            return platform::Dialogs::information(QStringLiteral("材料「%1」の%2の試験は登録されていないため、削除しませんでした。")
+                                                      .arg(nameForStore(), dateForStore()));
         markEntriesSaved();
     });
 }

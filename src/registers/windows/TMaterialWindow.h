@@ -85,8 +85,8 @@ protected:
     virtual bool hasXmlFile() const { return false; }
     virtual QStringList registerNameList() = 0;
     virtual QStringList registerDateList(const QString &name) = 0;
-    virtual void registerDeleteMaterial(const QString &name) = 0;
-    virtual void registerDeleteTest(const QString &name, const QString &date) = 0;
+    virtual bool registerDeleteMaterial(const QString &name) = 0;
+    virtual bool registerDeleteTest(const QString &name, const QString &date) = 0;
 
     // --- particulars of a window ---------------------------------------------------------------------------
     // What a showing does: FormClear and the register's Clear.
@@ -104,7 +104,7 @@ protected:
     // Choosing a name or date from a list: the register's GetData, then CopyToForm.
     virtual void loadChosen();
     // Deleting a test: the name and date passed to the register.
-    virtual void deleteTestChosen();
+    virtual bool deleteTestChosen();
     // Whether choosing a date does nothing while the name box is empty.
     virtual bool dateChoiceNeedsName() const { return false; }
 

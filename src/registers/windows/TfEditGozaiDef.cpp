@@ -826,7 +826,11 @@ void TfEditGozaiDef::DeleteClick()
     }
     if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) != platform::mrYes)
         return;
-    GozaiDef().DeleteData();
+    if (!GozaiDef().DeleteData()) {
+        platform::Dialogs::information(QStringLiteral("合材「%1」は登録されていないため、削除しませんでした。")
+                                           .arg(StoredNameOf(GozaiDef().GouzaiData.GozaiName.str())));
+        return;
+    }
     GozaiDef().DBClear();
     FormClear();
     MakeAd();

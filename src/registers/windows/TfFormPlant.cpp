@@ -302,13 +302,15 @@ void TfFormPlant::Register()
     if (!platform::CheckNumberFields(this))
         return;
     TPlant &plant = Plant();
-    CopyToForm();
-    if (plant.PlantData.PlantName.isEmpty()) {
+    // The name is checked before the record takes it: the record's field would refuse it without naming the box.
+    const QString name = RegisterName(ComboBox1->currentText());
+    if (name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("プラント名を入力してください。"));
         return;
     }
-    const QString name = RegisterName(ComboBox1->currentText());
     if (!CheckStoredName(QStringLiteral("プラント名"), name, decltype(TIPlant::PlantName)::capacity))
+        return;
+    if (!RunCommand([this] { CopyToForm(); }))
         return;
     bool stored = false;
     bool madeStandard = false;
@@ -351,7 +353,14 @@ void TfFormPlant::DeletePlant()
     }
     if (!platform::Dialogs::yesNo(QStringLiteral("データを削除しますか？")))
         return;
-    if (RunCommand([] { Plant().DelData(); })) {
+    bool deleted = false;
+    if (!RunCommand([&deleted] { deleted = Plant().DelData(); }))
+        return;
+    if (!deleted) {
+        platform::Dialogs::information(QStringLiteral("プラント「%1」は登録されていないため、削除しませんでした。").arg(StoredNameOf(name)));
+        return;
+    }
+    {
         FormClear();
         Plant().Clear();
         markEntriesSaved();

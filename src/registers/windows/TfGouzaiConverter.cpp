@@ -137,9 +137,13 @@ void TfGouzaiConverter::GozaiConvert()
             const QString name = Ad1->cells(2, r);
             Converter->ClearGozaiD();
             // A row without a name, or a product the source lacks, has nothing to copy.
-            if (name.isEmpty() || OldDBPath.isEmpty() || !Converter->GetHinkanGozaiData(name, OldDBPath))
+            if (name.isEmpty() || OldDBPath.isEmpty())
                 continue;
             try {
+                // A name this database cannot hold is refused before its row is read into the record.
+                RequireStoredName(QStringLiteral("合材名"), name, decltype(TGouzaiD::GozaiName)::capacity);
+                if (!Converter->GetHinkanGozaiData(name, OldDBPath))
+                    continue;
                 Converter->PutHinkanGozaiData(name, GetFileDBName());
             } catch (const StoredNameError &e) {
                 refused << e.message(); // the other products are converted all the same

@@ -190,6 +190,8 @@ void TfKaisituseijyo::DeleteClick()
     const QString name = ComboBox1->currentText();
     if (name.isEmpty())
         return;
-    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) == platform::mrYes)
-        KaishitsuSeijo->DelData(name);
+    if (platform::Dialogs::question(QStringLiteral("データを削除しますか？")) == platform::mrYes &&
+        !KaishitsuSeijo->DelData(name))
+        platform::Dialogs::information(QStringLiteral("「%1」は登録されていないため、削除しませんでした。")
+                                           .arg(TKaishitsuSeijo::StoredName(name)));
 }

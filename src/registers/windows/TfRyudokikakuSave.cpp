@@ -221,7 +221,11 @@ void TfRyudokikakuSave::D1Click()
         platform::Dialogs::information(QStringLiteral("[0]標準は削除できません。"));
         return;
     }
-    HinkanRyudoKikaku().DeleteData(ComboBox1->currentText());
+    if (!HinkanRyudoKikaku().DeleteData(ComboBox1->currentText())) {
+        platform::Dialogs::information(QStringLiteral("粒度規格「%1」は登録されていないため、削除しませんでした。")
+                                           .arg(RegisterName(ComboBox1->currentText())));
+        return;
+    }
     platform::Dialogs::information(QStringLiteral("データを削除しました。"));
     N1Click();
 }

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/windows/EntryFields.h"
 #include "core/windows/Tfmeta.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -48,6 +49,10 @@ TfSiryoutouroku::TfSiryoutouroku(QWidget *parent) : platform::Form(parent)
     ComboBox3 = combo("ComboBox3");
     ComboBox4 = combo("ComboBox4");
     ComboBox4->setEditable(false);
+    // The texts of a sample, each as long as its column: never cut.
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("試料名(印刷名)"), VarcharBytes(128));
+    SetEntryField(ComboBox2->lineEdit(), EntryKind::FreeText, QStringLiteral("産地"), VarcharBytes(128));
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("納入者"), VarcharBytes(128));
     ComboBox4->addItems(TTourokuSiryou::KubunmeiList());
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("種類"),
                                   {QStringLiteral("粗骨材"), QStringLiteral("細骨材")}, 2, this);
@@ -218,11 +223,18 @@ void TfSiryoutouroku::Delete()
         return;
     // The name leaves the list order only with its row: a name whose print name or category differs from the
     // stored row stays registered, and so stays in the order.
+    bool deleted = false;
     if (!RunCommand([&] {
-            if (TourokuSiryou().DeleteData())
-                TourokuSiryou().RemoveFromNarabi(name);
+            deleted = TourokuSiryou().DeleteData();
+            if (deleted)
+                TourokuSiryou().RemoveFromNarabi(TTourokuSiryou::KeyOf(name));
         }))
         return;
+    if (!deleted) {
+        platform::Dialogs::information(QStringLiteral("試料名「%1」（印刷名「%2」、区分「%3」）は登録されていないため、削除しませんでした。")
+                                           .arg(TTourokuSiryou::KeyOf(name), TourokuSiryou().Printmei, TourokuSiryou().Kubunmei));
+        return;
+    }
     ClearForm();
     RadioGroup1->setItemIndex(0);
     markEntriesSaved();

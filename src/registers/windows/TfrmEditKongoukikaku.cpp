@@ -200,6 +200,6 @@ void TfrmEditKongoukikaku::N1Click()
     const QString name = ComboBox1->currentText();
     if (name.isEmpty() || name == QString::fromUtf8(kHyoujyunKikakuName))
         return;
-    if (platform::Dialogs::yesNo(QStringLiteral("データを削除しますか？")))
-        Kongoukikaku().DeleteAllDataXML(name);
+    if (platform::Dialogs::yesNo(QStringLiteral("データを削除しますか？")) && !Kongoukikaku().DeleteAllDataXML(name))
+        platform::Dialogs::information(QStringLiteral("混合物規格「%1」のファイルはないため、削除しませんでした。").arg(StoredNameOf(name)));
 }

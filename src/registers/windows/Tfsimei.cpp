@@ -101,8 +101,21 @@ void Tfsimei::Register()
 
 void Tfsimei::Delete()
 {
-    Simei().sokuteisya = ComboBox1->currentText();
-    RunCommand([] { Simei().DeleteData(); });
+    const QString name = TSimei::KeyOf(ComboBox1->currentText());
+    if (name.isEmpty()) {
+        platform::Dialogs::information(QStringLiteral("削除する氏名を入力してください。"));
+        return;
+    }
+    Simei().sokuteisya = name;
+    bool deleted = false;
+    if (!RunCommand([&deleted] { deleted = Simei().DeleteData(); }))
+        return; // the box keeps the name: nothing was deleted
+    if (!deleted) {
+        platform::Dialogs::information(QStringLiteral("氏名「%1」は登録されていないため、削除しませんでした。").arg(name));
+        return;
+    }
+    if (registered_ == name)
+        registered_.clear();
     ComboBox1->setEditText(QString());
     markEntriesSaved();
 }

@@ -31,14 +31,16 @@ void UseRangeCells(platform::Grid *grid, int col)
 }
 
 void UseValueCells(platform::Grid *grid, std::function<bool(int, int)> isNumber, std::function<bool(int, int)> isRange,
-                   std::function<QString(int, int)> cellName, platform::Grid::CellRule rule)
+                   std::function<QString(int, int)> cellName, platform::Grid::CellRule rule, EntryCellBytes textBytes)
 {
     if (!isNumber)
         isNumber = [](int, int) { return false; };
-    grid->setNumberCells(std::move(isNumber), std::move(cellName), std::move(rule));
+    grid->setNumberCells(std::move(isNumber), cellName, std::move(rule));
     // A range's bounds are those of the quantity it bands (a temperature, a mass, a passing): any number.
     if (isRange)
         SetBandCells(grid, std::move(isRange), {});
+    if (textBytes)
+        SetTextCells(grid, EntryKind::FreeText, std::move(textBytes), std::move(cellName));
 }
 
 platform::NumberRule AsphaltPropertyRule(int row)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/EntryKinds.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 
@@ -32,11 +33,12 @@ void UseRangeCells(platform::Grid *grid, int col);
 // a range as UseRangeCells reads it; where isNumber says, as a number cell of the grid under RULE (platform::Grid::
 // setNumberCells: "abc", "1,05" and "2.5e1" refused, "-5" where the rule wants no sign, full-width digits kept in
 // half width). A refused text leaves the cell as it was and the message names the cell (cellName, by default its
-// row's and its column's titles). Cells that are neither (names, remarks, "合"/"否" results) take any text.
+// row's and its column's titles). Cells that are neither (names, remarks, "合"/"否" results, 規格 written as text)
+// are free texts of the record field they are stored in, textBytes(col, row) CP932 bytes (SetTextCells).
 void UseValueCells(platform::Grid *grid, std::function<bool(int col, int row)> isNumber,
                    std::function<bool(int col, int row)> isRange = {},
                    std::function<QString(int col, int row)> cellName = {},
-                   platform::Grid::CellRule rule = KindRule(EntryKind::Decimal));
+                   platform::Grid::CellRule rule = KindRule(EntryKind::Decimal), EntryCellBytes textBytes = {});
 
 // What the value of the asphalt property in row ROW (1 to 15, in the order of kSeijyoTitles) takes: the density
 // more than zero; the softening point, the flash point and the Fraass breaking point (temperatures, the last below

@@ -1,0 +1,315 @@
+// Every register keeps one rule for the key of its records, used by every operation that names one: a name typed
+// with blanks at its ends (half-width, full-width, a tab a paste brings) is the record of the name without them. A
+// delete by such a name deletes that record, and a delete of a name no record has says so (false), never reporting
+// a deletion that did not happen.
+#include <functional>
+#include <memory>
+
+#include <QAction>
+
+#include "SpecRegisterTestSupport.h"
+#include "core/StoredName.h"
+#include "registers/HinkanRyudoKikaku.h"
+#include "registers/MaterialRegisters.h"
+#include "registers/TGozaiDef.h"
+#include "registers/TKaishitsuSeijo.h"
+#include "registers/TKongoubutsu.h"
+#include "registers/windows/Tfsimei.h"
+#include "registers/windows/DropDownComboBox.h"
+#include "support/ScriptedResponder.h"
+
+namespace {
+
+const QString kDate = QStringLiteral("2024/04/01");
+const double kDay = 45383; // 2024/04/01
+
+// One register: how a record of a name is stored, how a name typed deletes, whether a record of a name is there.
+// recordKeyed: the delete takes the name from a record field, which holds no control character (the window takes
+// the name by the key rule before it fills the record), so it is walked with blanks only.
+struct KeyedRegister {
+    const char *name;
+    std::function<void(const QString &)> store;
+    std::function<bool(const QString &)> remove;
+    std::function<bool(const QString &)> holds;
+    bool recordKeyed = false;
+};
+
+int count(const QString &dbFile, const QString &table, const QString &column, const QString &name)
+{
+    platform::Database db(dbFile);
+    platform::Query q(db);
+    q.setSql(QStringLiteral("select count(*) as N from %1 where %2=:A").arg(table, column));
+    q.setString(QStringLiteral("A"), name);
+    q.open();
+    return int(q.fieldInteger(QStringLiteral("N")));
+}
+
+// A material register: its record's name (and test day), and a delete by the name typed.
+template <class Register, class Fill>
+KeyedRegister material(const char *name, Register &(*reg)(), Fill fill,
+                       std::function<bool(Register &, const QString &)> remove)
+{
+    return {name,
+            [reg, fill](const QString &n) {
+                reg().Clear();
+                fill(reg(), n);
+                reg().PutData2(n, kDate);
+            },
+            [reg, remove](const QString &typed) { return remove(reg(), typed); },
+            [reg](const QString &n) {
+                QStringList dates;
+                reg().MakeDList(n, dates);
+                return !dates.isEmpty();
+            }};
+}
+
+
+std::vector<KeyedRegister> registers()
+{
+    std::vector<KeyedRegister> all = {
+        material<TAsfalt>("アスファルト", &Asfalt,
+                 [](TAsfalt &r, const QString &n) {
+                     r.IAs.IAsKikaku.AsfaltName = n;
+                     r.IAs.IAsData.Hiduke = kDay;
+                 },
+                 [](TAsfalt &r, const QString &typed) { return r.DeleteAllData(typed); }),
+        material<TAsfalt>("アスファルトの試験", &Asfalt,
+                          [](TAsfalt &r, const QString &n) {
+                              r.IAs.IAsKikaku.AsfaltName = n;
+                              r.IAs.IAsData.Hiduke = kDay;
+                          },
+                          [](TAsfalt &r, const QString &typed) { return r.DeleteOneData(typed, kDate); }),
+        material<TKaisituzai>("改質剤", &Kaisituzai, [](TKaisituzai &r, const QString &n) { r.IKai.IKaikikaku.kaisituName = n; },
+                 [](TKaisituzai &r, const QString &typed) { return r.DelZairyo(typed); }),
+        material<TTenkazai>("再生添加剤", &Tenkazai, [](TTenkazai &r, const QString &n) { r.TAll.ITenKikaku.TenkaName = n; },
+                 [](TTenkazai &r, const QString &typed) { return r.DelZairyo(typed); }),
+        material<TTenkaZairyo>("添加材料", &TenkaZairyo,
+                 [](TTenkaZairyo &r, const QString &n) { r.DAll.ITenkaZairyoKikaku.ZairyoName = n; },
+                 [](TTenkaZairyo &r, const QString &typed) { return r.DelZairyo(typed); }),
+        material<TSaiseikotuzai>("再生骨材", &Saiseikotuzai,
+                 [](TSaiseikotuzai &r, const QString &n) { r.TAll.ISaikotuKikaku.SaikotuName = n; },
+                 [](TSaiseikotuzai &r, const QString &typed) { return r.DelZairyo(typed); }),
+        material<TIsiko>("石粉", &Isiko,
+                 [](TIsiko &r, const QString &n) {
+                     r.TAll.IIsikikaku.ISikoName = n;
+                     r.TAll.IIsiData.Hiduke = kDay;
+                 },
+                 [](TIsiko &r, const QString &typed) { return r.DeleteAllData(typed); }),
+        material<TGanryo>("顔料", &Ganryo,
+                 [](TGanryo &r, const QString &n) {
+                     r.TAll.IGanKikaku.GanryoName = n;
+                     r.TAll.IGanData.Hiduke = kDay;
+                 },
+                 [](TGanryo &r, const QString &typed) { return r.DeleteAllData(typed); }),
+        {"新骨材",
+         [](const QString &n) {
+             Sinkotuzai().Clear();
+             Sinkotuzai().TAll.ISinkotuKikaku.SinkotuName = n;
+             Sinkotuzai().PutData2(n, kDate, 0);
+         },
+         [](const QString &typed) { return Sinkotuzai().DelZairyo(typed, 0); },
+         [](const QString &n) {
+             QStringList dates;
+             Sinkotuzai().MakeDList(n, dates, 0);
+             return !dates.isEmpty();
+         }},
+        {"氏名",
+         [](const QString &n) {
+             Simei().sokuteisya = n;
+             Simei().PutData();
+         },
+         [](const QString &typed) {
+             Simei().sokuteisya = typed;
+             return Simei().DeleteData();
+         },
+         [](const QString &n) { return count(GetFileDBName(), QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA"), n) > 0; }},
+        {"試料名",
+         [](const QString &n) {
+             TTourokuSiryou &s = TourokuSiryou();
+             s.DBClear();
+             s.Siryoumei = n;
+             s.Printmei = QStringLiteral("印");
+             s.Kubunmei = QStringLiteral("石粉");
+             s.PutData();
+         },
+         [](const QString &typed) {
+             TTourokuSiryou &s = TourokuSiryou();
+             s.Siryoumei = typed;
+             s.Printmei = QStringLiteral("印");
+             s.Kubunmei = QStringLiteral("石粉");
+             return s.DeleteData();
+         },
+         [](const QString &n) { return TourokuSiryou().GetData2(n); }},
+        {"プラント",
+         [](const QString &n) {
+             Plant().Clear();
+             Plant().PlantData.PlantName = n;
+             Plant().PlantData.Batch = QStringLiteral("2000");
+             Plant().PutData2();
+         },
+         [](const QString &typed) {
+             Plant().PlantData.PlantName = typed;
+             return Plant().DelData();
+         },
+         [](const QString &n) { return count(GetFileDBName(), QStringLiteral("PLANT"), QStringLiteral("PLANTMEI"), n) > 0; },
+         true},
+        {"粒度規格（配合設計）",
+         [](const QString &n) {
+             HaigoRyudoKikaku().Clear();
+             HaigoRyudoKikaku().RK.RyudoKikakuName = n;
+             HaigoRyudoKikaku().PutData(n, 0);
+         },
+         [](const QString &typed) { return HaigoRyudoKikaku().DeleteAllData(typed); },
+         [](const QString &n) { return HaigoRyudoKikaku().GetDataFlg(n); }},
+        {"粒度規格（品質管理）",
+         [](const QString &n) {
+             HinkanRyudoKikaku().Clear();
+             HinkanRyudoKikaku().PutData2(n);
+         },
+         [](const QString &typed) { return HinkanRyudoKikaku().DeleteData(typed); },
+         [](const QString &n) { return HinkanRyudoKikaku().Exists(n); }},
+        {"混合物規格",
+         [](const QString &n) {
+             Kongoukikaku().Clear();
+             Kongoukikaku().kikaku.KikakuName = n;
+             Kongoukikaku().PutData(n);
+         },
+         [](const QString &typed) { return Kongoukikaku().DeleteAllData(typed); },
+         [](const QString &n) {
+             return count(GetFileDBNameHaigou(), QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME"), n) > 0;
+         }},
+        {"改質材混合性状",
+         [](const QString &n) {
+             TKaishitsuSeijo r;
+             r.PutData(n);
+         },
+         [](const QString &typed) {
+             TKaishitsuSeijo r;
+             return r.DelData(typed);
+         },
+         [](const QString &n) {
+             TKaishitsuSeijo r;
+             return r.GetData(n);
+         }},
+        {"合材",
+         [](const QString &n) {
+             TGozaiDef &g = GozaiDef();
+             g.DBClear();
+             g.GouzaiData.GozaiName = n;
+             g.GouzaiData.PrintName = QStringLiteral("印");
+             g.GouzaiData.RyudoKIkakumei = QStringLiteral("粒度");
+             g.GouzaiData.Kosyu = QStringLiteral("工種");
+             g.PutData();
+         },
+         [](const QString &typed) {
+             GozaiDef().GouzaiData.GozaiName = typed;
+             return GozaiDef().DeleteData();
+         },
+         [](const QString &n) {
+             return count(GetFileDBName(), QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), n) > 0;
+         },
+         true},
+        {"添加物",
+         [](const QString &n) {
+             TKongoubutsu k;
+             k.IKongoubutsu.IKikaku.ZairyoName = n;
+             k.IKongoubutsu.IData.Hiduke = kDay;
+             k.PutData(n);
+         },
+         [](const QString &typed) {
+             TKongoubutsu k;
+             k.IKongoubutsu.IKikaku.ZairyoName = typed;
+             return k.DeleteData();
+         },
+         [](const QString &n) {
+             TKongoubutsu k;
+             QStringList names;
+             k.MakeList(names);
+             return names.contains(n);
+         },
+         true},
+    };
+    return all;
+}
+
+class RegisterKeys : public SpecRegisterTest {
+protected:
+    void TearDown() override
+    {
+        FreeMaterialRegisters();
+        FreeHinkanRyudoKikaku();
+        FreeGozaiDef();
+        SpecRegisterTest::TearDown();
+    }
+};
+
+} // namespace
+
+// In every register, a delete by the name with blanks at its ends deletes the record of the name, and a second
+// delete finds none and says so; a store by such a name stores the one record of the name.
+TEST_F(RegisterKeys, ADeleteByAPaddedNameDeletesThatRecordOrFindsNone)
+{
+    const QStringList padded = {QStringLiteral(" N1"), QStringLiteral("N1 "), QStringLiteral("\u3000N1"),
+                                QStringLiteral("N1\u3000"), QStringLiteral("\tN1"), QStringLiteral("N1\n")};
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const KeyedRegister &reg : registers()) {
+        SCOPED_TRACE(reg.name);
+        for (const QString &typed : padded) {
+            if (reg.recordKeyed && HasControlCharacter(typed))
+                continue;
+            SCOPED_TRACE(typed.toStdString());
+            reg.store(QStringLiteral("N1"));
+            ASSERT_TRUE(reg.holds(QStringLiteral("N1")));
+            EXPECT_TRUE(reg.remove(typed)) << "the record of the name is found";
+            EXPECT_FALSE(reg.holds(QStringLiteral("N1"))) << "and deleted";
+            EXPECT_FALSE(reg.remove(typed)) << "a second delete finds none";
+            EXPECT_FALSE(reg.remove(QStringLiteral("N2"))) << "nor one of a name never stored";
+        }
+        // Stored by a padded name, the record is the one of the name without its blanks.
+        reg.store(QStringLiteral(" N3\u3000"));
+        EXPECT_TRUE(reg.holds(QStringLiteral("N3")));
+        EXPECT_TRUE(reg.remove(QStringLiteral("N3")));
+        EXPECT_FALSE(reg.holds(QStringLiteral("N3"))) << "one record, deleted by its key";
+    }
+}
+
+// 氏名登録's 削除: a name with blanks typed deletes the tester; a name no tester has is said and stays in the box,
+// as it does when nothing was typed.
+TEST_F(RegisterKeys, TheTesterWindowSaysWhenItDeletedNothing)
+{
+    Simei().sokuteisya = QStringLiteral("山田");
+    Simei().PutData();
+    Tfsimei w;
+    w.show();
+    auto *deleteItem = w.findChild<QAction *>(QStringLiteral("N2"));
+    ASSERT_NE(deleteItem, nullptr);
+    const struct {
+        QString typed;
+        bool deleted;
+        QString said; // words of the one message, none when empty
+    } cases[] = {
+        {QStringLiteral("\u3000山田 "), true, {}},
+        {QStringLiteral("山田"), false, QStringLiteral("登録されていない")},
+        {QStringLiteral("佐藤"), false, QStringLiteral("「佐藤」")},
+        {QStringLiteral("  "), false, QStringLiteral("入力してください")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        w.ComboBox1->setEditText(c.typed);
+        deleteItem->trigger();
+        if (c.deleted) {
+            EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join('\n').toStdString();
+            EXPECT_EQ(w.ComboBox1->currentText(), QString()) << "the box emptied as the name is deleted";
+        } else {
+            ASSERT_EQ(r.texts().size(), 1);
+            EXPECT_TRUE(r.texts()[0].contains(c.said)) << r.texts()[0].toStdString();
+            EXPECT_EQ(w.ComboBox1->currentText(), c.typed) << "the box keeps the name: nothing was deleted";
+        }
+    }
+    QStringList names;
+    Simei().MakeSokuteisyaList(names);
+    EXPECT_TRUE(names.isEmpty());
+}
