@@ -27,6 +27,7 @@
 #include "platform/NumberField.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
+#include "platform/RegularFile.h"
 
 using platform::Dialogs;
 using platform::OnCommand;
@@ -401,7 +402,7 @@ void TfAtsuTenkaBackForm::D1Click()
     const QString name = ComboBox1->currentText();
     if (!AtsuBackFile::Exists(name) || !Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    if (!QFile::remove(AtsuBackFile::FileName(name))) {
+    if (!platform::removeFile(AtsuBackFile::FileName(name))) {
         Dialogs::warning(QStringLiteral("圧裂係数バックデータ「%1」を削除できませんでした。").arg(name));
         return;
     }
