@@ -29,6 +29,7 @@
 #include "platform/FileState.h"
 #include "record/MixPlantIndex.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/MaterialRegisters.h"
 #include "registers/TPlant.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/ListViewSort.h"
@@ -240,6 +241,29 @@ void BM_Backup(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(source).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_Backup)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly();
+
+// A material's test picked in its register window by name and day, the days of the material listed and the test
+// stored again (保存), in a register of count tests of each material: the rows of the name are looked up through the
+// key rule, which also finds a row an older program stored under the name with blanks around it.
+void BM_MaterialTestFound(benchmark::State &state)
+{
+    databases();
+    const int count = int(state.range(0));
+    labfill::fillMaterialRows(count);
+    FreeMaterialRegisters();
+    const QString name = QStringLiteral("M%1").arg(count / 2, 5, 10, QLatin1Char('0'));
+    const QString day = QStringLiteral("2023/03/15"); // the day of every test of the fill
+    for (auto _ : state) {
+        TAsfalt &a = Asfalt();
+        a.GetData(name, day);
+        QStringList days;
+        a.MakeDList(name, days);
+        a.PutData2(name, day);
+        if (days != QStringList{day})
+            state.SkipWithError("the test was not found");
+    }
+}
+BENCHMARK(BM_MaterialTestFound)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 
 } // namespace
 

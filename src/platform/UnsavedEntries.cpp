@@ -141,8 +141,9 @@ QStringList UnsavedEntries::droppedTyped(const QList<Replaced> &replaced) const
     if (!marked_)
         return names;
     for (const Replaced &r : replaced) {
-        const QString now = ValueOf(r.control);
-        const QString marked = savedValue(r.control);
+        const auto *grid = r.col >= 0 ? qobject_cast<const Grid *>(r.control) : nullptr;
+        const QString now = grid ? grid->cells(r.col, r.row) : ValueOf(r.control);
+        const QString marked = grid ? savedCell(grid, r.col, r.row) : savedValue(r.control);
         // A control the marked entries do not hold (made since) counts as typed once it shows anything.
         const bool changed = marked.isNull() ? !now.isEmpty() : now != marked;
         // A box the program filled since (a result computed afresh from the entries) holds nothing typed.
@@ -278,6 +279,38 @@ QString UnsavedEntries::savedValue(const QWidget *control) const
     for (const Entry &e : saved_)
         if (e.control == control)
             return e.value.isNull() ? QStringLiteral("") : e.value;
+    return {};
+}
+
+QString UnsavedEntries::savedCell(const QWidget *grid, int col, int row) const
+{
+    const auto *g = qobject_cast<const Grid *>(grid);
+    if (!g)
+        return {};
+    for (const Entry &e : saved_) {
+        if (e.control != grid)
+            continue;
+        // As entryOf keeps it: the size, the first column, then the cells row by row, each followed by the tick of
+        // its check box where it had one.
+        const QVariantList cells = e.restore.toList();
+        if (cells.size() < 3)
+            return {};
+        const int rows = cells[0].toInt(), cols = cells[1].toInt(), firstCol = cells[2].toInt();
+        if (row < g->fixedRows() || row >= rows || col < firstCol || col >= cols)
+            return {};
+        int r = g->fixedRows(), c = firstCol;
+        for (qsizetype i = 3; i < cells.size(); ++i) {
+            if (cells[i].metaType().id() == QMetaType::Bool)
+                continue;
+            if (r == row && c == col)
+                return cells[i].toString().isNull() ? QStringLiteral("") : cells[i].toString();
+            if (++c == cols) {
+                c = firstCol;
+                ++r;
+            }
+        }
+        return {};
+    }
     return {};
 }
 

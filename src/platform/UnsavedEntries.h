@@ -37,6 +37,8 @@ public:
     // The entry of control as last marked (a box's text; for a combo box that cannot be typed into, its index and
     // text); null when none is marked for it.
     QString savedValue(const QWidget *control) const;
+    // The text of the cell (col, row) of a grid as last marked; null when none is marked for it.
+    QString savedCell(const QWidget *grid, int col, int row) const;
     // Shows the marked entries again, once the user has chosen to drop the changes: each control still there gets
     // its marked text, choice, tick or cells back, with its signals held so that the window does not react to it as
     // to a change. Its next showing then offers nothing dropped as if it were stored.
@@ -79,10 +81,13 @@ public:
     // One entry a command is about to put another value in place of: its control, the name the window gives it
     // in the question, and what the command will show there (as ValueOf gives it; none where that is known only
     // once the command has run).
+    // A cell of a grid is one entry of its own (col, row given): a command that puts values into a few cells
+    // asks about those the user typed into, not about the rest of the grid.
     struct Replaced {
         const QWidget *control;
         QString name;
         std::optional<QString> by = std::nullopt;
+        int col = -1, row = -1;
     };
     // The names of the entries among replaced the user changed since they were last marked and the command would
     // not leave as they are (DropsTyped; one whose replacement is not known, once changed at all), in order. A box

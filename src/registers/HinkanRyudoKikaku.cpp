@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 
 namespace {
 
@@ -125,15 +126,15 @@ bool TRyudoKikaku::GetData2(const QString &typedName)
     const QString S = StoredNameOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where KIKAKUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where %1").arg(KeyedRowsWhere(QStringLiteral("KIKAKUMEI"))));
+    BindKeyedRows(q, S);
     q.open();
-    if (q.eof()) {
+    if (!SeekKeyedRow(q, QStringLiteral("KIKAKUMEI"), S)) {
         Clear();
         return false;
     }
     kikakuti = q.fieldString(QStringLiteral("RYUDO"));
-    RyudokikakuName = q.fieldString(QStringLiteral("KIKAKUMEI"));
+    RyudokikakuName = S;
     return true;
 }
 
@@ -142,10 +143,10 @@ bool TRyudoKikaku::Exists(const QString &typedName)
     const QString S = StoredNameOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select ID from RYUDOKIKAKU where KIKAKUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select KIKAKUMEI from RYUDOKIKAKU where %1").arg(KeyedRowsWhere(QStringLiteral("KIKAKUMEI"))));
+    BindKeyedRows(q, S);
     q.open();
-    return !q.eof();
+    return SeekKeyedRow(q, QStringLiteral("KIKAKUMEI"), S);
 }
 
 void TRyudoKikaku::PutData2(const QString &typedName)
@@ -155,6 +156,7 @@ void TRyudoKikaku::PutData2(const QString &typedName)
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("RYUDOKIKAKU"), [&] {
+        RekeyPaddedRows(q, QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI"), S);
         q.setSql(QStringLiteral("select ID from RyudoKikaku where KIKAKUMEI=:A"));
         q.setString(QStringLiteral("A"), S);
         q.open();
@@ -178,8 +180,7 @@ bool TRyudoKikaku::DeleteData(const QString &typedName)
     if (S.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBName());
-    return DeleteRows(*db, QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI=:A"),
-                      [&S](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
+    return DeleteKeyedRows(*db, QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI"), S);
 }
 
 void TRyudoKikaku::KikakuList(QStringList &SL)
@@ -189,9 +190,7 @@ void TRyudoKikaku::KikakuList(QStringList &SL)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct KIKAKUMEI from RYUDOKIKAKU order by KIKAKUMEI"));
     q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("KIKAKUMEI"));
-    SL = SortKikakuNames(SL);
+    SL = SortKikakuNames(KeysOfRows(q, QStringLiteral("KIKAKUMEI")));
 }
 
 bool TRyudoKikaku::CheckDefaultdata(const QStringList &Present)

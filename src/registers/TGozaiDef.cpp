@@ -15,6 +15,7 @@
 #include "core/VolumetricRules.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TPlant.h"
 #include "registers/TTourokuSiryou.h"
@@ -159,12 +160,13 @@ bool TGozaiDef::PutData()
         return platform::Dialogs::question(question) == platform::mrYes;
     };
     how.lookUp = [&] {
-        q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where GOUZAIMEI=:A"));
-        q.setString(QStringLiteral("A"), g.GozaiName.str());
+        q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where %1").arg(KeyedRowsWhere(QStringLiteral("GOUZAIMEI"))));
+        BindKeyedRows(q, g.GozaiName.str());
         q.open();
-        return !q.eof();
+        return SeekKeyedRow(q, QStringLiteral("GOUZAIMEI"), g.GozaiName.str());
     };
     how.write = [&](bool exists) {
+        RekeyPaddedRows(q, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), g.GozaiName.str());
         if (!exists)
             q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
                       QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
@@ -217,11 +219,11 @@ void productNames(const QString &sql, QStringList &SL)
     platform::Query &q = db->Query;
     q.setSql(sql);
     q.open();
-    for (; !q.eof(); q.next()) {
-        const QString name = q.fieldString(QStringLiteral("GOUZAIMEI"));
+    // Each product once, by its key: a row an older program stored under the name with blanks around it is the
+    // product of the name.
+    for (const QString &name : KeysOfRows(q, QStringLiteral("GOUZAIMEI")))
         if (!IsInjiMojiName(name))
             SL << name;
-    }
 }
 
 } // namespace
@@ -242,8 +244,7 @@ bool TGozaiDef::DeleteData()
     if (name.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBName());
-    return DeleteRows(*db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),
-                      [&name](platform::Query &q) { q.setString(QStringLiteral("A"), name); });
+    return DeleteKeyedRows(*db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), name);
 }
 
 void TGozaiDef::GetRyudoKikaku()
@@ -251,10 +252,11 @@ void TGozaiDef::GetRyudoKikaku()
     clearAll(GouzaiData.FKikaku);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where KIKAKUMEI=:A"));
-    q.setString(QStringLiteral("A"), GouzaiData.RyudoKIkakumei.str());
+    const QString kikaku = StoredNameOf(GouzaiData.RyudoKIkakumei.str());
+    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where %1").arg(KeyedRowsWhere(QStringLiteral("KIKAKUMEI"))));
+    BindKeyedRows(q, kikaku);
     q.open();
-    if (q.eof())
+    if (!SeekKeyedRow(q, QStringLiteral("KIKAKUMEI"), kikaku))
         return;
     const QStringList fields = q.fieldString(QStringLiteral("RYUDO")).split(QLatin1Char('\t'));
     for (int i = 0; i < 19; ++i)
@@ -321,10 +323,11 @@ bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGou
 {
     auto db = CreateDBConnection(DBFile);
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI=:A"));
-    q.setString(QStringLiteral("A"), name);
+    const QString key = StoredNameOf(name);
+    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where %1").arg(KeyedRowsWhere(QStringLiteral("GOUZAIMEI"))));
+    BindKeyedRows(q, key);
     q.open();
-    if (q.eof())
+    if (!SeekKeyedRow(q, QStringLiteral("GOUZAIMEI"), key))
         return false;
     // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
     const platform::ReadingStoredTexts reading;
@@ -337,6 +340,9 @@ bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGou
     q.fieldRecord(QStringLiteral("DATA"), g);
     if (plant == TGouzaiRowPlant::AfterRecord)
         g.GozaiPlantName = q.fieldString(QStringLiteral("PLANTNAME"));
+    // A product an older program stored under its name with blanks around it is the product of the name.
+    if (StoredNameOf(g.GozaiName.str()) == key)
+        g.GozaiName = key;
     return true;
 }
 

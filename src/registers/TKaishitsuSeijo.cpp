@@ -5,6 +5,7 @@
 #include "core/OverwriteQuestion.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 
@@ -27,13 +28,16 @@ bool TKaishitsuSeijo::GetData(const QString &Name)
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KAISITUSEIJYOU where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), key);
+    q.setSql(QStringLiteral("select * from KAISITUSEIJYOU where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+    BindKeyedRows(q, key);
     q.open();
-    const bool found = !q.eof();
+    const bool found = SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), key);
     if (found) {
         TISeijyo read{};
         q.fieldRecord(QStringLiteral("KIKAKU"), read);
+        // A set an older program stored under its name with blanks around it is the set of the name.
+        if (StoredNameOf(read.kikakuName.str()) == key)
+            read.kikakuName = key;
         Seijyo = read;
     }
     FreeDBConnection(db);
@@ -56,12 +60,13 @@ bool TKaishitsuSeijo::PutData(const QString &Name)
         return platform::Dialogs::question(QStringLiteral("データを上書き保存しますか？")) == platform::mrYes;
     };
     how.lookUp = [&] {
-        q.setSql(QStringLiteral("select ZAIRYONAME from KAISITUSEIJYOU where ZAIRYONAME=:A"));
-        q.setString(QStringLiteral("A"), key);
+        q.setSql(QStringLiteral("select ZAIRYONAME from KAISITUSEIJYOU where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+        BindKeyedRows(q, key);
         q.open();
-        return !q.eof();
+        return SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), key);
     };
     how.write = [&](bool exists) {
+        RekeyPaddedRows(q, QStringLiteral("KAISITUSEIJYOU"), QStringLiteral("ZAIRYONAME"), key);
         q.setSql(exists ? QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
                         : QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
         q.setString(QStringLiteral("A"), key);
@@ -80,8 +85,7 @@ void TKaishitsuSeijo::MakeList(QStringList &List)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct ZAIRYONAME from KAISITUSEIJYOU"));
     q.open();
-    for (; !q.eof(); q.next())
-        List << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    List = KeysOfRows(q, QStringLiteral("ZAIRYONAME"));
     FreeDBConnection(db);
 }
 
@@ -91,8 +95,7 @@ bool TKaishitsuSeijo::DelData(const QString &Name)
     if (key.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    const bool found = DeleteRows(*db, QStringLiteral("KAISITUSEIJYOU"), QStringLiteral("ZAIRYONAME=:A"),
-                                  [&key](platform::Query &q) { q.setString(QStringLiteral("A"), key); });
+    const bool found = DeleteKeyedRows(*db, QStringLiteral("KAISITUSEIJYOU"), QStringLiteral("ZAIRYONAME"), key);
     FreeDBConnection(db);
     return found;
 }

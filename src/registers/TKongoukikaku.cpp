@@ -10,6 +10,7 @@
 #include "core/FileNames.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderEntries.h"
@@ -170,11 +171,15 @@ void TKongoukikaku::GetData(const QString &typedName)
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), Name);
+    q.setSql(QStringLiteral("select * from KONGOUKIKAKU where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+    BindKeyedRows(q, Name);
     q.open();
-    if (!q.eof())
+    if (SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), Name)) {
         q.fieldRecord(QStringLiteral("KIKAKU"), kikaku);
+        // A 規格 an older program stored under its name with blanks around it is the 規格 of the name.
+        if (StoredNameOf(kikaku.KikakuName.str()) == Name)
+            kikaku.KikakuName = Name;
+    }
     FreeDBConnection(db);
 }
 
@@ -192,6 +197,7 @@ bool TKongoukikaku::PutData(const QString &typedName)
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("KONGOUKIKAKU"), [&] {
+        RekeyPaddedRows(q, QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME"), Name);
         q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
         q.setString(QStringLiteral("A"), Name);
         q.open();
@@ -214,8 +220,7 @@ void TKongoukikaku::MakeList(QStringList &List)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct ZAIRYONAME from KONGOUKIKAKU"));
     q.open();
-    for (; !q.eof(); q.next())
-        List << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    List = KeysOfRows(q, QStringLiteral("ZAIRYONAME"));
     FreeDBConnection(db);
 }
 
@@ -255,8 +260,7 @@ bool TKongoukikaku::DeleteAllData(const QString &typedName)
     if (Name.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    const bool found = DeleteRows(*db, QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME=:A"),
-                                  [&Name](platform::Query &q) { q.setString(QStringLiteral("A"), Name); });
+    const bool found = DeleteKeyedRows(*db, QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME"), Name);
     FreeDBConnection(db);
     return found;
 }

@@ -16,6 +16,7 @@
 #include "platform/RegularFile.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
+#include "registers/KeyedRows.h"
 #include "registers/MaterialFileName.h"
 #include "registers/RegisterSaveNotice.h"
 
@@ -70,7 +71,8 @@ bool TMaterialRegister::DeleteOneData(const QString &S, const QString &DStr) { r
 
 QString TMaterialRegister::selectOneSql(std::optional<int> kind) const
 {
-    QString sql = QStringLiteral("select * from %1 where ZAIRYONAME=:A and SHIKENBI=:B").arg(QLatin1String(info_.table));
+    QString sql = QStringLiteral("select * from %1 where %2 and SHIKENBI=:B")
+                      .arg(QLatin1String(info_.table), KeyedRowsWhere(QStringLiteral("ZAIRYONAME")));
     if (kind)
         sql += QStringLiteral(" and KUBUN=:C");
     return sql;
@@ -87,16 +89,18 @@ void TMaterialRegister::getData(const QString &typedName, const QString &DStr, s
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
     q.setSql(selectOneSql(kind));
-    q.setString(QStringLiteral("A"), S);
+    BindKeyedRows(q, S);
     q.setDateTime(QStringLiteral("B"), day);
     if (kind)
         q.setInteger(QStringLiteral("C"), *kind);
     q.open();
-    if (q.eof()) {
+    if (!SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S)) {
         // The newest test of the material, of either kind.
-        q.setSql(QStringLiteral("select * from %1 where ZAIRYONAME=:A order by SHIKENBI DESC").arg(QLatin1String(info_.table)));
-        q.setString(QStringLiteral("A"), S);
+        q.setSql(QStringLiteral("select * from %1 where %2 order by SHIKENBI DESC")
+                     .arg(QLatin1String(info_.table), KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+        BindKeyedRows(q, S);
         q.open();
+        SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S);
     }
     if (q.eof()) {
         whenNoRow();
@@ -109,7 +113,8 @@ void TMaterialRegister::getData(const QString &typedName, const QString &DStr, s
     setRecordBytes(QByteArray());
     // What the database holds is read as it is held; a text longer than its field is said (ReadingStoredTexts).
     const platform::ReadingStoredTexts reading;
-    recordName() = q.fieldString(QStringLiteral("ZAIRYONAME"));
+    // A row an older program stored under the name with blanks around it is the record of the name.
+    recordName() = keyOf(q.fieldString(QStringLiteral("ZAIRYONAME")));
     setRecordDate(wholeDay(q.fieldDateTime(QStringLiteral("SHIKENBI"))));
     std::memcpy(record_, blob.constData(), std::min<size_t>(size_t(blob.size()), size_t(recordSize_)));
     afterLoad(info_.columns == TMaterialTableInfo::Columns::RecycledAggregate ? q.fieldBlob(QStringLiteral("KIKAKU"))
@@ -150,12 +155,18 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
         ShowRegisterSaveNotice();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
+    const KeyedRowsFilter sameTest{newAggregate ? QStringLiteral("SHIKENBI=:B and KUBUN=:C") : QStringLiteral("SHIKENBI=:B"),
+                                   [&](Query &q) {
+                                       q.setDateTime(QStringLiteral("B"), day);
+                                       if (newAggregate)
+                                           q.setInteger(QStringLiteral("C"), recordKind());
+                                   }};
     WriteRows(*db, table, [&] {
-        q.setSql(selectOneSql(newAggregate ? std::optional<int>(recordKind()) : std::nullopt));
+        // The test stored by an older program under the name with blanks around it is the one this store replaces.
+        RekeyPaddedRows(q, table, QStringLiteral("ZAIRYONAME"), name, sameTest);
+        q.setSql(QStringLiteral("select ZAIRYONAME from %1 where ZAIRYONAME=:A and %2").arg(table, sameTest.where));
         q.setString(QStringLiteral("A"), name);
-        q.setDateTime(QStringLiteral("B"), day);
-        if (newAggregate)
-            q.setInteger(QStringLiteral("C"), recordKind());
+        sameTest.bind(q);
         q.open();
         const bool exists = !q.eof();
 
@@ -201,9 +212,13 @@ void TMaterialRegister::makeList(QStringList &TS, std::optional<int> kind)
              (kind ? QStringLiteral(" where KUBUN=:A") : QString()));
     if (kind)
         q.setInteger(QStringLiteral("A"), *kind);
-    for (q.open(); !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("ZAIRYONAME")) + QLatin1Char(':') +
-                  dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+    for (q.open(); !q.eof(); q.next()) {
+        const QString line = keyOf(q.fieldString(QStringLiteral("ZAIRYONAME"))) + QLatin1Char(':') +
+                             dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+        // A test stored twice, once by an older program under the name with blanks around it, is one test.
+        if (!TS.contains(line))
+            TS << line;
+    }
 }
 
 void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
@@ -215,8 +230,8 @@ void TMaterialRegister::makeZList(QStringList &TS, std::optional<int> kind)
              (kind ? QStringLiteral(" where KUBUN=:A") : QString()));
     if (kind)
         q.setInteger(QStringLiteral("A"), *kind);
-    for (q.open(); !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    q.open();
+    TS = KeysOfRows(q, QStringLiteral("ZAIRYONAME"));
 }
 
 void TMaterialRegister::MakeDList(const QString &typedName, QStringList &TS)
@@ -225,11 +240,16 @@ void TMaterialRegister::MakeDList(const QString &typedName, QStringList &TS)
     TS.clear();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SHIKENBI from %1 where ZAIRYONAME=:A ORDER BY SHIKENBI DESC")
-                 .arg(QLatin1String(info_.table)));
-    q.setString(QStringLiteral("A"), S);
-    for (q.open(); !q.eof(); q.next())
-        TS << dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+    if (S.isEmpty())
+        return;
+    q.setSql(QStringLiteral("select ZAIRYONAME, SHIKENBI from %1 where %2 ORDER BY SHIKENBI DESC")
+                 .arg(QLatin1String(info_.table), KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+    BindKeyedRows(q, S);
+    for (q.open(); !q.eof(); q.next()) {
+        const QString day = dayText(q.fieldDateTime(QStringLiteral("SHIKENBI")));
+        if (IsNameOfKey(q.fieldString(QStringLiteral("ZAIRYONAME")), S) && !TS.contains(day))
+            TS << day;
+    }
 }
 
 bool TMaterialRegister::deleteOneData(const QString &typedName, const QString &DStr, std::optional<int> kind)
@@ -238,13 +258,12 @@ bool TMaterialRegister::deleteOneData(const QString &typedName, const QString &D
     if (S.isEmpty() || DStr.isEmpty())
         return false;
     const TDateTime day = testDay(DStr);
-    return deleteRows(QStringLiteral("ZAIRYONAME=:A and SHIKENBI=:B") + (kind ? QStringLiteral(" and KUBUN=:C") : QString()),
-                      [&](Query &q) {
-                          q.setString(QStringLiteral("A"), S);
-                          q.setDateTime(QStringLiteral("B"), day);
-                          if (kind)
-                              q.setInteger(QStringLiteral("C"), *kind);
-                      });
+    return deleteRows(S, {QStringLiteral("SHIKENBI=:B") + (kind ? QStringLiteral(" and KUBUN=:C") : QString()),
+                          [&](Query &q) {
+                              q.setDateTime(QStringLiteral("B"), day);
+                              if (kind)
+                                  q.setInteger(QStringLiteral("C"), *kind);
+                          }});
 }
 
 bool TMaterialRegister::deleteAllData(const QString &typedName, std::optional<int> kind)
@@ -253,18 +272,15 @@ bool TMaterialRegister::deleteAllData(const QString &typedName, std::optional<in
     // An empty name would select the rows stored without a name; nothing is deleted then.
     if (S.isEmpty())
         return false;
-    return deleteRows(QStringLiteral("ZAIRYONAME=:A") + (kind ? QStringLiteral(" and KUBUN=:B") : QString()),
-                      [&](Query &q) {
-                          q.setString(QStringLiteral("A"), S);
-                          if (kind)
-                              q.setInteger(QStringLiteral("B"), *kind);
-                      });
+    if (!kind)
+        return deleteRows(S, {});
+    return deleteRows(S, {QStringLiteral("KUBUN=:B"), [&](Query &q) { q.setInteger(QStringLiteral("B"), *kind); }});
 }
 
-bool TMaterialRegister::deleteRows(const QString &where, const std::function<void(Query &)> &bind)
+bool TMaterialRegister::deleteRows(const QString &key, const KeyedRowsFilter &filter)
 {
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    return DeleteRows(*db, QLatin1String(info_.table), where, bind);
+    return DeleteKeyedRows(*db, QLatin1String(info_.table), QStringLiteral("ZAIRYONAME"), key, filter);
 }
 
 QString TMaterialRegister::keyOf(const QString &typedName) { return StoredNameOf(typedName); }
@@ -274,10 +290,10 @@ bool TMaterialRegister::hinkanZairyouCheck(const QString &typedName)
     const QString S = keyOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select SIRYOUMEI from SIRYOUMEIDB where %1").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
+    BindKeyedRows(q, S);
     q.open();
-    return q.eof();
+    return !SeekKeyedRow(q, QStringLiteral("SIRYOUMEI"), S);
 }
 
 void TMaterialRegister::xmlPutData(const QString &typedName)

@@ -11,6 +11,7 @@
 
 #include "platform/Database.h"
 #include "platform/DateTime.h"
+#include "registers/KeyedRows.h"
 #include "platform/ShortStr.h"
 
 // A date text of a register operation that is not a date.
@@ -164,9 +165,9 @@ protected:
     static QString sieveElement(int i);
 
 private:
-    // Deletes the rows WHERE selects (its parameters set by BIND), in one turn with every writer of the table;
-    // false, nothing deleted, when it selects none.
-    bool deleteRows(const QString &where, const std::function<void(platform::Query &)> &bind);
+    // Deletes the rows of the material KEY that FILTER holds for (a row stored under the name with blanks around it
+    // among them), in one turn with every writer of the table; false, nothing deleted, when there is none.
+    bool deleteRows(const QString &key, const KeyedRowsFilter &filter);
     // Creates the mix-design database file, the table and its missing columns when they are missing.
     void ensureTable();
     QString selectOneSql(std::optional<int> kind) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <QSet>
 #include <vector>
 
 #include "core/DBConnection.h"
@@ -13,6 +14,7 @@
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 
 namespace {
@@ -46,15 +48,18 @@ void plantFromRow(const platform::Query &q, TIPlant &into, bool blobOnly = false
         into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
     }
     q.fieldRecord(QStringLiteral("DATA"), into);
+    // A plant an older program stored under its name with blanks around it is the plant of the name.
+    into.PlantName = StoredNameOf(into.PlantName.str());
 }
 
 // Reads the row of name in table on q into into. False, into untouched, when there is no such row.
 bool readPlantRow(platform::Query &q, const QString &table, const QString &name, TIPlant &into)
 {
-    q.setSql(QStringLiteral("select * from %1 where PLANTMEI=:A").arg(table));
-    q.setString(QStringLiteral("A"), name);
+    const QString key = StoredNameOf(name);
+    q.setSql(QStringLiteral("select * from %1 where %2").arg(table, KeyedRowsWhere(QStringLiteral("PLANTMEI"))));
+    BindKeyedRows(q, key);
     q.open();
-    if (q.eof())
+    if (!SeekKeyedRow(q, QStringLiteral("PLANTMEI"), key))
         return false;
     plantFromRow(q, into);
     return true;
@@ -76,12 +81,13 @@ std::vector<TIPlant> allPlants(platform::Query &q, const TIPlant &base = TIPlant
         q.setSql(QStringLiteral("select * from PLANT order by PLANTMEI"));
     }
     q.open();
-    QString last;
+    QSet<QString> seen;
     for (; !q.eof(); q.next()) {
-        const QString name = q.fieldString(QStringLiteral("PLANTMEI"));
-        if (!plants.empty() && name == last)
+        // A plant stored twice, once by an older program under its name with blanks around it, is one plant.
+        const QString name = StoredNameOf(q.fieldString(QStringLiteral("PLANTMEI")));
+        if (seen.contains(name))
             continue;
-        last = name;
+        seen.insert(name);
         TIPlant p = base;
         plantFromRow(q, p, blobOnly);
         plants.push_back(p);
@@ -98,12 +104,21 @@ const TIPlant *standardOf(const std::vector<TIPlant> &plants)
     return plants.empty() ? nullptr : &plants.back();
 }
 
+void writePlant(platform::Query &q, const TIPlant &p, bool exists);
+
 bool plantStored(platform::Query &q, const QString &name)
 {
-    q.setSql(QStringLiteral("select PLANTMEI from PLANT where PLANTMEI=:A"));
-    q.setString(QStringLiteral("A"), name);
+    q.setSql(QStringLiteral("select PLANTMEI from PLANT where %1").arg(KeyedRowsWhere(QStringLiteral("PLANTMEI"))));
+    BindKeyedRows(q, name);
     q.open();
-    return !q.eof();
+    return SeekKeyedRow(q, QStringLiteral("PLANTMEI"), name);
+}
+
+// Writes p as its row, the row an older program stored under the name with blanks around it taking the name first.
+void storePlant(platform::Query &q, const TIPlant &p, bool exists)
+{
+    RekeyPaddedRows(q, QStringLiteral("PLANT"), QStringLiteral("PLANTMEI"), p.PlantName.str());
+    writePlant(q, p, exists);
 }
 
 void bindPlant(platform::Query &q, const TIPlant &p)
@@ -151,7 +166,7 @@ bool keepOneStandard(platform::Query &q, const QString &registered)
         if (isStandard(p) == wanted)
             continue;
         p.Hyojun = wanted ? kStandard : kNotStandard;
-        writePlant(q, p, true);
+        storePlant(q, p, true);
     }
     return made;
 }
@@ -189,8 +204,7 @@ void TPlant::MakeList(QStringList &TS)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct PLANTMEI from PLANT"));
     q.open();
-    for (; !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("PLANTMEI"));
+    TS = KeysOfRows(q, QStringLiteral("PLANTMEI"));
     FreeDBConnection(db);
 }
 
@@ -232,10 +246,7 @@ bool TPlant::GetDataFlg(const QString &S)
         return false;
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from PLANT where PLANTMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    const bool found = !q.eof();
+    const bool found = plantStored(q, StoredNameOf(S));
     FreeDBConnection(db);
     return found;
 }
@@ -285,7 +296,7 @@ bool TPlant::PutData(const QString &Name, bool *madeStandard)
     // The row and the standard flags of all plants change in one transaction: three copies registering their own
     // plant as the standard one at once leave exactly one standard plant.
     how.write = [&](bool exists) {
-        writePlant(q, registered, exists);
+        storePlant(q, registered, exists);
         made = keepOneStandard(q, registered.PlantName.str());
     };
     how.beforeWrite = ShowRegisterSaveNotice;
@@ -305,7 +316,7 @@ void TPlant::PutData2()
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("PLANT"),
-              [&] { writePlant(q, PlantData, plantStored(q, PlantData.PlantName.str())); });
+              [&] { storePlant(q, PlantData, plantStored(q, PlantData.PlantName.str())); });
     FreeDBConnection(db);
 }
 
@@ -315,8 +326,7 @@ bool TPlant::DelData()
     if (name.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBName());
-    const bool found = DeleteRows(*db, QStringLiteral("PLANT"), QStringLiteral("PLANTMEI=:A"),
-                                  [&name](platform::Query &q) { q.setString(QStringLiteral("A"), name); });
+    const bool found = DeleteKeyedRows(*db, QStringLiteral("PLANT"), QStringLiteral("PLANTMEI"), name);
     FreeDBConnection(db);
     return found;
 }

@@ -7,6 +7,7 @@
 #include "core/DBConnection.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "core/Sieves.h"
@@ -77,12 +78,15 @@ void TRyudokikaku::GetData(const QString &typedName)
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select * from HAIGORYUDO where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+    BindKeyedRows(q, S);
     q.open();
-    if (!q.eof()) {
+    if (SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S)) {
         RK.RyudoKikakuName = q.fieldString(QStringLiteral("ZAIRYONAME"));
         q.fieldRecord(QStringLiteral("KIKAKU"), RK);
+        // A 規格 an older program stored under its name with blanks around it is the 規格 of the name.
+        if (StoredNameOf(RK.RyudoKikakuName.str()) == S)
+            RK.RyudoKikakuName = S;
     }
     FreeDBConnection(db);
 }
@@ -94,10 +98,10 @@ bool TRyudokikaku::GetDataFlg(const QString &typedName)
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HAIGORYUDO where ZAIRYONAME=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+    BindKeyedRows(q, S);
     q.open();
-    const bool found = !q.eof();
+    const bool found = SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S);
     FreeDBConnection(db);
     return found;
 }
@@ -119,12 +123,13 @@ bool TRyudokikaku::PutData(const QString &typedName, int i)
     // Only a store with i other than 0 asks before it overwrites.
     how.ask = [i] { return i == 0 || platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); };
     how.lookUp = [&] {
-        q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO where ZAIRYONAME=:A "));
-        q.setString(QStringLiteral("A"), S);
+        q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+        BindKeyedRows(q, S);
         q.open();
-        return !q.eof();
+        return SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S);
     };
     how.write = [&](bool exists) {
+        RekeyPaddedRows(q, QStringLiteral("HAIGORYUDO"), QStringLiteral("ZAIRYONAME"), S);
         q.setSql(exists ? QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
                         : QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
         q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
@@ -142,8 +147,7 @@ bool TRyudokikaku::DeleteAllData(const QString &typedName)
     if (S.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    const bool found = DeleteRows(*db, QStringLiteral("HAIGORYUDO"), QStringLiteral("ZAIRYONAME=:A"),
-                                  [&S](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
+    const bool found = DeleteKeyedRows(*db, QStringLiteral("HAIGORYUDO"), QStringLiteral("ZAIRYONAME"), S);
     FreeDBConnection(db);
     return found;
 }
@@ -155,8 +159,7 @@ void TRyudokikaku::MakeList(QStringList &TS)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct ZAIRYONAME from HAIGORYUDO"));
     q.open();
-    for (; !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("ZAIRYONAME"));
+    TS = KeysOfRows(q, QStringLiteral("ZAIRYONAME"));
     FreeDBConnection(db);
 }
 
@@ -179,10 +182,9 @@ void TRyudokikaku::CheckDataFile()
     {
         auto db = CreateDBConnection(GetFileDBNameHaigou());
         platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select * from HAIGORYUDO"));
+        q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO"));
         q.open();
-        for (; !q.eof(); q.next())
-            registered << q.fieldString(QStringLiteral("ZAIRYONAME"));
+        registered = KeysOfRows(q, QStringLiteral("ZAIRYONAME"));
         FreeDBConnection(db);
     }
     for (int i = 0; i < 13; ++i)

@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 
 TSimei::TSimei(QObject *owner) : QObject(owner)
 {
@@ -22,11 +23,8 @@ void TSimei::MakeSokuteisyaList(QStringList &SL)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select distinct SOKUTEISYA from SIMEI"));
     q.open();
-    for (; !q.eof(); q.next()) {
-        const QString name = q.fieldString(QStringLiteral("SOKUTEISYA"));
-        if (!name.isEmpty())
-            SL << name;
-    }
+    SL = KeysOfRows(q, QStringLiteral("SOKUTEISYA"));
+    SL.removeAll(QString());
     FreeDBConnection(db);
 }
 
@@ -39,6 +37,7 @@ void TSimei::PutData()
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIMEI"), [&] {
+        RekeyPaddedRows(q, QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA"), sokuteisya);
         q.setSql(QStringLiteral("select * from simei where SOKUTEISYA=:A"));
         q.setString(QStringLiteral("A"), sokuteisya);
         q.open();
@@ -58,8 +57,7 @@ bool TSimei::DeleteData()
     if (key.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBName());
-    const bool found = DeleteRows(*db, QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA=:A"),
-                                  [&key](platform::Query &q) { q.setString(QStringLiteral("A"), key); });
+    const bool found = DeleteKeyedRows(*db, QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA"), key);
     FreeDBConnection(db);
     return found;
 }

@@ -8,6 +8,7 @@
 #include "core/DataFolders.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ void TTourokuSiryou::GetSiryoumei(QStringList &SL)
     q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB where KUBUNMEI=:A"));
     q.setString(QStringLiteral("A"), Kubunmei);
     q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
+    SL = KeysOfRows(q, QStringLiteral("SIRYOUMEI"));
     FreeDBConnection(db);
 }
 
@@ -69,6 +69,7 @@ void TTourokuSiryou::PutData()
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIRYOUMEIDB"), [&] {
+        RekeyPaddedRows(q, QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIRYOUMEI"), Siryoumei);
         q.setSql(QStringLiteral("select ID from SIRYOUMEIDB where SIRYOUMEI=:A"));
         q.setString(QStringLiteral("A"), Siryoumei);
         q.open();
@@ -101,13 +102,14 @@ bool TTourokuSiryou::GetData2(const QString &typedName)
     const QString S = KeyOf(typedName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where %1").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
+    BindKeyedRows(q, S);
     q.open();
-    const bool found = !q.eof();
+    const bool found = SeekKeyedRow(q, QStringLiteral("SIRYOUMEI"), S);
     if (found) {
         ID = int(q.fieldInteger(QStringLiteral("ID")));
-        Siryoumei = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        // A sample an older program stored under its name with blanks around it is the sample of the name.
+        Siryoumei = S;
         Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
         Santi = q.fieldString(QStringLiteral("SANTI"));
         Nounyusya = q.fieldString(QStringLiteral("NOUNYUSYA"));
@@ -147,7 +149,7 @@ QList<TSiryouListRow> TTourokuSiryou::MakeList()
     for (; !q.eof(); q.next()) {
         TSiryouListRow row;
         row.Kubunmei = q.fieldString(QStringLiteral("KUBUNMEI"));
-        row.Siryoumei = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        row.Siryoumei = KeyOf(q.fieldString(QStringLiteral("SIRYOUMEI")));
         row.Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
         if (row.Kubunmei == kShinkotsu)
             row.Syurui = q.fieldString(QStringLiteral("KUBUN")) == QLatin1String("0") ? QStringLiteral("粗骨材")
@@ -173,12 +175,11 @@ void TTourokuSiryou::GetNouNyuSya(QStringList &SL)
 bool TTourokuSiryou::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const bool found = DeleteRows(*db, QStringLiteral("SIRYOUMEIDB"),
-                                  QStringLiteral("SIRYOUMEI=:A and PRINTMEI=:B and KUBUNMEI=:C"), [&](platform::Query &q) {
-                                      q.setString(QStringLiteral("A"), KeyOf(Siryoumei));
-                                      q.setString(QStringLiteral("B"), Printmei);
-                                      q.setString(QStringLiteral("C"), Kubunmei);
-                                  });
+    const bool found = DeleteKeyedRows(*db, QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIRYOUMEI"), KeyOf(Siryoumei),
+                                       {QStringLiteral("PRINTMEI=:B and KUBUNMEI=:C"), [&](platform::Query &q) {
+                                            q.setString(QStringLiteral("B"), Printmei);
+                                            q.setString(QStringLiteral("C"), Kubunmei);
+                                        }});
     FreeDBConnection(db);
     return found;
 }

@@ -48,6 +48,9 @@ const std::map<QString, QString> &LeftOutEntries()
     const QString kPick = QStringLiteral("picks a registered name; its store keys it by the register's rule");
     const QString kSettings =
         QStringLiteral("a setting (a folder, a file, an account, a print choice): checked where it is chosen, no record field");
+    const QString kHiddenPlantPage = QStringLiteral(
+        "on the plant page the window keeps hidden: nobody types there; the company file's plant passes through each "
+        "save as the file holds it");
     const QString kUndeclared =
         QStringLiteral("its kind is not declared yet (a number or a text this window does not hold to a kind)");
     static const std::map<QString, QString> leftOut = {
@@ -107,17 +110,13 @@ const std::map<QString, QString> &LeftOutEntries()
         {"Tfkankyouset.Edit6", kSettings},
         {"Tfkankyouset.Edit5", kSettings},
         {"TfEditGozaiDef.ComboBox1", kRecordName},
-        {"TfEditGozaiDef.ComboBox2", kUndeclared},
-        {"TfEditGozaiDef.ComboBox3", kUndeclared},
-        {"TfEditGozaiDef.Edit11", kUndeclared},
-        {"TfEditGozaiDef.Edit12", kUndeclared},
-        {"TfEditGozaiDef.Edit13", kUndeclared},
-        {"TfEditGozaiDef.Ad5", kUndeclared},
-        {"TfrmEditRyudoRage.Edit1", kUndeclared},
+        {"TfEditGozaiDef.ComboBox2", kPick},
+        {"TfrmEditRyudoRage.Edit1", QStringLiteral("the number of the range to show (no entry of the range): read as a whole "
+                                                   "number where it picks one, refused, naming the text, otherwise")},
         {"Tfsimei.ComboBox1", kRecordName},
         {"TfSiryoutouroku.ComboBox1", kRecordName},
-        {"TfEditKaisya.Edit7", kUndeclared},
-        {"TfEditKaisya.SS1", kUndeclared},
+        {"TfEditKaisya.Edit7", kHiddenPlantPage},
+        {"TfEditKaisya.SS1", kHiddenPlantPage},
         {"TfSelectHandOverPlant.ComboBox1", kSettings},
         {"TfSetEnvironment.Edit3", kSettings},
         {"TfSetName.Edit1", kSettings},
@@ -132,7 +131,8 @@ const std::map<QString, QString> &LeftOutEntries()
         {"TfLEABSIMForm.Edit1", kUndeclared},
         {"TfLEABSIMForm.Ad1", kUndeclared},
         {"TfFormPlant.ComboBox1", kRecordName},
-        {"TfFormPlant.Ad1", kUndeclared},
+        {"TfFormPlant.Ad1(2)", QStringLiteral("a bin's size range in mm, read where it is typed as the hot-bin simulation "
+                                              "reads it ('2.36-5' kept as \"2.36_5\"), of its field's length (PlantTest)")},
         {"TfrmEditKongoukikaku.ComboBox1", kRecordName},
         {"TFormAsfalt.ComboBox1", kRecordName},
         {"TFormAsfalt.ComboBox2", kDate},

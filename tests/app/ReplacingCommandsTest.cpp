@@ -31,6 +31,7 @@
 #include "core/windows/EntryFields.h"
 #include "core/DataFolders.h"
 #include "core/windows/DropDownComboBox.h"
+#include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/UnsavedEntries.h"
 #include "platform/XmlDocument.h"
@@ -315,13 +316,7 @@ const std::map<std::pair<QString, QString>, QString> kComputingCommands = {
 const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
     {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
     {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
-    {{"TfRyudokikakuSave", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
     {{"TFormSimulation", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
-    {{"TfEditGozaiDef", "登録"}, "a refused save lays the bin ranges out anew from the plant"},
-    {{"TfEditGozaiDef", "上書き保存"}, "a refused save lays the bin ranges out anew from the plant"},
-    {{"TFormTenkazai", "組成分析の規格を報告にする"}, "a preset of four 規格 cells that does not ask"},
-    {{"TFormSaikotu", "標準の規格値にする"}, "a preset of four 規格 cells that does not ask"},
-    {{"TFormSaikotu", "粒度規格登録"}, "lays the gradation rows out anew after the 粒度規格 window, also when it was closed"},
     {{"TFormMrs", "再計算"}, "empties typed cells of the table of densities it does not compute"},
 };
 
@@ -574,6 +569,10 @@ protected:
                 else if (!kComputingCommands.count({name, command.text}) &&
                          !kStillReplacingUnasked.count({name, command.text}))
                     problems_ << QStringLiteral("%1 replaced %2 without asking").arg(what, dropped.join(QStringLiteral(", ")));
+                typed = typeIntoEveryEntry(window);
+            } else if (auto *form = qobject_cast<platform::Form *>(window); form && !form->entriesModified()) {
+                // The command stored what was typed (保存): nothing typed is left for a later command to drop
+                // unasked. The entries are typed afresh.
                 typed = typeIntoEveryEntry(window);
             }
         }

@@ -402,6 +402,58 @@ TEST(Form, TheQuestionSaysWhatIsLost)
         EXPECT_TRUE(q.startsWith(UnsavedEntries::LossText()) && q.contains(QStringLiteral("失われます")));
 }
 
+// A command that puts values into a few cells of a grid (a preset of 規格値) asks about the cells among them the user
+// changed since the entries were marked and that it would not leave as they are, naming each; a change elsewhere
+// in the grid, a check box beside the cells and a cell that already shows the preset ask nothing.
+TEST(Form, APresetOfCellsAsksAboutTheCellsTypedAmongThem)
+{
+    TfrmEntry form;
+    form.grid->setRowCount(4);
+    form.grid->setColCount(3);
+    form.grid->addCheckBox(1, 1, false);
+    form.grid->setCells(2, 1, QStringLiteral("3.8_"));
+    form.grid->setCells(2, 2, QStringLiteral("-"));
+    form.markEntriesSaved();
+    const auto preset = [&] {
+        return QList<UnsavedEntries::Replaced>{{form.grid, QStringLiteral("A"), QStringLiteral("3.8_"), 2, 1},
+                                               {form.grid, QStringLiteral("B"), QStringLiteral("20.0_"), 2, 2},
+                                               {form.grid, QStringLiteral("C"), QStringLiteral("_5.0"), 2, 3}};
+    };
+    struct Case {
+        int col, row;
+        QString typed;
+        QStringList dropped;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, QStringLiteral("7"), {}},                         // outside the preset
+        {2, 1, QStringLiteral("4.0_"), {QStringLiteral("A")}},   // typed over a stored value
+        {2, 3, QStringLiteral("_6.0"), {QStringLiteral("C")}},   // typed into an empty cell
+        {2, 2, QStringLiteral("20.0_"), {}},                     // typed what the preset puts there
+        {2, 2, QStringLiteral("-"), {}},                         // typed back what was stored
+    };
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEntry"), [&](QWidget *w) {
+        r.answerAllWith(mrNo);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            const QString before = form.grid->cells(c.col, c.row);
+            form.grid->setCells(c.col, c.row, c.typed);
+            form.grid->setCheckBoxState(1, 1, true);
+            const qsizetype asked = r.texts().size();
+            EXPECT_EQ(form.mayReplaceTyped(preset(), QStringLiteral("標準の規格値")), c.dropped.isEmpty());
+            const QStringList questions = r.texts().mid(asked);
+            EXPECT_EQ(questions, c.dropped.isEmpty()
+                                     ? QStringList{}
+                                     : QStringList{UnsavedEntries::ReplaceQuestion(c.dropped, QStringLiteral("標準の規格値"))});
+            form.grid->setCells(c.col, c.row, before);
+            form.grid->setCheckBoxState(1, 1, false);
+        }
+        w->close();
+        return mrNone;
+    });
+    form.showModal();
+}
+
 TEST(Timer, InstantTicksCountTheWaitsTheySkip)
 {
     ASSERT_TRUE(Timer::instant());

@@ -376,7 +376,7 @@ TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
 
 // A bin's 粒度範囲 is read where it is typed, as the hot-bin simulation reads it: '０－２．３６' is kept and registered
 // as "0_2.36"; a text that is no size range in millimetres is refused with the form it takes, naming the bin, and
-// the cell keeps what it held.
+// the cell keeps what it held, as it does for a range longer than its field.
 TEST_F(PlantTest, BinSizeRangesAreReadWhereTheyAreTyped)
 {
     TfFormPlant window;
@@ -412,6 +412,14 @@ TEST_F(PlantTest, BinSizeRangesAreReadWhereTheyAreTyped)
                 << r.shown().back().text.toStdString();
             EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「下限_上限」（mm）"))) << typed;
         }
+        // A range longer than its field (the bin name's) is refused whole, never stored cut.
+        const size_t shown = r.shown().size();
+        type(QStringLiteral("0.000000000000000000000000000000001_2.36"));
+        EXPECT_EQ(g.cells(2, 1), QStringLiteral("0_2.36"));
+        EXPECT_EQ(r.shown().size(), shown + 1);
+        if (r.shown().size() == shown + 1)
+            EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("6号の粒度範囲が長すぎます")))
+                << r.shown().back().text.toStdString();
         window.ComboBox1->setEditText(QStringLiteral("第一"));
         window.CheckBox1->setChecked(true);
         window.Edit1->setText(QStringLiteral("2000"));

@@ -32,21 +32,40 @@ struct KeyedRegister {
     std::function<bool(const QString &)> remove;
     std::function<bool(const QString &)> holds;
     bool recordKeyed = false;
+    // Where its rows are (none for a register of files) and its list of records, as a window lists them.
+    const char *table = nullptr;
+    const char *column = nullptr;
+    bool quality = false; // in the quality-control database, else the mix-design one
+    std::function<QStringList()> list = {};
 };
 
-int count(const QString &dbFile, const QString &table, const QString &column, const QString &name)
+// The names of the rows of a register's table, as they are stored.
+QStringList storedNames(const KeyedRegister &reg)
 {
-    platform::Database db(dbFile);
+    platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
     platform::Query q(db);
-    q.setSql(QStringLiteral("select count(*) as N from %1 where %2=:A").arg(table, column));
-    q.setString(QStringLiteral("A"), name);
-    q.open();
-    return int(q.fieldInteger(QStringLiteral("N")));
+    q.setSql(QStringLiteral("select %1 from %2").arg(QLatin1String(reg.column), QLatin1String(reg.table)));
+    QStringList names;
+    for (q.open(); !q.eof(); q.next())
+        names << q.fieldString(QLatin1String(reg.column));
+    return names;
+}
+
+// The name of the rows of the name from stored as stored, as the original program stored a name typed with
+// blanks around it.
+void storeNameAs(const KeyedRegister &reg, const QString &from, const QString &stored)
+{
+    platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
+    platform::Query q(db);
+    q.setSql(QStringLiteral("update %1 set %2=:B where %2=:A").arg(QLatin1String(reg.table), QLatin1String(reg.column)));
+    q.setString(QStringLiteral("A"), from);
+    q.setString(QStringLiteral("B"), stored);
+    q.execSql();
 }
 
 // A material register: its record's name (and test day), and a delete by the name typed.
 template <class Register, class Fill>
-KeyedRegister material(const char *name, Register &(*reg)(), Fill fill,
+KeyedRegister material(const char *name, const char *table, Register &(*reg)(), Fill fill,
                        std::function<bool(Register &, const QString &)> remove)
 {
     return {name,
@@ -60,6 +79,15 @@ KeyedRegister material(const char *name, Register &(*reg)(), Fill fill,
                 QStringList dates;
                 reg().MakeDList(n, dates);
                 return !dates.isEmpty();
+            },
+            false,
+            table,
+            "ZAIRYONAME",
+            false,
+            [reg] {
+                QStringList names;
+                reg().MakeZList(names);
+                return names;
             }};
 }
 
@@ -67,35 +95,35 @@ KeyedRegister material(const char *name, Register &(*reg)(), Fill fill,
 std::vector<KeyedRegister> registers()
 {
     std::vector<KeyedRegister> all = {
-        material<TAsfalt>("アスファルト", &Asfalt,
+        material<TAsfalt>("アスファルト", "REKISEIZAIHAIGOU", &Asfalt,
                  [](TAsfalt &r, const QString &n) {
                      r.IAs.IAsKikaku.AsfaltName = n;
                      r.IAs.IAsData.Hiduke = kDay;
                  },
                  [](TAsfalt &r, const QString &typed) { return r.DeleteAllData(typed); }),
-        material<TAsfalt>("アスファルトの試験", &Asfalt,
+        material<TAsfalt>("アスファルトの試験", "REKISEIZAIHAIGOU", &Asfalt,
                           [](TAsfalt &r, const QString &n) {
                               r.IAs.IAsKikaku.AsfaltName = n;
                               r.IAs.IAsData.Hiduke = kDay;
                           },
                           [](TAsfalt &r, const QString &typed) { return r.DeleteOneData(typed, kDate); }),
-        material<TKaisituzai>("改質剤", &Kaisituzai, [](TKaisituzai &r, const QString &n) { r.IKai.IKaikikaku.kaisituName = n; },
+        material<TKaisituzai>("改質剤", "KAISITUZAIHAIGOU", &Kaisituzai, [](TKaisituzai &r, const QString &n) { r.IKai.IKaikikaku.kaisituName = n; },
                  [](TKaisituzai &r, const QString &typed) { return r.DelZairyo(typed); }),
-        material<TTenkazai>("再生添加剤", &Tenkazai, [](TTenkazai &r, const QString &n) { r.TAll.ITenKikaku.TenkaName = n; },
+        material<TTenkazai>("再生添加剤", "SAISEITENKAZAIHAIGOU", &Tenkazai, [](TTenkazai &r, const QString &n) { r.TAll.ITenKikaku.TenkaName = n; },
                  [](TTenkazai &r, const QString &typed) { return r.DelZairyo(typed); }),
-        material<TTenkaZairyo>("添加材料", &TenkaZairyo,
+        material<TTenkaZairyo>("添加材料", "TENKAZAIRYOHAIGOU", &TenkaZairyo,
                  [](TTenkaZairyo &r, const QString &n) { r.DAll.ITenkaZairyoKikaku.ZairyoName = n; },
                  [](TTenkaZairyo &r, const QString &typed) { return r.DelZairyo(typed); }),
-        material<TSaiseikotuzai>("再生骨材", &Saiseikotuzai,
+        material<TSaiseikotuzai>("再生骨材", "SAISEIKOTUZAIHAIGOU", &Saiseikotuzai,
                  [](TSaiseikotuzai &r, const QString &n) { r.TAll.ISaikotuKikaku.SaikotuName = n; },
                  [](TSaiseikotuzai &r, const QString &typed) { return r.DelZairyo(typed); }),
-        material<TIsiko>("石粉", &Isiko,
+        material<TIsiko>("石粉", "ISIKOHAIGOU", &Isiko,
                  [](TIsiko &r, const QString &n) {
                      r.TAll.IIsikikaku.ISikoName = n;
                      r.TAll.IIsiData.Hiduke = kDay;
                  },
                  [](TIsiko &r, const QString &typed) { return r.DeleteAllData(typed); }),
-        material<TGanryo>("顔料", &Ganryo,
+        material<TGanryo>("顔料", "GANRYOUHAIGOU", &Ganryo,
                  [](TGanryo &r, const QString &n) {
                      r.TAll.IGanKikaku.GanryoName = n;
                      r.TAll.IGanData.Hiduke = kDay;
@@ -112,6 +140,12 @@ std::vector<KeyedRegister> registers()
              QStringList dates;
              Sinkotuzai().MakeDList(n, dates, 0);
              return !dates.isEmpty();
+         },
+         false, "SINKOTUZAIHAIGOU", "ZAIRYONAME", false,
+         [] {
+             QStringList names;
+             Sinkotuzai().MakeZList(names, 0);
+             return names;
          }},
         {"氏名",
          [](const QString &n) {
@@ -122,7 +156,17 @@ std::vector<KeyedRegister> registers()
              Simei().sokuteisya = typed;
              return Simei().DeleteData();
          },
-         [](const QString &n) { return count(GetFileDBName(), QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA"), n) > 0; }},
+         [](const QString &n) {
+             QStringList names;
+             Simei().MakeSokuteisyaList(names);
+             return names.contains(n);
+         },
+         false, "SIMEI", "SOKUTEISYA", true,
+         [] {
+             QStringList names;
+             Simei().MakeSokuteisyaList(names);
+             return names;
+         }},
         {"試料名",
          [](const QString &n) {
              TTourokuSiryou &s = TourokuSiryou();
@@ -139,7 +183,14 @@ std::vector<KeyedRegister> registers()
              s.Kubunmei = QStringLiteral("石粉");
              return s.DeleteData();
          },
-         [](const QString &n) { return TourokuSiryou().GetData2(n); }},
+         [](const QString &n) { return TourokuSiryou().GetData2(n); },
+         false, "SIRYOUMEIDB", "SIRYOUMEI", true,
+         [] {
+             TourokuSiryou().Kubunmei = QStringLiteral("石粉");
+             QStringList names;
+             TourokuSiryou().GetSiryoumei(names);
+             return names;
+         }},
         {"プラント",
          [](const QString &n) {
              Plant().Clear();
@@ -151,8 +202,13 @@ std::vector<KeyedRegister> registers()
              Plant().PlantData.PlantName = typed;
              return Plant().DelData();
          },
-         [](const QString &n) { return count(GetFileDBName(), QStringLiteral("PLANT"), QStringLiteral("PLANTMEI"), n) > 0; },
-         true},
+         [](const QString &n) { return Plant().GetDataFlg(n); },
+         true, "PLANT", "PLANTMEI", true,
+         [] {
+             QStringList names;
+             Plant().MakeList(names);
+             return names;
+         }},
         {"粒度規格（配合設計）",
          [](const QString &n) {
              HaigoRyudoKikaku().Clear();
@@ -160,14 +216,26 @@ std::vector<KeyedRegister> registers()
              HaigoRyudoKikaku().PutData(n, 0);
          },
          [](const QString &typed) { return HaigoRyudoKikaku().DeleteAllData(typed); },
-         [](const QString &n) { return HaigoRyudoKikaku().GetDataFlg(n); }},
+         [](const QString &n) { return HaigoRyudoKikaku().GetDataFlg(n); },
+         false, "HAIGORYUDO", "ZAIRYONAME", false,
+         [] {
+             QStringList names;
+             HaigoRyudoKikaku().MakeList(names);
+             return names;
+         }},
         {"粒度規格（品質管理）",
          [](const QString &n) {
              HinkanRyudoKikaku().Clear();
              HinkanRyudoKikaku().PutData2(n);
          },
          [](const QString &typed) { return HinkanRyudoKikaku().DeleteData(typed); },
-         [](const QString &n) { return HinkanRyudoKikaku().Exists(n); }},
+         [](const QString &n) { return HinkanRyudoKikaku().Exists(n); },
+         false, "RYUDOKIKAKU", "KIKAKUMEI", true,
+         [] {
+             QStringList names;
+             HinkanRyudoKikaku().KikakuList(names);
+             return names;
+         }},
         {"混合物規格",
          [](const QString &n) {
              Kongoukikaku().Clear();
@@ -176,7 +244,15 @@ std::vector<KeyedRegister> registers()
          },
          [](const QString &typed) { return Kongoukikaku().DeleteAllData(typed); },
          [](const QString &n) {
-             return count(GetFileDBNameHaigou(), QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME"), n) > 0;
+             QStringList names;
+             Kongoukikaku().MakeList(names);
+             return names.contains(n);
+         },
+         false, "KONGOUKIKAKU", "ZAIRYONAME", false,
+         [] {
+             QStringList names;
+             Kongoukikaku().MakeList(names);
+             return names;
          }},
         {"改質材混合性状",
          [](const QString &n) {
@@ -190,6 +266,13 @@ std::vector<KeyedRegister> registers()
          [](const QString &n) {
              TKaishitsuSeijo r;
              return r.GetData(n);
+         },
+         false, "KAISITUSEIJYOU", "ZAIRYONAME", false,
+         [] {
+             TKaishitsuSeijo r;
+             QStringList names;
+             r.MakeList(names);
+             return names;
          }},
         {"合材",
          [](const QString &n) {
@@ -206,9 +289,16 @@ std::vector<KeyedRegister> registers()
              return GozaiDef().DeleteData();
          },
          [](const QString &n) {
-             return count(GetFileDBName(), QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), n) > 0;
+             QStringList names;
+             GozaiDef().MakeList(names);
+             return names.contains(n);
          },
-         true},
+         true, "GOUZAITOUROKU", "GOUZAIMEI", true,
+         [] {
+             QStringList names;
+             GozaiDef().MakeList(names);
+             return names;
+         }},
         {"添加物",
          [](const QString &n) {
              TKongoubutsu k;
@@ -271,6 +361,51 @@ TEST_F(RegisterKeys, ADeleteByAPaddedNameDeletesThatRecordOrFindsNone)
         EXPECT_TRUE(reg.holds(QStringLiteral("N3")));
         EXPECT_TRUE(reg.remove(QStringLiteral("N3")));
         EXPECT_FALSE(reg.holds(QStringLiteral("N3"))) << "one record, deleted by its key";
+    }
+}
+
+// A database written by the original program may hold a row under the name as it was typed, blanks around it. In
+// every register that row is the record of the name without them: found and listed by it, deleted by it, and
+// stored back under it (one row, never a second beside it).
+TEST_F(RegisterKeys, ARowAnOlderProgramStoredUnderAPaddedNameIsTheRecordOfTheName)
+{
+    const QStringList padded = {QStringLiteral(" N1"), QStringLiteral("N1\u3000"), QStringLiteral("\tN1"),
+                                QStringLiteral("\u3000N1 "), QStringLiteral("N1\t")};
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const KeyedRegister &reg : registers()) {
+        if (!reg.table)
+            continue;
+        SCOPED_TRACE(reg.name);
+        for (const QString &stored : padded) {
+            SCOPED_TRACE(stored.toStdString());
+            reg.store(QStringLiteral("N1"));
+            storeNameAs(reg, QStringLiteral("N1"), stored);
+            ASSERT_EQ(storedNames(reg), QStringList{stored});
+            EXPECT_TRUE(reg.holds(QStringLiteral("N1"))) << "found by the name";
+            EXPECT_EQ(reg.list(), QStringList{QStringLiteral("N1")}) << "listed by the name";
+
+            // Stored again by the name: the one row, under the name.
+            reg.store(QStringLiteral("N1"));
+            EXPECT_EQ(storedNames(reg), QStringList{QStringLiteral("N1")});
+
+            // Deleted by the name, typed or padded.
+            storeNameAs(reg, QStringLiteral("N1"), stored);
+            EXPECT_TRUE(reg.remove(reg.recordKeyed ? QStringLiteral(" N1") : QStringLiteral("N1\t")));
+            EXPECT_TRUE(storedNames(reg).isEmpty());
+            EXPECT_FALSE(reg.remove(QStringLiteral("N1"))) << "a second delete finds none";
+        }
+        // A row of the name and one stored under it with blanks: one record, listed once; the store keeps one row.
+        reg.store(QStringLiteral("N2"));
+        storeNameAs(reg, QStringLiteral("N2"), QStringLiteral("\u3000N2"));
+        reg.store(QStringLiteral("N3"));
+        storeNameAs(reg, QStringLiteral("N3"), QStringLiteral("N2"));
+        ASSERT_EQ(storedNames(reg).size(), 2);
+        EXPECT_EQ(reg.list(), QStringList{QStringLiteral("N2")});
+        reg.store(QStringLiteral("N2"));
+        EXPECT_EQ(storedNames(reg), QStringList{QStringLiteral("N2")});
+        EXPECT_TRUE(reg.remove(QStringLiteral("N2")));
+        EXPECT_TRUE(storedNames(reg).isEmpty());
     }
 }
 

@@ -222,6 +222,46 @@ TEST_F(FormSaikotuTest, KikakuWindowRebuildsTheRowsWithValuesUnderTheirSieves)
     EXPECT_EQ(w->ComboBox3->currentText(), kDense13);
 }
 
+// A value stays in the rows when the 粒度規格 window leaves the 規格 as it was (closed, or the same 規格 chosen);
+// where the 規格 there lost the band of a sieve that holds a value, the value is asked about by its cell, いいえ
+// keeping the rows as they were.
+TEST_F(FormSaikotuTest, KikakuWindowAsksBeforeTheRowOfAValueGoes)
+{
+    type(w->ComboBox3, kDense13);
+    sieveValue(7, QStringLiteral("100"));
+    sieveValue(8, QStringLiteral("97"));
+    const int rows = w->Ad1->rowCount();
+
+    ScriptedResponder r;
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [](QWidget *) { return platform::mrCancel; });
+    menu(w.get(), "N7");
+    EXPECT_TRUE(r.allAnswered()) << "nothing asked";
+    EXPECT_EQ(shownValue(7), QStringLiteral("100"));
+
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [](QWidget *) {
+        HaigoRyudoKikaku().GetData(kDense13);
+        HaigoRyudoKikaku().RK.kikakuti[7].clear();
+        HaigoRyudoKikaku().PutData(kDense13, 0);
+        return platform::mrCancel;
+    });
+    r.answer(platform::mrNo);
+    menu(w.get(), "N7");
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_FALSE(r.texts().isEmpty());
+    EXPECT_TRUE(r.texts().back().contains(QStringLiteral("「%1」").arg(w->Ad1->cellName(1, w->Rows().RowOf(7)))))
+        << r.texts().back().toStdString();
+    EXPECT_EQ(shownValue(7), QStringLiteral("100"));
+    EXPECT_EQ(w->Ad1->rowCount(), rows);
+
+    r.window(QStringLiteral("TFormEditRyudoKikaku"), [](QWidget *) { return platform::mrCancel; });
+    r.answer(platform::mrYes);
+    menu(w.get(), "N7");
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(w->Rows().RowOf(7), -1);
+    EXPECT_EQ(w->Ad1->rowCount(), rows - 1);
+    EXPECT_EQ(shownValue(8), QStringLiteral("97"));
+}
+
 // A test whose 規格 was deleted since still shows, and keeps at a new save, every value it has.
 TEST_F(FormSaikotuTest, TestOfADeletedKikakuShowsAllItsValues)
 {

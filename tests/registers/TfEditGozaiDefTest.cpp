@@ -116,7 +116,9 @@ TEST_F(EditGozaiDefTest, GridsFollowThePlantAndTheKikaku)
     w.Ad3->setCells(1, 1, QStringLiteral("99"));
     w.CopyToDB();
     EXPECT_TRUE(GozaiDef().GouzaiData.kakubin[0][1].isEmpty());
-    EXPECT_EQ(w.Ad3->rowCount(), 2);
+    // Taking the entries into the record (a save, before its checks) leaves the rows as they were.
+    EXPECT_EQ(w.Ad3->rowCount(), 21);
+    EXPECT_EQ(w.Ad3->cells(1, 1), QStringLiteral("99"));
 
     // Choosing a 規格 lays out its sieves and keeps what was typed but not stored.
     w.Edit1->setText(QStringLiteral("未登録の印刷名"));

@@ -122,6 +122,7 @@ TFormSaikotu::~TFormSaikotu() = default;
 void TFormSaikotu::FormClear()
 {
     TMaterialWindow::FormClear();
+    presetShown_ = {};
     ComboBox3->setEditText(QString::fromUtf8(kHyoujyunKikakuName));
     MakeAd();
 }
@@ -181,6 +182,7 @@ void TFormSaikotu::CopyToForm()
         Ad2->setCells(2, k + 1, reg.IKikakuti[k]);
     }
     CheckBox1->setChecked(rec.IAtsuCheck != 0);
+    presetShown_ = {};
     DispYoubi();
 }
 
@@ -225,20 +227,50 @@ void TFormSaikotu::CheckBox1Click() { Ad2->setCells(0, 2, itemTitle()); }
 
 void TFormSaikotu::Button2Click()
 {
-    Ad2->setCells(2, 1, QStringLiteral("3.8_"));
-    Ad2->setCells(2, 2, CheckBox1->isChecked() ? QStringLiteral("_1.70") : QStringLiteral("20.0_"));
-    Ad2->setCells(2, 3, QStringLiteral("-"));
-    Ad2->setCells(2, 4, QStringLiteral("_5.0"));
+    const std::array<QString, 4> standard = {QStringLiteral("3.8_"),
+                                             CheckBox1->isChecked() ? QStringLiteral("_1.70") : QStringLiteral("20.0_"),
+                                             QStringLiteral("-"), QStringLiteral("_5.0")};
+    // The 規格値 typed since the test was shown or stored go only when the user says so; one still showing what
+    // this command put there before is none.
+    QList<platform::UnsavedEntries::Replaced> replaced;
+    for (int k = 0; k < 4; ++k)
+        if (Ad2->cells(2, k + 1) != presetShown_[size_t(k)])
+            replaced.append({Ad2, Ad2->cellName(2, k + 1), standard[size_t(k)], 2, k + 1});
+    if (!mayReplaceTyped(replaced, QStringLiteral("標準の規格値")))
+        return;
+    for (int k = 0; k < 4; ++k)
+        Ad2->setCells(2, k + 1, standard[size_t(k)]);
+    presetShown_ = standard;
 }
 
 void TFormSaikotu::N7Click()
 {
     if (!ryudoKikakuWindow_)
         ryudoKikakuWindow_ = new TFormEditRyudoKikaku(this);
-    if (ryudoKikakuWindow_->showModal() == platform::mrOk)
-        ComboBox3->setEditText(ryudoKikakuWindow_->GetSelectKikakuName());
-    // The shown 規格 may have been edited: its rows are built anew in every case.
-    MakeAd();
+    const bool chosen = ryudoKikakuWindow_->showModal() == platform::mrOk;
+    const QString name = chosen ? ryudoKikakuWindow_->GetSelectKikakuName() : ComboBox3->currentText();
+    // The 規格 chosen, or the one shown, may have been edited in that window: the rows follow it as it is stored now
+    // (a name not registered leaves the reader as it was, as MakeAd does). Where no band changes, the rows stay as
+    // they are. Where one does, a value of a sieve the 規格 no longer has leaves the rows (and the test at its next
+    // save): that goes only when the user says so.
+    RKikaku->GetData(name);
+    const TIRyudoKikaku &spec = RKikaku->RK;
+    bool sameBands = true;
+    for (int s = 0; s < GradationRows::kSieveCount; ++s)
+        sameBands = sameBands && spec.kikakuti[s].str() == rows_.Spec().kikakuti[s].str();
+    if (!sameBands) {
+        QStringList dropped;
+        for (int r = 1; r <= rows_.Count(); ++r)
+            if (spec.kikakuti[rows_.SieveAt(r)].str().trimmed().isEmpty() && !Ad1->cells(1, r).trimmed().isEmpty())
+                dropped << Ad1->cellName(1, r);
+        if (isVisible() && !platform::Dialogs::isEnding() &&
+            !platform::UnsavedEntries::ConfirmReplace(dropped, QStringLiteral("「%1」の規格値").arg(name), windowTitle()))
+            return;
+    }
+    if (chosen)
+        ComboBox3->setEditText(name);
+    if (!sameBands)
+        rows_.SetSpec(spec);
 }
 
 void TFormSaikotu::afterSave()

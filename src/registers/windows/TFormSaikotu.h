@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <QString>
 
 #include "registers/windows/GradationRows.h"
@@ -74,4 +75,7 @@ private:
     TRyudokikaku *RKikaku;
     GradationRows rows_;
     TFormEditRyudoKikaku *ryudoKikakuWindow_ = nullptr;
+    // What 標準の規格値 last put into the 規格値 cells of Ad2 since the test was shown: a cell still showing it holds
+    // nothing the user typed.
+    std::array<QString, 4> presetShown_;
 };

@@ -56,6 +56,12 @@ TFormTenkazai::TFormTenkazai(QWidget *parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(8, kContentTop + 16 + 10 * 24, 220, 26);
     platform::OnCommand(Button2, &QPushButton::clicked, this, [this] {
+        // The 規格値 of the composition rows typed since the test was shown or stored go only when the user says so.
+        QList<platform::UnsavedEntries::Replaced> replaced;
+        for (int r = 6; r < Ad1->rowCount(); ++r)
+            replaced.append({Ad1, Ad1->cellName(2, r), QStringLiteral("報告"), 2, r});
+        if (!mayReplaceTyped(replaced, QStringLiteral("「報告」")))
+            return;
         for (int r = 6; r < Ad1->rowCount(); ++r)
             Ad1->setCells(2, r, QStringLiteral("報告"));
     });

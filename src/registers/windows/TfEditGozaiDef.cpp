@@ -307,6 +307,15 @@ TfEditGozaiDef::TfEditGozaiDef(QWidget *parent) : platform::Form(parent)
     // air a range.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseValueCells(Ad5, {}, [](int col, int row) { return col == 1 && row <= 5; });
+    // The blows ("両面各50") are a text of their field's size.
+    SetTextCells(Ad5, EntryKind::FreeText, [](int col, int row) {
+        return col == 1 && row == 6 ? int(decltype(TGouzaiD::KTukikatame)::capacity) : 0;
+    });
+    // The kind of work is one of three, or a text of its field's size; the additives' names are printed.
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("工種"), decltype(TGouzaiD::Kosyu)::capacity);
+    for (int i = 0; i < 3; ++i)
+        SetEntryField(additiveNames[i], EntryKind::PrintName, QStringLiteral("外添加材料%1の名称").arg(i + 1),
+                      decltype(TGouzaiD::SotoTenkaName1)::capacity);
     UseValueCells(Ad2, [](int col, int) { return col >= 1; }, {}, {},
                   KindRule(EntryKind::Decimal, platform::kNonNegative));
     for (platform::Grid *g : {Ad3, Ad4})
@@ -601,8 +610,10 @@ void TfEditGozaiDef::CopyToDB()
     g.Kosyu = ComboBox3->currentText();
     g.GozaiPlantName = GozaiPlant().PlantData.PlantName;
     g.CenterKijyunmitudo = Edit3->text();
+    // The record takes the bands of the 粒度規格 named, and the values of every sieve row shown: the rows are not
+    // laid out again here, so a save the checks then refuse leaves the window as it was, and a value of a sieve
+    // the 規格 lacks stays in the record (shown again under a 規格 that has the sieve).
     def.GetRyudoKikaku();
-    MakeRyudoAD();
     g.Ruiseki = CheckBox1->isChecked() ? QStringLiteral("cbChecked") : QStringLiteral("cbUnChecked");
     for (int r = 1; r <= 7; ++r)
         g.kijyunmitudo[r - 1] = Ad1->cells(1, r);

@@ -25,6 +25,7 @@
 #include "registers/windows/RadioGroup.h"
 #include "registers/windows/WindowSupport.h"
 #include "core/EntryKinds.h"
+#include "core/windows/EntryFields.h"
 
 namespace {
 const QString kStandard = QString::fromLatin1(kPlantStandardFlag);
@@ -80,19 +81,22 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Ad1->setColWidths(2, 120);
     Ad1->setMinimumSize(310, 180);
     UseEntryGridModes(Ad1);
-    // A bin's size range is read where it is typed, as the hot-bin simulation reads it ('0-2.36' kept as "0_2.36").
-    // A bin's name titles the site mix tables' columns: one line, without blanks at its ends, of its field's size.
+    // A bin's size range is read where it is typed, as the hot-bin simulation reads it ('0-2.36' kept as "0_2.36"),
+    // and is stored in a field as long as the bin's name: a longer one is refused, never cut.
+    constexpr int kBinFieldBytes = std::remove_reference_t<decltype(TIPlant::BinName[0][0])>::capacity;
     Ad1->setCellCheck([this](int col, int row, QString &text) {
-        if (col == 1)
-            return EntryRefusal(EntryKind::PrintName, QStringLiteral("計量順%1のビン名").arg(row), text,
-                                std::remove_reference_t<decltype(TIPlant::BinName[0][0])>::capacity);
         if (col != 2)
             return QString();
         const QString bin = Ad1->cells(1, row).trimmed();
-        return ReadBinSizeRangeInput(bin.isEmpty() ? QStringLiteral("計量順%1の粒度範囲").arg(row)
-                                                   : QStringLiteral("%1の粒度範囲").arg(bin),
-                                     text);
+        const QString what = bin.isEmpty() ? QStringLiteral("計量順%1の粒度範囲").arg(row) : QStringLiteral("%1の粒度範囲").arg(bin);
+        if (QString why = ReadBinSizeRangeInput(what, text); !why.isEmpty())
+            return why;
+        return EntryRefusal(EntryKind::FreeText, what, text, kBinFieldBytes);
     });
+    // A bin's name titles the site mix tables' columns: one line, without blanks at its ends, of its field's size.
+    SetTextCells(
+        Ad1, EntryKind::PrintName, [](int col, int) { return col == 1 ? kBinFieldBytes : 0; },
+        [](int, int row) { return QStringLiteral("計量順%1のビン名").arg(row); });
 
     auto *binLabel = new QLabel(QStringLiteral("2.36\n直近ビン"), this);
     for (int i = 0; i < 6; ++i) {

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/DBConnection.h"
+
+// The rows of a register's key, whatever blanks an older program stored around the name.
+//
+// Every register keys its records by the name without the blanks at its ends (StoredNameOf): " GUIASP" is the
+// record GUIASP. The original program, and earlier versions of this one, stored the name as it was typed, so a
+// database they wrote may hold a row under " GUIASP", "N1　" or "\tN1": that row is the record of the trimmed name,
+// found, listed, deleted and stored by it. The engine cannot say so itself (its TRIM trims the half-width space
+// only): KeyedRowsWhere selects every row a key may stand for by a condition an index on the name can serve (the
+// name begins with the key, or with a blank), and the program tells them apart by the key rule.
+//
+//   q.setSql("select * from KONGOUKIKAKU where " + KeyedRowsWhere("ZAIRYONAME"));
+//   BindKeyedRows(q, key);
+//   q.open();
+//   if (SeekKeyedRow(q, "ZAIRYONAME", key))
+//       ... the row of key
+//
+// A store puts the row back under its key (RekeyPaddedRows): the row of " GUIASP" becomes the row of GUIASP, never
+// a second row beside it.
+
+// The condition, on the name column COLUMN, that holds for every row whose name is KEY by the key rule (and for
+// some others, which SeekKeyedRow and the functions below pass over). Its parameters are set by BindKeyedRows.
+QString KeyedRowsWhere(const QString &column);
+void BindKeyedRows(platform::Query &q, const QString &key);
+
+// Whether a name stored in a row is the name KEY by the key rule.
+bool IsNameOfKey(const QString &stored, const QString &key);
+
+// Moves q, opened on a select with KeyedRowsWhere, to the first row (in the select's order) whose name in COLUMN
+// is KEY: one stored as the key itself before one stored with blanks. False, q at its end, when no row is.
+bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key);
+
+// The names of COLUMN in the rows of q from its current row on, each as its key (without the blanks at its ends),
+// each once, in the order of the rows: a list of a register's records.
+QStringList KeysOfRows(platform::Query &q, const QString &column);
+
+// The extra condition on other columns of the rows of a key (a test day, a kind), with its parameters; empty for
+// none.
+struct KeyedRowsFilter {
+    QString where;
+    std::function<void(platform::Query &)> bind;
+};
+
+// Deletes every row of TABLE whose name in COLUMN is KEY (and that FILTER holds for), as one WriteRows transaction.
+// Returns whether there was any. Raises platform::DatabaseError; nothing is deleted then.
+bool DeleteKeyedRows(TDBConnection &c, const QString &table, const QString &column, const QString &key,
+                     const KeyedRowsFilter &filter = {});
+
+// Within a WriteRows transaction of TABLE, before the row of KEY is looked up and written: a row stored under the
+// key with blanks around it (and that FILTER holds for) takes the key as its name, so that the store replaces it;
+// where a row of the key itself is there too, the rows with blanks go (the store replaces the record they stood
+// for). Uses q, whose statement and rows it leaves changed.
+void RekeyPaddedRows(platform::Query &q, const QString &table, const QString &column, const QString &key,
+                     const KeyedRowsFilter &filter = {});
