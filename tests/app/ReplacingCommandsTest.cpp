@@ -296,6 +296,7 @@ const std::map<std::pair<QString, QString>, QString> kComputingCommands = {
     {{"TfMitsudoOverRangeForm", "計算"}, "computes the densities from the masses"},
     {{"TFormGenbaHaigoHyo2", "再計算"}, "computes the site mix table from its shares"},
     {{"TFormSitunai", "再計算"}, "computes the laboratory mix from its asphalt content"},
+    {{"TFormMrs", "再計算"}, "computes the volumes, densities, stabilities and means of the specimens from their readings"},
     {{"TFormSitunai", "中央値"}, "puts the median asphalt content in and computes the mix from it"},
     {{"TFormKotuHaigo", "↑"}, "raises the blend ratio of the material chosen by a step"},
     {{"TFormKotuHaigo", "↓"}, "lowers the blend ratio of the material chosen by a step"},
@@ -322,7 +323,6 @@ const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
     {{"TFormTenkazai", "組成分析の規格を報告にする"}, "a preset of four 規格 cells that does not ask"},
     {{"TFormSaikotu", "標準の規格値にする"}, "a preset of four 規格 cells that does not ask"},
     {{"TFormSaikotu", "粒度規格登録"}, "lays the gradation rows out anew after the 粒度規格 window, also when it was closed"},
-    {{"TFormMrs", "再計算"}, "empties typed cells of the table of densities it does not compute"},
 };
 
 QString commandText(QString text)

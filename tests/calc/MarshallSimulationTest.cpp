@@ -420,15 +420,12 @@ TEST_F(MrsSimGeneration, RingFactorOneWritesDialReadingsWithTwoDecimals)
 
 class MrsSimWindow : public MrsSimGeneration {};
 
-TEST_F(MrsSimWindow, CountBoxIsKeptBetweenOneAndSix)
+TEST_F(MrsSimWindow, CountBoxTakesOneToSix)
 {
     TFormSimulation w;
-    auto *edit = w.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-    const std::pair<const char *, const char *> cases[] = {{"0", "1"}, {"x", "1"}, {"9", "6"}, {"4", "4"}};
-    for (auto [typed, shown] : cases) {
-        edit->setText(QString::fromLatin1(typed));
-        EXPECT_EQ(edit->text(), QString::fromLatin1(shown)) << typed;
-    }
+    w.show();
+    w.activateWindow();
+    ExpectCountBox(w.Edit1, w.UpDown1, QStringLiteral("供試体の個数"), 6);
 }
 
 // The asphalt content is a number and the settings right of it ranges or single numbers, typed through the window
