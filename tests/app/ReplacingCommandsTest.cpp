@@ -311,13 +311,20 @@ const std::map<std::pair<QString, QString>, QString> kComputingCommands = {
     {{"TFormMrs", "安定度・フロー値削除"}, "empties the stability and flow of the specimens selected, as 削除 does"},
 };
 
+// Commands that replace entries a command walked before them stored (登録 under the name the window shows): what
+// they drop is stored, so they rightly ask nothing here; over entries not stored they ask, as their window's test
+// shows.
+const std::map<std::pair<QString, QString>, QString> kReplacingStoredEntries = {
+    {{"TFormSimulation", "新規作成"},
+     "登録 stores the typed settings under the mix's name first (MrsSimWindow.NewSettingsAskAboutTheSettingsTyped)"},
+};
+
 // Commands that still put other values where typed ones stood without asking: faults known and not yet mended.
 // The walk holds them to this list, so that no other command joins them.
 const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
     {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
     {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
     {{"TfRyudokikakuSave", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
-    {{"TFormSimulation", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
     {{"TfEditGozaiDef", "登録"}, "a refused save lays the bin ranges out anew from the plant"},
     {{"TfEditGozaiDef", "上書き保存"}, "a refused save lays the bin ranges out anew from the plant"},
     {{"TFormTenkazai", "組成分析の規格を報告にする"}, "a preset of four 規格 cells that does not ask"},
@@ -572,6 +579,7 @@ protected:
                     problems_ << QStringLiteral("%1 asked, was answered to keep the entries, and replaced %2")
                                      .arg(what, dropped.join(QStringLiteral(", ")));
                 else if (!kComputingCommands.count({name, command.text}) &&
+                         !kReplacingStoredEntries.count({name, command.text}) &&
                          !kStillReplacingUnasked.count({name, command.text}))
                     problems_ << QStringLiteral("%1 replaced %2 without asking").arg(what, dropped.join(QStringLiteral(", ")));
                 typed = typeIntoEveryEntry(window);

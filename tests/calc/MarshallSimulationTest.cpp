@@ -452,6 +452,26 @@ TEST_F(MrsSimWindow, SettingsRefuseWhatIsNoNumberOrRange)
     MRsSimData().MrsSim = TISimData{};
 }
 
+// 新規作成 over settings typed and not stored asks about them first; キャンセル keeps them.
+TEST_F(MrsSimWindow, NewSettingsAskAboutTheSettingsTyped)
+{
+    TFormSimulation w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Ad1->setFocus();
+    w.Ad1->setCurrentCell(2, 1);
+    gridinput::type(*w.Ad1, QStringLiteral("5.5"));
+    gridinput::key(*w.Ad1, Qt::Key_Return);
+    ASSERT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.5"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrCancel);
+    w.findChild<QAction *>(QStringLiteral("N1"))->trigger();
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.5"));
+    MRsSimData().MrsSim = TISimData{};
+}
+
 TEST_F(MrsSimWindow, PrintMenuPrintsTheSimulationSheetOfWhatTheWindowShows)
 {
     TFormSimulation w;
