@@ -231,6 +231,31 @@ TEST_F(IndirectTensileWindow, ConditionCountTravelsWithTheFile)
     EXPECT_EQ(rec.Jyouken[3].str(), QStringLiteral("6"));
 }
 
+// A back-data file written by another program may hold what the cells refuse when typed (a condition "8%", a
+// tester's name with a line feed): opened, it is shown as stored and said once, naming the file.
+TEST_F(IndirectTensileWindow, AFileHoldingWhatItsFieldsRefuseIsShownAsStoredAndSaidOnce)
+{
+    TAtsuback rec{};
+    rec.Jyouken[0] = QStringLiteral("8%");
+    rec.Houkokusya = QStringLiteral("鈴木\n太郎");
+    ASSERT_TRUE(AtsuBackFile().write(QStringLiteral("他社"), rec));
+    ScriptedResponder r;
+    run(r, [&](TfAtsuTenkaBackForm &f) {
+        r.answer(mrOk);
+        f.ComboBox1->showPopup();
+        f.ComboBox1->hidePopup();
+        const int index = f.ComboBox1->findText(QStringLiteral("他社"));
+        ASSERT_GE(index, 0);
+        f.ComboBox1->setCurrentIndex(index);
+        emit f.ComboBox1->activated(index);
+        EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("8%"));
+        EXPECT_EQ(f.ComboBox4->currentText(), QStringLiteral("鈴木\n太郎"));
+    });
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("圧裂係数バックデータ「他社」"))) << r.texts().at(0).toStdString();
+    EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("2か所"))) << r.texts().at(0).toStdString();
+}
+
 TEST_F(IndirectTensileWindow, ChangingTheConditionCountKeepsWhatWasTyped)
 {
     ScriptedResponder r;
