@@ -5,6 +5,7 @@
 #include "calc/acceptance/GokakuHantei.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "platform/FolderEntries.h"
 
 QString GetStrF(const QString &source, const QString &sepStr)
 {
@@ -22,12 +23,10 @@ void MakeAtsuXMLList(QStringList &SL)
 {
     SL.clear();
     const QString folder = GetMixDataFolder();
-    QDir dir(folder);
-    if (!dir.exists())
+    if (!platform::makeWorkingFolder(folder))
         return;
-    QDir::setCurrent(dir.absolutePath());
     const QStringList files =
-        dir.entryList({QStringLiteral("*.AtsD")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        platform::folderEntries(folder, {QStringLiteral("*.AtsD")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString &f : files)
         SL << f.left(f.size() - 5);
 }

@@ -4,19 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/RegularFile.h"
+
 namespace {
 QString normalised(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
 } // namespace
 
 QByteArray TMixFileStamp::digestOf(const QString &path, bool *exists)
 {
-    QFile file(path);
-    *exists = file.open(QIODevice::ReadOnly);
+    QByteArray bytes;
+    QString error;
+    *exists = platform::readRegularFile(path, bytes, error);
     if (!*exists)
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 void TMixFileStamp::take(const QString &path)
@@ -47,7 +48,7 @@ TMixFileStamp::Overwrite TMixFileStamp::overwriteAt(const QString &path) const
 {
     if (changedOnDisk(path))
         return Overwrite::ChangedElsewhere;
-    if (normalised(path) != path_ && QFileInfo::exists(path))
+    if (normalised(path) != path_ && platform::existsAt(path))
         return Overwrite::OtherFile;
     return Overwrite::Nothing;
 }

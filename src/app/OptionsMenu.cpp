@@ -19,6 +19,8 @@
 #include "core/windows/TfSetEnvironment.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TKongoukikaku.h"
@@ -50,12 +52,12 @@ void switchDataFolder(TSettingsCommandHost &window, const QString &folder)
     WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
     // A folder without a mix-design database gets the built-in 規格, also when the database came with
     // the quality-control database just below.
-    const bool newHaigou = !QFileInfo::exists(GetFileDBNameHaigou());
-    if (!QFileInfo::exists(GetFileDBName())) {
+    const bool newHaigou = !platform::existsAt(GetFileDBNameHaigou());
+    if (!platform::existsAt(GetFileDBName())) {
         Dialogs::information(QStringLiteral("データベースのファイルがありません。作成します。"));
         CreateDatabasesAndTables();
     }
-    if (!QFileInfo::exists(GetFileDBNameHaigou())) {
+    if (!platform::existsAt(GetFileDBNameHaigou())) {
         Dialogs::information(QStringLiteral("配合設計のデータベースのファイルを作成します。"));
         window.CheckFileDBHaigou();
         TdekiDm &dm = dekiDm();
@@ -105,7 +107,7 @@ void RunSettings(TSettingsCommandHost &window, bool plantFolders)
     if (!plantFolders) {
         if (TfKankyousettei *settings = appWindows().fKankyousettei())
             settings->showModal();
-        QDir::setCurrent(GetMixDataFolder());
+        platform::makeWorkingFolder(GetMixDataFolder());
         TfKankyousettei::DataCheck();
         window.MakeXMLKonGoubutsuKikaku();
         return;

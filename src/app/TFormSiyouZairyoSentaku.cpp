@@ -27,6 +27,7 @@
 #include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TAsfalt.h"
@@ -555,7 +556,7 @@ void TFormSiyouZairyoSentaku::Button1Click()
     if (dialog.showModal() != platform::mrOk || dialog.chosenName().isEmpty())
         return;
     // Only the working folder of the process follows the choice; no file is read.
-    QDir::setCurrent(folder);
+    platform::makeWorkingFolder(folder);
 }
 
 void TFormSiyouZairyoSentaku::ComboBox2DropDown()

@@ -64,6 +64,7 @@
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
 #include "platform/GridClipboardMenu.h"
+#include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
 #include "print/frame/TFormPrint.h"
@@ -797,7 +798,7 @@ void TfrmEditTallomere::MakeXMLKonGoubutsuKikaku()
     TKongoukikaku &k = Kongoukikaku();
     k.MakeList(names);
     for (const QString &name : names) {
-        if (name.isEmpty() || QFileInfo::exists(folder + name + QStringLiteral(".K02")))
+        if (name.isEmpty() || platform::existsAt(folder + name + QStringLiteral(".K02")))
             continue;
         k.Clear();
         k.GetData(name);
@@ -1498,14 +1499,12 @@ void TfrmEditTallomere::D2Click()
     if (refuseFileName(name))
         return;
     const QString path = GetMixDataFolder() + name + QStringLiteral(".XGoz");
-    if (!QFileInfo::exists(path))
+    if (!platform::existsAt(path))
         return;
     if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    QFile file(path);
-    if (!file.remove())
-        throw platform::CommandError(
-            QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, file.errorString()));
+    if (QString why; !platform::removeFile(path, &why))
+        throw platform::CommandError(QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, why));
     beep();
     Dialogs::information(QStringLiteral("ファイルは削除されました。"));
 }

@@ -8,6 +8,7 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 
 TplOpenDialog::TplOpenDialog(QWidget *parent) : platform::Form(parent)
 {
@@ -37,7 +38,7 @@ void TplOpenDialog::setFolder(const QString &folder, const QString &extension)
     extension_ = extension;
     ListBox1->clear();
     const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*") + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        platform::folderEntries(folder, {QStringLiteral("*") + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &f : files)
         ListBox1->addItem(f.left(f.size() - extension.size()));
 }

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 #include "core/SettingsStore.h"
 #include "platform/Database.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 #include "platform/System.h"
 
 namespace {
@@ -96,10 +96,9 @@ bool CheckFileDBExists(const QString &folder, int kind)
     if (ReadSettingString(QStringLiteral("NetPassSelect")) == QLatin1String("0")) {
         // The search probe: any entry of that name, of any kind (hidden, a folder, a link that leads nowhere ...),
         // looked up by its name, never by listing the folder (a data folder holds a laboratory's years of files).
-        struct stat st {};
-        return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+        return !platform::nothingAt(path);
     }
-    return QFileInfo::exists(path);
+    return platform::existsAt(path);
 }
 
 QString DatabaseFolderProblem(const QString &folder, int kind)
@@ -109,7 +108,7 @@ QString DatabaseFolderProblem(const QString &folder, int kind)
     if (platform::Database::isServerPath(folder))
         return {};
     const QString file = withDelimiter(folder) + DBFileNameOfKind(kind);
-    if (!folder.trimmed().isEmpty() && QFileInfo(file).isFile())
+    if (!folder.trimmed().isEmpty() && platform::isRegularFile(file))
         return {};
     if (const QString problem = platform::Database::pathLengthProblem(file); !folder.trimmed().isEmpty() && !problem.isEmpty())
         return problem;

@@ -6,6 +6,8 @@
 #include "core/SettingsStore.h"
 #include "core/XmlNode.h"
 #include "core/YearPlantFolders.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -49,10 +51,9 @@ QStringList XMLMainList(const TPathSetLayout &layout)
 {
     QStringList names;
     const QString root = GetDataRootFolder();
-    QDir::setCurrent(root);
-    const QDir dir(root);
-    const QStringList files = dir.entryList(QStringList{QLatin1Char('*') + layout.setExt},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    platform::makeWorkingFolder(root);
+    const QStringList files = platform::folderEntries(root, QStringList{QLatin1Char('*') + layout.setExt},
+                                                      QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString &file : files)
         names << file.left(file.size() - int(layout.setExt.size()));
     return names;
@@ -63,7 +64,7 @@ bool XMLMainGetData(const TPathSetLayout &layout, const QString &name, QStringLi
     if (!IsValidFolderName(name))
         return false;
     const QString path = inRoot(name + layout.setExt);
-    if (!QFileInfo::exists(path))
+    if (!platform::existsAt(path))
         return false;
     platform::XmlDocument doc;
     doc.loadOrThrow(path);
@@ -92,7 +93,7 @@ QStringList XMLList(const QString &kindExt, const QString &kindName)
 {
     QStringList folders;
     const QString path = inRoot(kindName + kindExt);
-    if (!QFileInfo::exists(path))
+    if (!platform::existsAt(path))
         return folders;
     platform::XmlDocument doc;
     doc.loadOrThrow(path);
@@ -108,7 +109,7 @@ void XMLPutData(const QString &folder, const QString &kindExt, const QString &ki
     EnsureDataRootFolder();
     const QString path = inRoot(kindName + kindExt);
     platform::XmlDocument doc;
-    if (QFileInfo::exists(path))
+    if (platform::existsAt(path))
         doc.loadOrThrow(path);
     QDomElement root = doc.rootOrAdd(kListRoot);
     if (root.isNull())

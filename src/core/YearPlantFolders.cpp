@@ -20,6 +20,8 @@
 #include "core/SettingsStore.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/CommandCancelled.h"
+#include "platform/FileCall.h"
+#include "platform/FolderEntries.h"
 #include "platform/LongWork.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFileClaim.h"
@@ -57,15 +59,12 @@ QString GetDataRootFolder()
     return join(docs, QStringLiteral("KOBRANT"));
 }
 
-void EnsureDataRootFolder() { QDir().mkpath(GetDataRootFolder()); }
+void EnsureDataRootFolder() { platform::makeFolder(GetDataRootFolder()); }
 
 void ListSubFolders(const QString &folder, QStringList &items)
 {
-    items.clear();
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return;
-    items = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    items = platform::folderEntries(folder, {}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                    QDir::Unsorted);
 }
 
 QStringList SortedSubFolders(const QString &folder)
@@ -142,7 +141,7 @@ bool CreateNamedFolder(const QString &parent, const QString &name, QString *erro
         return false;
     }
     const QString folder = join(parent, name);
-    if (!QDir().mkpath(folder)) {
+    if (!platform::makeFolder(folder)) {
         setError(error, QStringLiteral("フォルダを作成できません。\n") + folder);
         return false;
     }
@@ -151,20 +150,21 @@ bool CreateNamedFolder(const QString &parent, const QString &name, QString *erro
 
 bool RemoveEmptyFolder(const QString &folder, QString *error)
 {
-    const QDir dir(folder);
-    if (!dir.exists()) {
+    if (!platform::folderExists(folder)) {
         setError(error, QStringLiteral("フォルダがありません。\n") + folder);
         return false;
     }
     // The index of the plants of its mix files that the program keeps beside them is no file of the user's.
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList entries =
+        platform::folderEntries(folder, {}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     if (entries == QStringList{MixPlantIndexFileName()})
-        QFile::remove(dir.filePath(entries.first()));
-    if (!dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        platform::removeFile(QDir(folder).filePath(entries.first()));
+    else if (!entries.isEmpty()) {
         setError(error, QStringLiteral("フォルダが空ではないため削除できません。\n") + folder);
         return false;
     }
-    if (!QDir().rmdir(folder)) {
+    if (!platform::fileCall(folder, platform::FileDoing::Replacing,
+                            [name = QFile::encodeName(folder)] { return ::rmdir(name.constData()) == 0; })) {
         setError(error, QStringLiteral("フォルダを削除できません。\n") + folder);
         return false;
     }
@@ -185,10 +185,9 @@ struct HandOverEntry {
 QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // What stands at path, without opening it and without following a link into a folder: a link is followed to a
-// regular file only.
-HandOverEntry::Kind kindOf(const QString &path, QString &why)
+// regular file only. In the thread of a file call (see kindOf).
+HandOverEntry::Kind kindAt(const QByteArray &name, QString &why)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0) {
         why = systemText(errno);
@@ -221,12 +220,24 @@ HandOverEntry::Kind kindOf(const QString &path, QString &why)
     return HandOverEntry::Skipped;
 }
 
+HandOverEntry::Kind kindOf(const QString &path, QString &why)
+{
+    const auto [kind, reason] = platform::fileCall(path, platform::FileDoing::Looking, [name = QFile::encodeName(path)] {
+        QString reason;
+        const HandOverEntry::Kind kind = kindAt(name, reason);
+        return std::pair{kind, reason};
+    });
+    why = reason;
+    return kind;
+}
+
 // Every entry below source, folders before what they hold, in name order.
 void collectEntries(const QString &source, const QString &relative, QList<HandOverEntry> &entries)
 {
-    const QDir dir(relative.isEmpty() ? source : join(source, relative));
-    const QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = platform::folderEntries(relative.isEmpty() ? source : join(source, relative), {},
+                                                      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                          QDir::System,
+                                                      QDir::Name);
     for (const QString &name : names) {
         // Which plant each mix file names describes the files of this folder only: the target keeps its own.
         if (name == MixPlantIndexFileName())
@@ -255,24 +266,9 @@ bool isDatabaseFile(const QString &path) { return path.endsWith(QStringLiteral("
 // written; to is as it was then.
 bool copyRegularFile(const QString &from, const QString &to, QString &why)
 {
-    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = QStringLiteral("読み込めません（%1）。").arg(systemText(errno));
+    platform::RegularFileReader in;
+    if (!in.open(from, why))
         return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = QStringLiteral("通常のファイルではありません。");
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        why = QStringLiteral("読み込めません（%1）。").arg(in.errorString());
-        return false;
-    }
     platform::AtomicSaveFile out(to);
     if (!out.open()) {
         why = out.errorString();
@@ -280,15 +276,16 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why)
     }
     // A database is shared by the accounts of the laboratory through its group: the copy keeps what the original
     // allows, neither more nor less.
-    out.setPermissions(QFileInfo(from).permissions());
+    out.setMode(in.status().st_mode);
     constexpr qint64 kChunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(kChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
+    for (;;) {
+        const QByteArray chunk = in.read(kChunk, why);
+        if (!why.isEmpty()) {
             out.cancel();
-            why = QStringLiteral("読み込めません（%1）。").arg(in.errorString());
             return false;
         }
+        if (chunk.isEmpty())
+            break;
         if (!out.write(chunk)) {
             out.cancel();
             why = out.errorString();
@@ -356,7 +353,7 @@ QString ClaimFailure(const platform::DatabaseFileClaim &claim, platform::Databas
 bool copyPlantFolder(const QString &source, const QString &target, const QList<HandOverEntry> &entries,
                      QStringList &skipped, int &copied, QString *error, platform::LongWork &work, qint64 done)
 {
-    if (!QDir().mkpath(target)) {
+    if (!platform::makeFolder(target)) {
         setError(error, QStringLiteral("フォルダを作成できません。\n") + target);
         return false;
     }
@@ -376,7 +373,7 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
             skip(from, e.why);
             break;
         case HandOverEntry::Folder:
-            if (!QDir().mkpath(to))
+            if (!platform::makeFolder(to))
                 skip(to, QStringLiteral("フォルダを作成できません。"));
             break;
         case HandOverEntry::File: {
@@ -393,11 +390,18 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
                     }
                 }
             }
-            QString why;
-            if (claimed && !copyRegularFile(from, to, why))
-                skip(from, why);
-            else if (claimed)
+            if (!claimed)
+                break;
+            // The copy of one file is one call of the file system, as its reads and writes are many.
+            const auto [made, why] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
+                QString why;
+                const bool made = copyRegularFile(from, to, why);
+                return std::pair{made, why};
+            });
+            if (made)
                 ++copied;
+            else
+                skip(from, why);
             break;
         }
         }
@@ -428,7 +432,7 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
     }
     const QString root = GetDataRootFolder();
     const QString fromFolder = join(root, fromYear);
-    if (!QFileInfo(fromFolder).isDir()) {
+    if (!platform::folderExists(fromFolder)) {
         setError(error, QStringLiteral("引き継ぐ年度「%1」がありません。").arg(fromYear));
         return finish(false);
     }
@@ -447,7 +451,7 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
             }
             const QString source = join(fromFolder, plant);
             const QString target = join(toFolder, plant);
-            if (!QFileInfo(source).isDir()) {
+            if (!platform::folderExists(source)) {
                 setError(error, QStringLiteral("引き継ぐプラント「%1」がありません。").arg(plant));
                 return finish(false);
             }

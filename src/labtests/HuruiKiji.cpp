@@ -8,6 +8,8 @@
 #include "core/SettingsStore.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/Cp932.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 #include "platform/System.h"
 
 namespace {
@@ -45,10 +47,11 @@ QString HuruiKijiPath(const QString &Koujimei, const QString &ZairyoName)
 
 QStringList ReadHuruiKiji(const QString &Koujimei, const QString &ZairyoName)
 {
-    QFile file(HuruiKijiPath(Koujimei, ZairyoName));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString error;
+    if (!platform::readRegularFile(HuruiKijiPath(Koujimei, ZairyoName), bytes, error))
         return {};
-    const QString text = platform::cp932::decode(file.readAll());
+    const QString text = platform::cp932::decode(bytes);
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -58,7 +61,7 @@ QStringList ReadHuruiKiji(const QString &Koujimei, const QString &ZairyoName)
 bool WriteHuruiKiji(const QString &Koujimei, const QString &ZairyoName, const QStringList &lines, QString *error)
 {
     const QString path = HuruiKijiPath(Koujimei, ZairyoName);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::makeFolder(QFileInfo(path).absolutePath());
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += platform::cp932::encode(line) + "\r\n";

@@ -10,6 +10,7 @@
 #include "core/TdekiDm.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "platform/System.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool checkLocation()
     platform::Dialogs::information(QStringLiteral("データベースのファイルがありません。保存場所を設定してください。"));
     platform::Dialogs::information(QDir::toNativeSeparators(folder + QStringLiteral("/QX09.FDB")) +
                                    QStringLiteral("が初期保存場所です。"));
-    QDir().mkpath(folder);
+    platform::makeFolder(folder);
     const QString problem = platform::FolderProblem(folder);
     if (!problem.isEmpty())
         throw platform::CommandError(QStringLiteral("初期保存場所を設定できませんでした。") + problem +

@@ -6,10 +6,13 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include "platform/FileCall.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -104,7 +107,19 @@ void removeIfDead(const QByteArray &folder, const QByteArray &name)
 // The names of a folder that may be temporary files, by the prefix of the target they were saves of, read once for
 // a batch of saves (AtomicSaveBatch).
 using TemporaryNames = QHash<QByteArray, QList<QByteArray>>;
-thread_local QHash<QByteArray, TemporaryNames> *g_batchFolders = nullptr;
+struct BatchFolders {
+    std::mutex mutex;
+    QHash<QByteArray, TemporaryNames> folders; // guarded by mutex
+};
+// The batch of saves running now (see AtomicSaveBatch), for the file calls of its saves on whichever thread.
+std::mutex g_batchMutex;
+std::shared_ptr<BatchFolders> g_batchFolders; // guarded by g_batchMutex
+
+std::shared_ptr<BatchFolders> currentBatch()
+{
+    std::lock_guard lock(g_batchMutex);
+    return g_batchFolders;
+}
 
 TemporaryNames readTemporaryNames(const QByteArray &folder)
 {
@@ -123,16 +138,21 @@ TemporaryNames readTemporaryNames(const QByteArray &folder)
 }
 
 // Removes the temporary files of target's saves that no running copy of the program is writing (removeIfDead).
-void removeDeadTemporaries(const QString &target)
+void removeDeadTemporaries(const QString &target, const std::shared_ptr<BatchFolders> &batch)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     const QByteArray prefix = temporaryPrefix(target);
-    if (g_batchFolders) {
+    if (batch) {
         // In a batch the folder is read once: thousands of files saved into one folder stay linear.
-        auto known = g_batchFolders->find(folder);
-        if (known == g_batchFolders->end())
-            known = g_batchFolders->insert(folder, readTemporaryNames(folder));
-        for (const QByteArray &name : known->take(prefix))
+        QList<QByteArray> names;
+        {
+            std::lock_guard lock(batch->mutex);
+            auto known = batch->folders.find(folder);
+            if (known == batch->folders.end())
+                known = batch->folders.insert(folder, readTemporaryNames(folder));
+            names = known->take(prefix);
+        }
+        for (const QByteArray &name : names)
             if (isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
                 removeIfDead(folder, name);
         return;
@@ -192,25 +212,8 @@ int retried(int (*call)(int), int fd)
     return result;
 }
 
-} // namespace
-
-// The temporary file as a device for writers that stream (the PDF writer): every write goes through the owner's.
-class AtomicSaveFile::Stream : public QIODevice {
-public:
-    explicit Stream(AtomicSaveFile &owner) : owner_(owner) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        return owner_.write(QByteArray::fromRawData(data, qsizetype(size))) ? size : -1;
-    }
-
-private:
-    AtomicSaveFile &owner_;
-};
-
-QString saveTargetProblem(const QString &fileName, bool followLinks)
+// Why the regular file fileName may not be replaced by a save (see saveTargetProblem), in the calling thread.
+QString targetProblem(const QString &fileName, bool followLinks)
 {
     const QByteArray name = QFile::encodeName(fileName);
     struct stat st {};
@@ -234,12 +237,14 @@ QString saveTargetProblem(const QString &fileName, bool followLinks)
         .arg(shown(fileName), leadsTo);
 }
 
-bool syncFolderOf(const QString &fileName)
+// Syncs the folder holding fileName (see syncFolderOf), in the calling thread: 0, or the failure that may lose a
+// rename.
+int syncFolder(const QString &fileName)
 {
     const QString folder = QFileInfo(fileName).absolutePath();
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return true; // a folder that cannot be opened for reading cannot be synced; the rename itself was done
+        return 0; // a folder that cannot be opened for reading cannot be synced; the rename itself was done
     const int result = retried(AtomicSaveFile::systemCalls().fsync, fd);
     // A folder the file system cannot sync (EINVAL, EROFS) holds the rename as it is; any other failure (EIO, and
     // ENOSPC or EDQUOT on a network file system) may lose it.
@@ -247,8 +252,199 @@ bool syncFolderOf(const QString &fileName)
     ::close(fd);
     if (result == 0)
         ++g_folderSyncs;
-    errno = error;
-    return result == 0 || error == EINVAL || error == EROFS;
+    return error == EINVAL || error == EROFS ? 0 : error;
+}
+
+} // namespace
+
+// What a save has made beside its target: the temporary file, the descriptor it is written through and the second
+// one that holds its lock up to the rename. Used by the save's file calls alone (a call left by a stop goes on with
+// it when the folder answers); its end closes both descriptors and removes the temporary file unless it was renamed.
+struct AtomicSaveFile::Temporary {
+    QByteArray path; // "" once renamed
+    int fd = -1;
+    int lockFd = -1;
+    ~Temporary()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!path.isEmpty())
+            ::unlink(path.constData());
+        if (lockFd >= 0)
+            ::close(lockFd);
+    }
+};
+
+namespace {
+
+// What open() found and made, in the thread of its file call.
+struct Opened {
+    QString problem; // why the name may not be replaced or the temporary file not made; "" when made
+    QString target;
+    std::shared_ptr<AtomicSaveFile::Temporary> temporary;
+};
+
+// open()'s work: looks at what stands under fileName and makes the temporary file beside it (see open()).
+Opened openTemporary(const QString &fileName, AtomicSaveFile::Links links, AtomicSaveFile::Access access,
+                     const std::shared_ptr<BatchFolders> &batch)
+{
+    Opened opened;
+    const bool follow = links == AtomicSaveFile::Links::FollowToRegularFile;
+    if (const QString problem = targetProblem(fileName, follow); !problem.isEmpty()) {
+        opened.problem = problem;
+        return opened;
+    }
+    opened.target = fileName;
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
+    if (follow && replacing) {
+        // The link a user made stays; the file it leads to is replaced in its own folder.
+        const QString resolved = QFileInfo(fileName).canonicalFilePath();
+        if (!resolved.isEmpty())
+            opened.target = resolved;
+    }
+    const QString &target = opened.target;
+    if (replacing) {
+        if (const QString problem = readOnlyProblem(fileName, target, old); !problem.isEmpty()) {
+            opened.problem = problem;
+            return opened;
+        }
+    }
+    removeDeadTemporaries(target, batch);
+    const bool ownerOnly = access == AtomicSaveFile::Access::OwnerOnly;
+
+    auto temporary = std::make_shared<AtomicSaveFile::Temporary>();
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath()) + '/' + temporaryPrefix(target);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray random =
+            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kRandomDigits, '0');
+        const QByteArray path = folder + random + kTemporarySuffix;
+        // Open to the owner alone until it is given the mode it keeps: no other account opens it meanwhile and
+        // reads what it holds later (a file that replaces a closed one, or holds a password).
+        const int fd = AtomicSaveFile::systemCalls().open(
+            path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, replacing || ownerOnly ? 0600 : 0666);
+        if (fd < 0) {
+            error = errno;
+            if (error == EEXIST)
+                continue;
+            break;
+        }
+        temporary->fd = fd;
+        temporary->path = path;
+        // The lock says to the next save of this name that the file is being written; a second descriptor holds it
+        // until the rename, past the checked close of the first.
+        temporary->lockFd = ::dup(fd);
+        // A save of the same name that looked between the creation and the lock may have taken the file for a dead
+        // copy's: then another is made.
+        if (temporary->lockFd >= 0 ? lockNewTemporary(temporary->lockFd, path) : stillNamed(fd, path))
+            break;
+        temporary->path.clear(); // the look that took it removes it
+        temporary = std::make_shared<AtomicSaveFile::Temporary>();
+        error = EEXIST;
+    }
+    if (temporary->fd < 0) {
+        opened.problem = failure(fileName, systemErrorText(error));
+        return opened;
+    }
+    const int fd = temporary->fd;
+    if (replacing) {
+        // The group and the owner are given each on its own: an account that is no super-user may give its file to
+        // a group of its own (the group the laboratory shares) but never to another owner, and a change of both at
+        // once would fail whole and leave the file to this account's group, closed to the owner's colleagues.
+        struct stat made {};
+        if (::fstat(fd, &made) == 0) {
+            if (made.st_gid != old.st_gid && ::fchown(fd, uid_t(-1), old.st_gid) != 0 && !ownerOnly &&
+                groupOnlyAccess(old.st_mode) != 0) {
+                // Not a group of this account: the new file would be this account's group's, shut to the group that
+                // shares the file and open to another. The file stays as it is.
+                opened.problem = failure(fileName, foreignGroupReason(old.st_gid));
+                return opened;
+            }
+            if (made.st_uid != old.st_uid && ::fchown(fd, old.st_uid, gid_t(-1)) != 0) {
+                // Only the super-user gives a file away: it is this account's file.
+            }
+        }
+    }
+    // The mode after the owner: a change of owner takes the set-id bits away.
+    if (ownerOnly)
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+    else if (replacing)
+        ::fchmod(fd, old.st_mode & 07777); // open to the same accounts as the file it replaces, no more
+    else
+        openToSharingGroup(fd, target);
+    opened.temporary = std::move(temporary);
+    return opened;
+}
+
+// Writes all of bytes to fd: 0, or the error that stopped it.
+int writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = AtomicSaveFile::systemCalls().write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? ENOSPC : errno; // a write that takes no byte makes no progress: the disk is full
+        data += n;
+        left -= size_t(n);
+    }
+    return 0;
+}
+
+// What the rename of a whole temporary file over its target gave.
+struct Renamed {
+    QString problem;     // what now stands under the name and may not be replaced
+    int error = 0;       // the rename's failure
+    int folderError = 0; // the folder's sync's failure, once renamed
+};
+
+QString copied(const QString &text) { return QString(text.constData(), text.size()); }
+
+} // namespace
+
+// The temporary file as a device for writers that stream (the PDF writer): what they write is gathered and written
+// through the owner's write() a large piece at a time, so that thousands of small writes are a few file calls.
+class AtomicSaveFile::Stream : public QIODevice {
+public:
+    explicit Stream(AtomicSaveFile &owner) : owner_(owner) { QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    // Writes what is gathered; false when the owner's write failed.
+    bool flushGathered()
+    {
+        if (gathered_.isEmpty())
+            return true;
+        const bool written = owner_.write(gathered_);
+        gathered_.clear();
+        return written;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        static constexpr qsizetype kPiece = 256 * 1024;
+        gathered_.append(data, qsizetype(size));
+        if (gathered_.size() >= kPiece && !flushGathered())
+            return -1;
+        return size;
+    }
+
+private:
+    AtomicSaveFile &owner_;
+    QByteArray gathered_;
+};
+
+QString saveTargetProblem(const QString &fileName, bool followLinks)
+{
+    return fileCall(fileName, FileDoing::Looking,
+                    [fileName = copied(fileName), followLinks] { return targetProblem(fileName, followLinks); });
+}
+
+bool syncFolderOf(const QString &fileName)
+{
+    return fileCall(fileName, FileDoing::Replacing, [fileName = copied(fileName)] { return syncFolder(fileName) == 0; });
 }
 
 AtomicSaveFile::AtomicSaveFile(const QString &fileName, Links links, Access access)
@@ -256,11 +452,7 @@ AtomicSaveFile::AtomicSaveFile(const QString &fileName, Links links, Access acce
 {
 }
 
-AtomicSaveFile::~AtomicSaveFile()
-{
-    if (fd_ >= 0 || !temporary_.isEmpty())
-        removeTemporary();
-}
+AtomicSaveFile::~AtomicSaveFile() { removeTemporary(); }
 
 const AtomicSaveFile::SystemCalls &AtomicSaveFile::systemCalls() { return *g_calls.load(); }
 const AtomicSaveFile::SystemCalls &AtomicSaveFile::realSystemCalls() { return kRealCalls; }
@@ -277,15 +469,14 @@ void AtomicSaveFile::failWith(int error) { fail(failure(fileName_, systemErrorTe
 
 void AtomicSaveFile::removeTemporary()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
-    temporary_.clear();
-    if (lockFd_ >= 0)
-        ::close(lockFd_);
-    lockFd_ = -1;
+    // A file renamed into place leaves nothing to put away (and no call waits with it).
+    if (temporary_ && temporary_.use_count() == 1 && temporary_->fd < 0 && temporary_->lockFd < 0 &&
+        temporary_->path.isEmpty()) {
+        temporary_.reset();
+        return;
+    }
+    // Closing and removing wait where a stop can leave them, as every call in the folder does.
+    putAway(fileName_, std::move(temporary_));
 }
 
 bool AtomicSaveFile::open()
@@ -293,86 +484,18 @@ bool AtomicSaveFile::open()
     removeTemporary();
     error_.clear();
     failed_ = false;
-    const bool follow = links_ == Links::FollowToRegularFile;
-    if (const QString problem = saveTargetProblem(fileName_, follow); !problem.isEmpty()) {
-        fail(problem);
-        return false;
-    }
-    target_ = fileName_;
-    struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(fileName_).constData(), &old) == 0;
-    if (follow && replacing) {
-        // The link a user made stays; the file it leads to is replaced in its own folder.
-        const QString resolved = QFileInfo(fileName_).canonicalFilePath();
-        if (!resolved.isEmpty())
-            target_ = resolved;
-    }
-    if (replacing) {
-        if (const QString problem = readOnlyProblem(fileName_, target_, old); !problem.isEmpty()) {
-            fail(problem);
-            return false;
-        }
-    }
-    removeDeadTemporaries(target_);
-    const bool ownerOnly = access_ == Access::OwnerOnly;
-
-    const QByteArray folder = QFile::encodeName(QFileInfo(target_).absolutePath()) + '/' + temporaryPrefix(target_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray random =
-            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(kRandomDigits, '0');
-        const QByteArray path = folder + random + kTemporarySuffix;
-        // Open to the owner alone until it is given the mode it keeps: no other account opens it meanwhile and
-        // reads what it holds later (a file that replaces a closed one, or holds a password).
-        const int fd = systemCalls().open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                          replacing || ownerOnly ? 0600 : 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            failWith(errno);
-            return false;
-        }
-        fd_ = fd;
-        temporary_ = QFile::decodeName(path);
-        // The lock says to the next save of this name that the file is being written; a second descriptor holds it
-        // until the rename, past the checked close of the first.
-        lockFd_ = ::dup(fd);
-        // A save of the same name that looked between the creation and the lock may have taken the file for a dead
-        // copy's: then another is made.
-        if (lockFd_ >= 0 ? lockNewTemporary(lockFd_, path) : stillNamed(fd, path))
-            break;
-        temporary_.clear();
+    stream_.reset();
+    Opened opened = fileCall(fileName_, FileDoing::Saving,
+                             [fileName = copied(fileName_), links = links_, access = access_, batch = currentBatch()] {
+                                 return openTemporary(fileName, links, access, batch);
+                             });
+    target_ = opened.target.isEmpty() ? fileName_ : opened.target;
+    temporary_ = std::move(opened.temporary);
+    if (!opened.problem.isEmpty()) {
         removeTemporary();
-    }
-    if (fd_ < 0) {
-        failWith(EEXIST);
+        fail(opened.problem);
         return false;
     }
-    if (replacing) {
-        // The group and the owner are given each on its own: an account that is no super-user may give its file to
-        // a group of its own (the group the laboratory shares) but never to another owner, and a change of both at
-        // once would fail whole and leave the file to this account's group, closed to the owner's colleagues.
-        struct stat made {};
-        if (::fstat(fd_, &made) == 0) {
-            if (made.st_gid != old.st_gid && ::fchown(fd_, uid_t(-1), old.st_gid) != 0 && !ownerOnly &&
-                groupOnlyAccess(old.st_mode) != 0) {
-                // Not a group of this account: the new file would be this account's group's, shut to the group that
-                // shares the file and open to another. The file stays as it is.
-                removeTemporary();
-                fail(failure(fileName_, foreignGroupReason(old.st_gid)));
-                return false;
-            }
-            if (made.st_uid != old.st_uid && ::fchown(fd_, old.st_uid, gid_t(-1)) != 0) {
-                // Only the super-user gives a file away: it is this account's file.
-            }
-        }
-    }
-    // The mode after the owner: a change of owner takes the set-id bits away.
-    if (ownerOnly)
-        ::fchmod(fd_, S_IRUSR | S_IWUSR);
-    else if (replacing)
-        ::fchmod(fd_, old.st_mode & 07777); // open to the same accounts as the file it replaces, no more
-    else
-        openToSharingGroup(fd_, target_);
     return true;
 }
 
@@ -380,23 +503,17 @@ bool AtomicSaveFile::write(const QByteArray &bytes)
 {
     if (failed_)
         return false;
-    if (fd_ < 0) {
+    if (!temporary_) {
         fail(failure(fileName_, QStringLiteral("ファイルが開かれていません。")));
         return false;
     }
-    const char *data = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = systemCalls().write(fd_, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // A write that takes no byte makes no progress: the disk is full.
-            failWith(n == 0 ? ENOSPC : errno);
-            return false;
-        }
-        data += n;
-        left -= size_t(n);
+    if (bytes.isEmpty())
+        return true;
+    const int error = fileCall(fileName_, FileDoing::Saving,
+                               [temporary = temporary_, bytes] { return writeAll(temporary->fd, bytes); });
+    if (error != 0) {
+        failWith(error);
+        return false;
     }
     return true;
 }
@@ -410,7 +527,7 @@ QIODevice &AtomicSaveFile::device()
 
 bool AtomicSaveFile::setPermissions(QFileDevice::Permissions permissions)
 {
-    if (fd_ < 0)
+    if (!temporary_)
         return false;
     mode_t mode = 0;
     const std::pair<QFileDevice::Permission, mode_t> bits[] = {
@@ -420,38 +537,67 @@ bool AtomicSaveFile::setPermissions(QFileDevice::Permissions permissions)
     for (const auto &[permission, bit] : bits)
         if (permissions.testFlag(permission))
             mode |= bit;
-    return ::fchmod(fd_, mode) == 0;
+    return setMode(mode);
+}
+
+bool AtomicSaveFile::setMode(mode_t mode)
+{
+    if (!temporary_)
+        return false;
+    return fileCall(fileName_, FileDoing::Saving,
+                    [temporary = temporary_, mode = mode & 0777] { return ::fchmod(temporary->fd, mode) == 0; });
 }
 
 bool AtomicSaveFile::commit()
 {
-    if (!failed_ && fd_ < 0)
+    if (stream_)
+        stream_->flushGathered(); // a failed write keeps its own message for below
+    if (!failed_ && !temporary_)
         fail(failure(fileName_, QStringLiteral("ファイルが開かれていません。")));
-    if (!failed_ && retried(systemCalls().fsync, fd_) != 0)
-        failWith(errno);
     if (!failed_) {
-        const int fd = std::exchange(fd_, -1);
-        // The descriptor is gone whatever close says; EINTR loses nothing that the sync did not already write.
-        if (systemCalls().close(fd) != 0 && errno != EINTR)
-            failWith(errno);
+        const int error = fileCall(fileName_, FileDoing::Saving, [temporary = temporary_] {
+            if (retried(AtomicSaveFile::systemCalls().fsync, temporary->fd) != 0)
+                return errno;
+            // The descriptor is gone whatever close says; EINTR loses nothing that the sync did not already write.
+            if (AtomicSaveFile::systemCalls().close(std::exchange(temporary->fd, -1)) != 0 && errno != EINTR)
+                return errno;
+            return 0;
+        });
+        if (error != 0)
+            failWith(error);
     }
-    // What stands under the name may have changed since open(): a link or folder put there is not replaced.
-    if (!failed_) {
-        if (const QString problem = saveTargetProblem(target_, false); !problem.isEmpty())
-            fail(problem);
-    }
-    if (!failed_ &&
-        systemCalls().rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0)
-        failWith(errno);
     if (failed_) {
         removeTemporary();
         return false;
     }
-    temporary_.clear();
-    removeTemporary(); // lets go of the lock
-    if (!syncFolderOf(target_)) {
+    // From here on a stop may leave the rename to happen when the folder answers: the message says so.
+    const Renamed renamed =
+        fileCall(fileName_, FileDoing::Replacing, [temporary = temporary_, target = copied(target_)] {
+            Renamed result;
+            // What stands under the name may have changed since open(): a link or folder put there is not replaced.
+            result.problem = targetProblem(target, false);
+            if (!result.problem.isEmpty())
+                return result;
+            if (AtomicSaveFile::systemCalls().rename(temporary->path.constData(), QFile::encodeName(target).constData()) !=
+                0) {
+                result.error = errno;
+                return result;
+            }
+            temporary->path.clear();
+            ::close(std::exchange(temporary->lockFd, -1)); // lets go of the lock
+            result.folderError = syncFolder(target);
+            return result;
+        });
+    if (!renamed.problem.isEmpty())
+        fail(renamed.problem);
+    else if (renamed.error != 0)
+        failWith(renamed.error);
+    removeTemporary();
+    if (failed_)
+        return false;
+    if (renamed.folderError != 0) {
         error_ = QStringLiteral("「%1」は保存しましたが、フォルダーの変更をディスクに書き込めませんでした。\n詳細: %2")
-                     .arg(shown(fileName_), systemErrorText(errno));
+                     .arg(shown(fileName_), systemErrorText(renamed.folderError));
         return false;
     }
     error_.clear();
@@ -477,18 +623,18 @@ quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
 
 AtomicSaveBatch::AtomicSaveBatch()
 {
+    std::lock_guard lock(g_batchMutex);
     if (!g_batchFolders) {
-        g_batchFolders = new QHash<QByteArray, TemporaryNames>;
+        g_batchFolders = std::make_shared<BatchFolders>();
         owner_ = true;
     }
 }
 
 AtomicSaveBatch::~AtomicSaveBatch()
 {
-    if (owner_) {
-        delete g_batchFolders;
-        g_batchFolders = nullptr;
-    }
+    std::lock_guard lock(g_batchMutex);
+    if (owner_)
+        g_batchFolders.reset();
 }
 
 } // namespace platform

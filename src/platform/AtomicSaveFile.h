@@ -43,6 +43,11 @@ namespace platform {
 //
 // errorString() is a Japanese message naming the file, with the reason on a line of its own after "詳細: "
 // (ディスクの空きが足りません, ディスクが読み取り専用です, 入出力エラー …).
+//
+// Every call of the file system of a save is a file call (platform/FileCall): on a folder that stops answering, 中止
+// leaves it within half a second, and open(), write(), commit() and save() raise FileCallStopped, whose message
+// says that nothing was saved and the old file is kept - or, for a stop in the rename itself, that the folder may
+// still replace the file when it answers. What the save left (its temporary file) is removed when the folder answers.
 class AtomicSaveFile {
 public:
     enum class Links {
@@ -70,6 +75,8 @@ public:
     QIODevice &device();
     // Gives the new file these permissions (by default it keeps those of the file it replaces).
     bool setPermissions(QFileDevice::Permissions permissions);
+    // The same from a file's mode bits (what stat() gives of the file copied).
+    bool setMode(mode_t mode);
     // Syncs and closes the temporary file, replaces the target by it and syncs the folder. False (the target
     // unchanged, the temporary file removed) when anything could not be written, synced, closed or renamed.
     bool commit();
@@ -102,6 +109,8 @@ public:
     // Installs calls (nullptr: the system's own again). For tests.
     static void setSystemCalls(const SystemCalls *calls);
 
+    struct Temporary;
+
 private:
     class Stream;
     void fail(const QString &reason);
@@ -112,9 +121,8 @@ private:
     QString target_;   // what is replaced: fileName_, or where its link leads
     Links links_;
     Access access_;
-    QString temporary_;
-    int fd_ = -1;
-    int lockFd_ = -1; // a second descriptor of the temporary file, holding its lock up to the rename
+    // The temporary file and its descriptors, shared with the file calls that write it (see platform/FileCall).
+    std::shared_ptr<Temporary> temporary_;
     bool failed_ = false;
     QString error_;
     std::unique_ptr<Stream> stream_;
@@ -129,10 +137,10 @@ bool syncFolderOf(const QString &fileName);
 // device or pipe.
 QString saveTargetProblem(const QString &fileName, bool followLinks = false);
 
-// Many saves in a row (a hand-over copying thousands of files into one folder): while one lives on this thread, the
-// look of each save for the temporary files that killed saves left reads each folder once, not once per file, so the
-// batch takes time in proportion to its files. A temporary file a save killed during the batch left is removed by a
-// later save of its name.
+// Many saves in a row (a hand-over copying thousands of files into one folder): while one lives, the look of each
+// save (on any thread: a copy may run as one file call) for the temporary files that killed saves left reads each
+// folder once, not once per file, so the batch takes time in proportion to its files. A temporary file a save killed
+// during the batch left is removed by a later save of its name.
 class AtomicSaveBatch {
 public:
     AtomicSaveBatch();

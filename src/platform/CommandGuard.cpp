@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
+#include "platform/FileCall.h"
 #include "platform/LongWork.h"
 #include "platform/NumberInput.h"
 #include "platform/SettingsBackend.h"
@@ -164,13 +165,35 @@ const bool g_longWorkViews = [] {
     return true;
 }();
 
-} // namespace
+// The failures said by the commands of the chain running now, since the user's last command.
+QStringList g_said;
+int g_depth = 0;
+quint64 g_databaseFailures = 0;
 
-bool RunCommand(const std::function<void()> &command)
+bool runGuarded(const std::function<void()> &command, bool usersOwn)
 {
+    // The outermost command and each of the user's own begin a chain of their own; the chain they interrupt goes on
+    // afterwards with what it had said.
+    const bool chain = usersOwn || g_depth == 0;
+    QStringList outer;
+    if (chain)
+        outer = std::exchange(g_said, {});
+    ++g_depth;
+    const struct Depth {
+        bool chain;
+        QStringList &outer;
+        ~Depth()
+        {
+            --g_depth;
+            if (chain)
+                g_said = std::move(outer);
+        }
+    } depth{chain, outer};
+
     // Settings kept in memory look at the file again: another copy of the program may have changed it.
     SettingsBackend::recheck();
     Database::commandBegun();
+    fileCallsCommandBegun();
     bool ranThrough = false;
     const RoundedNumbersWatch rounding;
     try {
@@ -179,15 +202,25 @@ bool RunCommand(const std::function<void()> &command)
     } catch (const CommandCancelled &) {
     } catch (...) {
         const QString message = CurrentExceptionMessage();
-        // Showing the box must not throw out of the guard in turn.
         try {
-            Dialogs::error(message);
+            throw;
+        } catch (const DatabaseError &) {
+            ++g_databaseFailures;
         } catch (...) {
+        }
+        // Showing the box must not throw out of the guard in turn.
+        if (!g_said.contains(message)) {
+            g_said << message;
+            try {
+                Dialogs::error(message);
+            } catch (...) {
+            }
         }
     }
     showSettingsNotices();
-    // A 中止 pressed during the command refused its later database calls; the next command calls again.
+    // A 中止 pressed during the command refused its later database and file calls; the next command calls again.
     Database::commandEnded();
+    fileCallsCommandEnded();
     // A command that failed stored nothing: what it would have rounded is not told.
     if (ranThrough)
         showRoundedNumbers();
@@ -195,6 +228,14 @@ bool RunCommand(const std::function<void()> &command)
         ForgetRoundedNumbers();
     return ranThrough;
 }
+
+} // namespace
+
+bool RunCommand(const std::function<void()> &command) { return runGuarded(command, false); }
+
+bool RunUserCommand(const std::function<void()> &command) { return runGuarded(command, true); }
+
+quint64 DatabaseFailuresSoFar() { return g_databaseFailures; }
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) { InstallDialogBoxes(); }
 

@@ -22,7 +22,20 @@ namespace platform {
 // and a handler called from a virtual event function (closeEvent, showEvent ...) wraps its body in RunCommand.
 //
 // Returns true when the command ran through, false when it failed (its message then shown).
+//
+// A command run within another (the commands a window runs as it shows, within the command that opens it) does not
+// say a failure again that a command of the same chain has said since the user's last command: a window whose
+// opening reads a database that another program holds says so once, not once per read.
 bool RunCommand(const std::function<void()> &command);
+
+// RunCommand for what the user does (a button, a menu item, a key, a grid's event: see OnCommand): its failure is
+// said whatever the commands it runs within said before.
+bool RunUserCommand(const std::function<void()> &command);
+
+// How many commands have failed with a database error (platform::DatabaseError) since the program started, said or
+// not: a modal window whose opening meets one is not run (Dialogs::execModal), since what it would store would be
+// refused as well.
+quint64 DatabaseFailuresSoFar();
 
 // The message RunCommand shows for the exception being handled (call only inside a catch block).
 QString CurrentExceptionMessage();
@@ -68,7 +81,7 @@ QMetaObject::Connection OnCommand(const Sender *sender, Signal signal, const Con
     return QObject::connect(sender, signal, context, [context, fn = std::move(fn)](auto &&...args) mutable {
         if (!dynamic_cast<const Context *>(static_cast<const QObject *>(context)))
             return;
-        RunCommand([&] {
+        RunUserCommand([&] {
             auto all = std::forward_as_tuple(args...);
             detail::invokeLeading(fn, all, std::make_index_sequence<sizeof...(args)>{});
         });

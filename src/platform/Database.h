@@ -232,6 +232,8 @@ public:
     // raises DatabaseError saying so; nothing of it is committed. A call without an answer within
     // answerTimeout (120 s, above the lock time-out of a transaction) is ended the same way, its connection taken
     // for dead; connecting to a server gives up after connectTimeout (10 s; whole seconds). Tests shorten the times.
+    // The program's own file calls wait as long before their box (platform/FileCall). A termination signal shows
+    // the box at once, so that the program acts on it.
     static void setWaitTimes(std::chrono::milliseconds beforeBox, std::chrono::milliseconds answerTimeout,
                              std::chrono::seconds connectTimeout = std::chrono::seconds(10));
 
@@ -256,7 +258,8 @@ public:
     // local database file or its folder (the checks of a file before the engine gets it, the look whether it is
     // still under its path, its engine mark and schema lock), just before the call, where a folder on a file system
     // that stops answering would hold it; a hook that blocks plays such a folder (nullptr for none). Those calls
-    // run where a stop can leave them, as the engine's do (see stallEngineCalls).
+    // run where a stop can leave them, as the engine's do (see stallEngineCalls). It is the one hook of every file
+    // call of the program (platform::setFileCallHook): the reads, saves and lists of the program's files meet it too.
     static void setFileCallHook(std::function<void(const QString &path)> hook);
 
     // Detaches every kept attachment; the next statement attaches again. For when the files are to be moved,

@@ -19,6 +19,8 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/Dialogs.h"
+#include "platform/FileCall.h"
+#include "platform/TerminationSignals.h"
 
 // The calls of the main thread run on one thread of the layer's own, so that the main thread can show what it
 // waits for and stop it: a server that stops answering (halted, its machine hanging, a cable pulled) would otherwise
@@ -30,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 namespace platform::dbdetail {
 namespace {
 
-std::atomic<Clock::duration> g_beforeBox{std::chrono::milliseconds(2000)};
 // Longer than the lock time-out of a transaction (kLockTimeoutSeconds), so a call that waits for another program's
 // lock is never taken for a dead connection.
 std::atomic<Clock::duration> g_answerTimeout{std::chrono::seconds(120)};
@@ -42,6 +43,8 @@ std::atomic<int> g_connectTimeout{kConnectTimeoutSeconds};
 constexpr auto kCancelGrace = std::chrono::milliseconds(150);
 // How long the two threads look for each other's turn before they sleep.
 constexpr auto kSpin = std::chrono::microseconds(200);
+// How often the main thread, waiting for a call before its box, looks whether a termination signal came.
+constexpr auto kLookForSignal = std::chrono::milliseconds(50);
 
 // Where the layer's thread is in a call: running the layer's own code, inside a call of the engine or of the file
 // system (fileCall), or left there for good (abandoned) while inside one.
@@ -334,8 +337,13 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     const Clock::time_point timeOut = start + g_answerTimeout.load();
     worker().start(held);
     bool stopped = false, timedOut = false, abandoned = false;
-    // An answer time-out shorter than the wait before the box ends the call without a box.
-    if (!worker().waitUntil(call, std::min(start + g_beforeBox.load(), timeOut))) {
+    // An answer time-out shorter than the wait before the box ends the call without a box. A termination signal is
+    // acted on in the event loop of the box: it shows at once then.
+    const Clock::time_point boxAt = std::min(start + Clock::duration(fileCallWaitBeforeBox()), timeOut);
+    bool ended = worker().waitUntil(call, std::min(boxAt, start + kLookForSignal));
+    while (!ended && Clock::now() < boxAt && !TerminationSignalCame())
+        ended = worker().waitUntil(call, std::min(boxAt, Clock::now() + kLookForSignal));
+    if (!ended) {
         timedOut = Clock::now() >= timeOut;
         const int answer = timedOut ? mrNone : Dialogs::waitBox(boxText(path, call.doing), [&] {
             if (worker().done(call))
@@ -578,21 +586,8 @@ void leftEngine()
 }
 
 namespace {
-std::mutex g_fileHookMutex;
-std::function<void(const QString &path)> g_fileHook; // guarded by g_fileHookMutex
 // How deep this thread is in calls of fileCall (only the outermost says where the thread is).
 thread_local int t_fileCallDepth = 0;
-
-void runFileHook(const QString &path)
-{
-    std::function<void(const QString &)> hook;
-    {
-        std::lock_guard lock(g_fileHookMutex);
-        hook = g_fileHook;
-    }
-    if (hook)
-        hook(path);
-}
 } // namespace
 
 void fileCall(const QString &path, const std::function<void()> &work)
@@ -605,7 +600,7 @@ void fileCall(const QString &path, const std::function<void()> &work)
         const struct Depth {
             ~Depth() { --t_fileCallDepth; }
         } depth;
-        runFileHook(path);
+        runFileCallHook(path);
         work();
         return;
     }
@@ -615,7 +610,7 @@ void fileCall(const QString &path, const std::function<void()> &work)
     t_call->where = Where::InEngine;
     std::exception_ptr failure;
     try {
-        runFileHook(file);
+        runFileCallHook(file);
         work();
     } catch (...) {
         failure = std::current_exception();
@@ -658,14 +653,13 @@ void platform::Database::setWaitTimes(std::chrono::milliseconds beforeBox, std::
                                       std::chrono::seconds connectTimeout)
 {
     dbdetail::g_connectTimeout = int(std::max<std::chrono::seconds::rep>(1, connectTimeout.count()));
-    dbdetail::g_beforeBox = std::chrono::duration_cast<Clock::duration>(beforeBox);
+    setFileCallWaitBeforeBox(beforeBox);
     dbdetail::g_answerTimeout = std::chrono::duration_cast<Clock::duration>(answerTimeout);
 }
 
 void platform::Database::setFileCallHook(std::function<void(const QString &path)> hook)
 {
-    std::lock_guard lock(dbdetail::g_fileHookMutex);
-    dbdetail::g_fileHook = std::move(hook);
+    platform::setFileCallHook(std::move(hook));
 }
 
 void platform::Database::stallEngineCalls(bool on)

@@ -26,7 +26,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
 #include "platform/ScrollPage.h"
 
 namespace platform {
@@ -371,6 +373,24 @@ void InstallDialogBoxes()
     }
 }
 
+namespace {
+
+// Shows window, whose showing reads what it shows: false (the window hidden again) when a database refused that
+// (another program's engine has the file, the file is gone, the server does not answer): the refusal was said, and
+// a window left open would take entries whose storing would be refused as well. A window where the user chooses
+// the databases' place opens all the same (Form::opensWhenTheDatabaseFails).
+bool showUnlessRefused(QDialog *window)
+{
+    const quint64 failures = DatabaseFailuresSoFar();
+    window->show();
+    if (DatabaseFailuresSoFar() == failures || window->property(Form::kOpensWhenTheDatabaseFails).toBool())
+        return true;
+    window->hide();
+    return false;
+}
+
+} // namespace
+
 int Dialogs::execModal(QDialog *window)
 {
     if (!window || isEnding())
@@ -382,7 +402,9 @@ int Dialogs::execModal(QDialog *window)
         shown.windowClass = QString::fromLatin1(window->metaObject()->className());
         shown.window = window;
         window->setResult(mrNone);
-        window->show(); // the window's show logic runs as it would for a person
+        // The window's show logic runs as it would for a person.
+        if (!showUnlessRefused(window))
+            return mrCancel;
         keepOnScreen(window);
         const int answered = answering->respond(shown, nullptr);
         const int result = answered != mrNone ? answered : window->result();
@@ -392,7 +414,10 @@ int Dialogs::execModal(QDialog *window)
     // Shown modal first, as exec shows it, so that it can be kept on the screen before the modal loop runs.
     const bool wasModal = window->testAttribute(Qt::WA_ShowModal);
     window->setAttribute(Qt::WA_ShowModal, true);
-    window->show();
+    if (!showUnlessRefused(window)) {
+        window->setAttribute(Qt::WA_ShowModal, wasModal);
+        return mrCancel;
+    }
     keepOnScreen(window);
     const int result = window->exec();
     window->setAttribute(Qt::WA_ShowModal, wasModal);

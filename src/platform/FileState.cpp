@@ -1,11 +1,11 @@
 #include "platform/FileState.h"
 
-#include <QFile>
-
 #include <ctime>
 #include <utility>
 
 #include <sys/stat.h>
+
+#include "platform/RegularFile.h"
 
 namespace platform {
 namespace {
@@ -27,20 +27,16 @@ bool fromStat(const struct stat &st, FileState &state, bool folder = false)
 
 bool fileStateAt(const QString &path, FileState &state)
 {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && fromStat(st, state);
+    const std::optional<struct stat> st = fileStatus(path);
+    return st && fromStat(*st, state);
 }
 
-bool fileStateOf(int fd, FileState &state)
-{
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && fromStat(st, state);
-}
+bool fileStateOfStatus(const struct stat &st, FileState &state) { return fromStat(st, state); }
 
 bool folderStateAt(const QString &path, FileState &state)
 {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && fromStat(st, state, true);
+    const std::optional<struct stat> st = fileStatus(path);
+    return st && fromStat(*st, state, true);
 }
 
 qint64 fileClockNow()

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+struct stat;
+
 namespace platform {
 
 // One state of a regular file: a file written (its size or times change) or replaced (a save renames a new file
@@ -15,12 +17,13 @@ struct FileState {
     bool operator==(const FileState &) const = default;
 };
 
-// The state of the regular file at path, links followed; false when nothing is there or it is no regular file.
+// The state of the regular file at path, links followed; false when nothing is there or it is no regular file. A
+// file call (platform/FileCall): 中止 leaves it on a folder that stops answering.
 bool fileStateAt(const QString &path, FileState &state);
-// The same of the open file fd.
-bool fileStateOf(int fd, FileState &state);
+// The state of a regular file whose status is st (as a reader took it when it opened the file).
+bool fileStateOfStatus(const struct stat &st, FileState &state);
 // The state of the folder at path, links followed (an entry made, removed or renamed in it changes it); false when
-// it is no folder.
+// it is no folder. A file call too.
 bool folderStateAt(const QString &path, FileState &state);
 
 // The clock the file times are set from, now, in nanoseconds since 1970.

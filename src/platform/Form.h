@@ -33,7 +33,12 @@ public:
     explicit Form(QWidget *parent = nullptr);
 
     // Runs the window modally (through Dialogs::execModal, so tests can answer it) and returns its modal result.
+    // A window whose showing met a database failure (said once) is not run: mrCancel, unless it opens all the same.
     virtual int showModal();
+    // The window opens although the database refused what its showing reads: a window where the user chooses where
+    // the databases are, which is how such a refusal is mended.
+    void opensWhenTheDatabaseFails() { setProperty(kOpensWhenTheDatabaseFails, true); }
+    static constexpr const char *kOpensWhenTheDatabaseFails = "platformOpensWhenTheDatabaseFails";
 
     // Ends the modal run with result r (what setting ModalResult did in the original).
     void setModalResult(int r);

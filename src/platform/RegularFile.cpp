@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/FileCall.h"
 #include "platform/SystemErrorText.h"
 
 #include <cerrno>
@@ -72,45 +73,18 @@ int openRegular(const QString &path, struct stat &st, QString &error)
     return fd;
 }
 
-} // namespace
 
-QString regularFileProblem(const QString &path)
+// Reads the whole regular file at path (see readRegularFile); error set when it cannot.
+void readWhole(const QString &path, qint64 maxBytes, QByteArray &bytes, QString &error)
 {
-    struct stat st {};
-    QString error;
-    const int fd = openRegular(path, st, error);
-    if (fd >= 0)
-        ::close(fd);
-    return error;
-}
-
-bool openRegularFile(const QString &path, QFile &file, QString &error)
-{
-    error.clear();
     struct stat st {};
     const int fd = openRegular(path, st, error);
     if (fd < 0)
-        return false;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = openFailure(path, EIO);
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
-bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
-{
-    bytes.clear();
-    error.clear();
-    struct stat st {};
-    const int fd = openRegular(path, st, error);
-    if (fd < 0)
-        return false;
+        return;
     if (st.st_size > maxBytes) {
         error = tooLarge(path, maxBytes);
         ::close(fd);
-        return false;
+        return;
     }
     // Read up to one byte past the bound: a file that grows while it is read is refused, not cut.
     QByteArray data;
@@ -126,10 +100,9 @@ bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qin
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = QStringLiteral("「%1」を読み込めません。\n詳細: %2")
-                        .arg(shown(path), systemErrorText(errno));
+            error = QStringLiteral("「%1」を読み込めません。\n詳細: %2").arg(shown(path), systemErrorText(errno));
             ::close(fd);
-            return false;
+            return;
         }
         if (n == 0)
             break;
@@ -138,17 +111,143 @@ bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qin
     ::close(fd);
     if (filled > maxBytes) {
         error = tooLarge(path, maxBytes);
-        return false;
+        return;
     }
     data.truncate(filled);
+    bytes = std::move(data);
+}
+
+} // namespace
+
+QString regularFileProblem(const QString &path)
+{
+    return fileCall(path, FileDoing::Looking, [path = QString(path.constData(), path.size())] {
+        struct stat st {};
+        QString error;
+        const int fd = openRegular(path, st, error);
+        if (fd >= 0)
+            ::close(fd);
+        return error;
+    });
+}
+
+// The descriptor of a file open for reading, closed with the last of its owners: a read left by a stop owns it too.
+struct RegularFileReader::Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+RegularFileReader::RegularFileReader() = default;
+
+RegularFileReader::~RegularFileReader()
+{
+    // Closing is a call of the file system too (a network file system writes back on close).
+    putAway(path_, std::move(fd_));
+}
+
+bool RegularFileReader::open(const QString &path, QString &error)
+{
+    path_ = path;
+    error.clear();
+    struct Opened {
+        std::shared_ptr<Descriptor> fd;
+        struct stat status {};
+        QString error;
+    };
+    Opened opened = fileCall(path, FileDoing::Reading, [path = QString(path.constData(), path.size())] {
+        Opened result;
+        const int fd = openRegular(path, result.status, result.error);
+        if (fd >= 0) {
+            result.fd = std::make_shared<Descriptor>();
+            result.fd->fd = fd;
+        }
+        return result;
+    });
+    fd_ = std::move(opened.fd);
+    status_ = opened.status;
+    error = opened.error;
+    return bool(fd_);
+}
+
+QByteArray RegularFileReader::read(qint64 maxBytes, QString &error)
+{
+    error.clear();
+    if (!fd_ || maxBytes <= 0)
+        return {};
+    const auto [bytes, failure] = fileCall(path_, FileDoing::Reading, [fd = fd_, maxBytes]() -> std::pair<QByteArray, int> {
+        QByteArray data(qsizetype(maxBytes), Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(fd->fd, data.data(), size_t(data.size()));
+            if (n >= 0) {
+                data.truncate(n);
+                return {data, 0};
+            }
+            if (errno != EINTR)
+                return {QByteArray(), errno};
+        }
+    });
+    if (failure != 0)
+        error = QStringLiteral("「%1」を読み込めません。\n詳細: %2").arg(shown(path_), systemErrorText(failure));
+    return bytes;
+}
+
+bool readRegularFile(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
+{
+    bytes.clear();
+    error.clear();
+    auto [data, failure] = fileCall(path, FileDoing::Reading, [path = QString(path.constData(), path.size()), maxBytes] {
+        std::pair<QByteArray, QString> result;
+        readWhole(path, maxBytes, result.first, result.second);
+        return result;
+    });
+    error = failure;
+    if (!error.isEmpty())
+        return false;
     bytes = std::move(data);
     return true;
 }
 
 bool nothingAt(const QString &path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
+    return fileCall(path, FileDoing::Looking, [name = QFile::encodeName(path)] {
+        struct stat st {};
+        return ::lstat(name.constData(), &st) != 0 && errno == ENOENT;
+    });
+}
+
+std::optional<struct stat> fileStatus(const QString &path)
+{
+    return fileCall(path, FileDoing::Looking, [name = QFile::encodeName(path)]() -> std::optional<struct stat> {
+        struct stat st {};
+        if (::stat(name.constData(), &st) != 0)
+            return std::nullopt;
+        return st;
+    });
+}
+
+bool existsAt(const QString &path) { return !path.isEmpty() && fileStatus(path).has_value(); }
+
+bool isRegularFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const std::optional<struct stat> st = fileStatus(path);
+    return st && S_ISREG(st->st_mode);
+}
+
+bool removeFile(const QString &path, QString *error)
+{
+    if (path.isEmpty())
+        return false;
+    const int failure = fileCall(path, FileDoing::Replacing,
+                                 [name = QFile::encodeName(path)] { return ::unlink(name.constData()) == 0 ? 0 : errno; });
+    if (failure != 0 && error)
+        *error = systemErrorText(failure);
+    return failure == 0;
 }
 
 } // namespace platform

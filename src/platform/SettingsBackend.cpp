@@ -41,9 +41,10 @@ struct Stamp {
 
 Stamp stampOf(const QString &path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const std::optional<struct stat> status = fileStatus(path);
+    if (!status)
         return {};
+    const struct stat &st = *status;
     const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
     return {true, st.st_dev, st.st_ino, qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }

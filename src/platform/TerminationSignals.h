@@ -12,6 +12,10 @@ namespace platform {
 // ignored. Call once the event loop's application object exists; a later call replaces onSignal.
 void OnTerminationSignal(std::function<void()> onSignal);
 
+// Whether a termination signal came that onSignal has not been called for yet: a wait of the main thread outside
+// the event loop (a call of the file system that does not answer) looks, and lets the event loop run at once.
+bool TerminationSignalCame();
+
 // Ends the process limit from now at the latest, whatever it is waiting for then (a database engine that does not
 // answer, a window system that has gone): for a program ending at a termination signal, once what must be kept is
 // written. The exit code is 0, as for an end that came in time.

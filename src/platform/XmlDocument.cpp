@@ -371,16 +371,18 @@ std::optional<QString> readText(const QString &fileName, const QStringList &path
 {
     if (path.isEmpty())
         return std::nullopt;
-    QFile file;
+    RegularFileReader file;
     QString error;
-    if (!openRegularFile(fileName, file, error))
+    if (!file.open(fileName, error))
         throw XmlError(error);
     const auto fail = [&](const QString &why) { return XmlError(QStringLiteral("%1: %2").arg(fileName, why)); };
     if (file.size() > kMaxReadBytes)
         throw fail(QStringLiteral("ファイルが大きすぎるため読み込めません。"));
     // The declaration, and so the encoding, lies in the first bytes.
     constexpr qint64 kPiece = 16 * 1024;
-    QByteArray bytes = file.read(kPiece);
+    QByteArray bytes = file.read(kPiece, error);
+    if (!error.isEmpty())
+        throw XmlError(error);
     const ByteForm form = byteForm(bytes);
     qint64 readSoFar = bytes.size();
     QStringDecoder decoder = decoderFor(form);
@@ -388,8 +390,14 @@ std::optional<QString> readText(const QString &fileName, const QStringList &path
     const auto feed = [&](const QByteArray &piece, bool first) {
         // Shift_JIS has no decoder that keeps a cut character: such files (few and small) are read whole.
         if (form.decoding == ByteForm::ShiftJis) {
-            QByteArray all = piece + file.readAll();
+            QByteArray all = piece;
+            for (QByteArray more; all.size() <= kMaxReadBytes && !(more = file.read(1 << 20, error)).isEmpty();)
+                all += more;
+            if (!error.isEmpty())
+                throw XmlError(error);
             readSoFar += all.size() - piece.size();
+            if (readSoFar > kMaxReadBytes)
+                throw fail(QStringLiteral("ファイルが大きすぎるため読み込めません。"));
             reader.addData(cp932::decode(all));
             return;
         }
@@ -410,10 +418,10 @@ std::optional<QString> readText(const QString &fileName, const QStringList &path
                                .arg(reader.lineNumber())
                                .arg(reader.columnNumber())
                                .arg(reader.errorString()));
-            const QByteArray piece = file.read(kPiece);
+            const QByteArray piece = file.read(kPiece, error);
             if (piece.isEmpty()) {
-                if (file.error() != QFileDevice::NoError)
-                    throw fail(file.errorString());
+                if (!error.isEmpty())
+                    throw XmlError(error);
                 throw fail(QStringLiteral("XML の形式が正しくありません: ファイルが途中で終わっています。"));
             }
             readSoFar += piece.size();

@@ -7,7 +7,10 @@
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/Cp932.h"
+#include "platform/FileCall.h"
+#include "platform/FolderEntries.h"
 #include "platform/NumberInput.h"
+#include "platform/RegularFile.h"
 #include "platform/ShortStr.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
@@ -189,13 +192,10 @@ void ReadMixDocument(TIPData &data, platform::XmlDocument &doc)
 QStringList ListNamesWithExtension(const QString &folder, const QString &extension)
 {
     QStringList names;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return names;
-    const QStringList entries =
-        dir.entryList({QStringLiteral("*") + extension},
-                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = platform::folderEntries(
+        folder, {QStringLiteral("*") + extension},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name | QDir::IgnoreCase);
     // Only the names the readers accept: a file such as ".XGoz" names no mix.
     for (const QString &entry : entries)
         if (const QString name = entry.chopped(extension.size()); IsValidDataFileName(name))

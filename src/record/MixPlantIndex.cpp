@@ -1,7 +1,6 @@
 #include "record/MixPlantIndex.h"
 
 #include <QDataStream>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -80,8 +79,8 @@ void writeIndex(const QString &folder, FolderIndex &index)
     index.changed = false;
     // Nothing to keep (the mix files gone, or all just written): no file is left in the folder for it.
     if (index.known.isEmpty()) {
-        if (QFileInfo(indexPath(folder)).isFile())
-            QFile::remove(indexPath(folder));
+        if (platform::isRegularFile(indexPath(folder)))
+            platform::removeFile(indexPath(folder));
         return;
     }
     QByteArray bytes;

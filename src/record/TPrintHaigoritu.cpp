@@ -395,7 +395,7 @@ void TPrintHaigoritu::GetDataXML(const QString &GName)
 bool TPrintHaigoritu::FlgGetDataXML(const QString &GName)
 {
     UpdateHaigoDataFolder();
-    return IsValidMixName(GName) && QFileInfo::exists(MixFilePath(GName));
+    return IsValidMixName(GName) && platform::existsAt(MixFilePath(GName));
 }
 
 void TPrintHaigoritu::MakeXMLList(QStringList &SL)

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::optional<QDomElement> mixRoot(const QString &Name, platform::XmlDocument &d
     if (Name.isEmpty())
         return std::nullopt;
     const QString path = GozaiMixFilePath(Name);
-    if (!QFileInfo::exists(path) || !doc.load(path))
+    if (!platform::existsAt(path) || !doc.load(path))
         return std::nullopt;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QStringLiteral("配合設計書"))

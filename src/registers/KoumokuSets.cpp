@@ -5,6 +5,7 @@
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -17,7 +18,7 @@ QString unitElement(int i) { return QStringLiteral("データ単位%1").arg(i); 
 // The root 項目 of a set file, or a null element when the file is missing, unreadable or of another kind.
 QDomElement loadRoot(platform::XmlDocument &doc, const QString &path)
 {
-    if (!QFileInfo::exists(path) || !doc.load(path))
+    if (!platform::existsAt(path) || !doc.load(path))
         return {};
     const QDomElement root = doc.documentElement();
     return root.tagName() == kRoot ? root : QDomElement();
@@ -52,7 +53,7 @@ bool LoadKoumokuSet(KoumokuKind kind, int n, TKoumokuSet &set)
     set.names = QStringList(k, QString());
     set.units = QStringList(k, QString());
     const QString path = KoumokuFilePath(kind, KoumokuSetName(kind, n));
-    if (!QFileInfo::exists(path))
+    if (!platform::existsAt(path))
         return false;
     platform::XmlDocument doc;
     const QDomElement root = loadRoot(doc, path);

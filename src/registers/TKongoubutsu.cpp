@@ -10,6 +10,7 @@
 #include "core/StoredName.h"
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
@@ -91,12 +92,9 @@ void TKongoubutsu::MakeList(QStringList &List)
 {
     List.clear();
     XMLPathName = GetMixDataFolder();
-    const QDir dir(XMLPathName);
-    if (!dir.exists())
-        return;
     const QStringList entries =
-        dir.entryList({QStringLiteral("*") + kExtension}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+        platform::folderEntries(XMLPathName, {QStringLiteral("*") + kExtension},
+                                QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
         List << entry.chopped(kExtension.size());
 }
@@ -221,7 +219,7 @@ bool TKongoubutsu::GetXMLDataFile(const QString &Path, platform::TDateTime Date)
 bool TKongoubutsu::DeleteData()
 {
     const QString path = FileOf(IKongoubutsu.IKikaku.ZairyoName.str());
-    return !path.isEmpty() && QFile::remove(path);
+    return !path.isEmpty() && platform::removeFile(path);
 }
 
 TKongoubutsu::DeleteResult TKongoubutsu::DeleteOneData()

@@ -12,6 +12,7 @@
 #include "core/TdekiDm.h"
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
@@ -85,13 +86,10 @@ TKongoukikaku::TKongoukikaku(QObject *owner) : QObject(owner)
 QStringList TKongoukikaku::MakeListXML()
 {
     QStringList names;
-    const QDir dir(GetMixDataFolder());
-    if (!dir.exists())
-        return names;
-    const QStringList entries =
-        dir.entryList({QStringLiteral("*") + kKongouExtension},
-                      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-                      QDir::Name | QDir::IgnoreCase);
+    const QStringList entries = platform::folderEntries(
+        GetMixDataFolder(), {QStringLiteral("*") + kKongouExtension},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries)
         if (const QString name = entry.chopped(kKongouExtension.size()); IsValidDataFileName(name))
             names << name;
@@ -224,7 +222,7 @@ void TKongoukikaku::MakeList(QStringList &List)
 bool TKongoukikaku::GetDataFlg(const QString &Name)
 {
     const QString file = fileOf(Name);
-    return !file.isEmpty() && QFileInfo::exists(file);
+    return !file.isEmpty() && platform::existsAt(file);
 }
 
 void TKongoukikaku::AllXMLData()
@@ -244,7 +242,7 @@ void TKongoukikaku::AllXMLData()
 bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
 {
     const QString file = fileOf(Name);
-    if (file.isEmpty() || !QFile::remove(file))
+    if (file.isEmpty() || !platform::removeFile(file))
         return false;
     platform::Dialogs::beep();
     platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 #include "core/EntryKinds.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
 #include "platform/FileState.h"
+#include "platform/FolderEntries.h"
 #include "platform/LongWork.h"
+#include "platform/RegularFile.h"
 
 namespace HaigoBackup {
 
@@ -20,37 +25,38 @@ const QString kRefused = QStringLiteral("\\/:,;*?\"<>|.");
 constexpr int kAttempts = 3;
 constexpr qint64 kChunk = 1 << 20;
 
-// The SHA-256 of a file's bytes; empty when it cannot be read.
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&f))
-        return {};
-    return hash.result();
-}
-
-// One attempt: source copied into out, its progress shown by work. With digest, returns the digest of what was
-// written, else any non-empty mark; "" when reading or writing failed.
-QByteArray copyInto(QFile &source, platform::AtomicSaveFile &out, platform::LongWork &work, bool digest)
+// Reads in through, chunk by chunk, passing each to take (false stops) and its progress to work (when given):
+// with digest the SHA-256 of its bytes, else any non-empty mark; empty when it cannot be read (error then says
+// why) or take stopped.
+QByteArray readThrough(platform::RegularFileReader &in, const std::function<bool(const QByteArray &)> &take,
+                       QString &error, platform::LongWork *work, bool digest)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    source.seek(0);
     qint64 done = 0;
-    while (!source.atEnd()) {
-        work.step(done);
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+    for (;;) {
+        if (work)
+            work->step(done);
+        const QByteArray chunk = in.read(kChunk, error);
+        if (!error.isEmpty())
             return {};
-        if (!out.write(chunk))
+        if (chunk.isEmpty())
+            return digest ? hash.result() : QByteArrayLiteral("copied");
+        if (!take(chunk))
             return {};
         if (digest)
             hash.addData(chunk);
         done += chunk.size();
     }
-    return digest ? hash.result() : QByteArrayLiteral("copied");
+}
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray digestOf(const QString &path)
+{
+    platform::RegularFileReader in;
+    QString error;
+    if (!in.open(path, error))
+        return {};
+    return readThrough(in, [](const QByteArray &) { return true; }, error, nullptr, true);
 }
 
 } // namespace
@@ -90,30 +96,26 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
                 source;
         return false;
     }
-    const QFileInfo from(source);
-    if (!from.isFile()) {
+    const std::optional<struct stat> from = platform::fileStatus(source);
+    if (!from || !S_ISREG(from->st_mode)) {
         error = QStringLiteral("データベースのファイルが見つかりません。\n") + source;
         return false;
     }
     const QFileInfo to(target);
-    if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath()) {
+    if (const std::optional<struct stat> there = platform::fileStatus(target);
+        there && there->st_dev == from->st_dev && there->st_ino == from->st_ino) {
         error = QStringLiteral("バックアップの保存先がデータベースのファイルそのものです。\n") + target;
         return false;
     }
-    if (!QDir().mkpath(to.absolutePath())) {
+    if (!platform::makeFolder(to.absolutePath())) {
         error = QStringLiteral("バックアップの保存先のフォルダを作成できません。\n") + to.absolutePath();
         return false;
     }
     // A large database takes a while: the wait cursor at once, from a second on its progress with 中止, which
     // leaves the target as it was.
-    platform::LongWork work(QStringLiteral("バックアップを保存しています"), from.size());
+    platform::LongWork work(QStringLiteral("バックアップを保存しています"), from->st_size);
     // The attachments this program keeps are ended first: the engine then has written all and lets go of the file.
     platform::Database::detachAll();
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("データベースのファイルを読み込めません。\n") + source + QLatin1Char('\n') + in.errorString();
-        return false;
-    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         platform::AtomicSaveFile out(target);
         if (!out.open()) {
@@ -121,23 +123,31 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             return false;
         }
         // The backup holds what the database holds: it is open to the same accounts, no more.
-        out.setPermissions(from.permissions());
+        out.setMode(from->st_mode);
         // Another program may write the database while it is read: the copy is kept only when the file stayed in
         // one state throughout. A file last written a moment before could be written again without its state
         // showing it: its copy is then compared with the file read once more.
         const qint64 begun = platform::fileClockNow();
-        platform::FileState before, after;
-        const bool stated = platform::fileStateOf(in.handle(), before);
-        const bool settled = stated && platform::settledBefore(before, begun);
-        const QByteArray written = copyInto(in, out, work, !settled);
-        if (written.isEmpty()) {
-            error = QStringLiteral("バックアップを保存できません。\n") +
-                    (!out.errorString().isEmpty() ? out.errorString()
-                                                  : target + QLatin1Char('\n') + in.errorString());
+        platform::RegularFileReader in;
+        QString readError;
+        if (!in.open(source, readError)) {
+            error = QStringLiteral("データベースのファイルを読み込めません。\n") + readError;
             out.cancel();
             return false;
         }
-        const bool unchanged = stated && platform::fileStateOf(in.handle(), after) && after == before &&
+        platform::FileState before, after;
+        const bool stated = platform::fileStateOfStatus(in.status(), before);
+        const bool settled = stated && platform::settledBefore(before, begun);
+        const QByteArray written = readThrough(
+            in, [&out](const QByteArray &chunk) { return out.write(chunk); }, readError, &work, !settled);
+        if (written.isEmpty()) {
+            error = !out.errorString().isEmpty()
+                        ? QStringLiteral("バックアップを保存できません。\n") + out.errorString()
+                        : QStringLiteral("データベースのファイルを読み込めません。\n") + readError;
+            out.cancel();
+            return false;
+        }
+        const bool unchanged = stated && platform::fileStateAt(source, after) && after == before &&
                                (settled || written == digestOf(source));
         if (!unchanged) {
             out.cancel();

@@ -16,6 +16,7 @@
 #include "core/XmlNode.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/System.h"
 #include "platform/XmlDocument.h"
 #include "registers/TKongoukikaku.h"
@@ -367,7 +368,7 @@ QString TPrintHaigorituXML::SaveProblem(const QString &GName) const
 
 bool TPrintHaigorituXML::MixFileExists(const QString &GName) const
 {
-    return !GName.isEmpty() && QFileInfo::exists(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
+    return !GName.isEmpty() && platform::existsAt(GetMixDataFolder() + GName + QStringLiteral(".XGoz"));
 }
 
 void TPrintHaigorituXML::RyudoKikakuSaveToXML(QDomElement ND) const

@@ -13,6 +13,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 #include "settings/HaigoBackup.h"
 
 using platform::Dialogs;
@@ -90,7 +91,7 @@ void TfHaigoBackUpForm::Button2Click()
         return;
     }
     const QString target = HaigoBackup::TargetPath(folder, name);
-    if (QFileInfo::exists(target) && !Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+    if (platform::existsAt(target) && !Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
         return;
     QString error;
     if (!HaigoBackup::CopyDatabase(GetFileDBNameHaigou(), target, error))

@@ -114,6 +114,8 @@ const QString kPictureFilter =
 TfKankyousettei::TfKankyousettei(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fKankyousettei"));
+    // Where the databases' place is chosen: it opens when a database refuses what it shows, to mend that.
+    opensWhenTheDatabaseFails();
     setWindowTitle(QStringLiteral("各種設定"));
     auto *v = new QVBoxLayout(this);
     PageControl1 = NewControl<QTabWidget>(this, QStringLiteral("PageControl1"));

@@ -5,11 +5,8 @@
 // folder answers again. A termination signal while such a call waits ends a program within its limit, after its
 // handler (which writes the recovery file) ran, and a program closed after a 中止 that left such a call ends too.
 //
-// The folder that stops answering is played by the database layer's hook of its own file-system calls
-// (Database::setFileCallHook): the hook opens a named pipe for reading, which blocks in the kernel until a writer
-// comes, as a stat() or open() on a frozen mount blocks, so the layer meets a real system call that does not
-// return. (Unlike a hard network mount, such a wait ends at SIGKILL; the tests look at what the program does, not
-// at what the kernel does with a thread it cannot wake.)
+// The folder that stops answering is played through the hook of the program's file calls (support/FrozenFolder),
+// which the database layer's own calls of the file system meet too.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -21,11 +18,8 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -35,6 +29,8 @@
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/TerminationSignals.h"
+#include "support/EndingCopy.h"
+#include "support/FrozenFolder.h"
 #include "support/TestEnvironment.h"
 
 using platform::Database;
@@ -63,88 +59,16 @@ struct StallEnds {
     ~StallEnds() { Database::stallEngineCalls(false); }
 };
 
-// The folder of path stops answering while the object lives (or until thaw()): every file-system call of the
-// database layer on a file in it waits in open() of a named pipe that has no writer. thaw() gives the pipe a writer,
-// which lets every waiting call go on, and ends the hook.
-class FrozenFolder {
-public:
-    explicit FrozenFolder(const QString &path)
-        : folder_(path.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')),
-          pipe_(testenv::makeFolder(QStringLiteral("frozen")) + QStringLiteral("/mount"))
-    {
-        ::mkfifo(QFile::encodeName(pipe_).constData(), 0600);
-        const QByteArray pipe = QFile::encodeName(pipe_);
-        const QString folder = folder_;
-        Database::setFileCallHook([pipe, folder](const QString &p) {
-            if (!p.startsWith(folder))
-                return;
-            const int fd = ::open(pipe.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
-        });
-    }
-    ~FrozenFolder() { thaw(); }
-    void thaw()
-    {
-        Database::setFileCallHook(nullptr);
-        const int fd = ::open(QFile::encodeName(pipe_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            QThread::msleep(20); // the waiting readers open and close
-            ::close(fd);
-        }
-    }
-
-private:
-    QString folder_, pipe_;
-};
-
-// A person at the screen: presses 中止 on a box that waits, OK on a message (remembering the first message's text).
-class Person {
-public:
-    explicit Person(QElapsedTimer &clock) : clock_(clock)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            if (QAbstractButton *stop = box->button(QMessageBox::Abort)) {
-                stoppedAt = clock_.elapsed();
-                stop->click();
-            } else if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
-                if (message.isEmpty())
-                    message = box->text();
-                ok->click();
-            }
-        });
-        timer_.start(10);
-    }
-    qint64 stoppedAt = -1;
-    QString message;
-
-private:
-    QElapsedTimer &clock_;
-    QTimer timer_;
-};
+// The folder that holds the database file path.
+QString folderOf(const QString &path) { return path.section(QLatin1Char('/'), 0, -2); }
 
 // Runs a select on path as a command, as a person who presses 中止 on its box; returns how long after 中止 the
 // command had control again (-1: no box) and the message said.
 std::pair<qint64, QString> selectStopped(const QString &path)
 {
-    QElapsedTimer clock;
-    clock.start();
-    Person person(clock);
-    qint64 returnedAt = -1;
-    EXPECT_FALSE(platform::RunCommand([&] {
-        try {
-            selectStalled(path);
-        } catch (const DatabaseError &) {
-            returnedAt = clock.elapsed();
-            throw;
-        }
-    }));
-    if (person.stoppedAt < 0 || returnedAt < 0)
-        return {-1, person.message};
-    return {returnedAt - person.stoppedAt, person.message};
+    const frozen::Stopped stopped = frozen::runStopped([&] { selectStalled(path); });
+    EXPECT_FALSE(stopped.ranThrough);
+    return {stopped.took, stopped.said.value(0)};
 }
 
 } // namespace
@@ -185,7 +109,7 @@ TEST(DatabaseStop, StopReturnsWithinHalfASecondEveryTimeFromAFolderThatStopsAnsw
     const QString path = madeStalledDatabase();
     platform::InstallDialogBoxes();
     Database::setWaitTimes(100ms, 60s);
-    FrozenFolder frozen(path);
+    frozen::FrozenFolder frozen(folderOf(path));
     for (const char *command : {"the first command", "the next command"}) {
         SCOPED_TRACE(command);
         const auto [took, message] = selectStopped(path);
@@ -215,10 +139,10 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         {"the folder stopped answering, SIGTERM", true, Ending::Signal},
         {"the folder stopped answering, closed after 中止", true, Ending::ClosedAfterStop},
     };
-    if (qEnvironmentVariableIsSet("KOBRANT_TEST_STALLED_COPY")) {
+    if (const auto copy = endingcopy::thisCopy()) {
         using namespace std::chrono_literals;
-        const QString marks = qEnvironmentVariable("KOBRANT_TEST_STALLED_COPY");
-        const Case &c = cases[qEnvironmentVariableIntValue("KOBRANT_TEST_STALLED_CASE")];
+        const QString marks = copy->marks;
+        const Case &c = cases[copy->index];
         const QString path = madeStalledDatabase();
         platform::InstallDialogBoxes();
         Database::setWaitTimes(100ms, 60s);
@@ -229,9 +153,9 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
                 QApplication::activeModalWidget()->close();
             QApplication::quit();
         });
-        std::optional<FrozenFolder> frozen;
+        std::optional<frozen::FrozenFolder> frozen;
         if (c.folder)
-            frozen.emplace(path);
+            frozen.emplace(folderOf(path));
         else
             Database::stallEngineCalls(true);
         QTimer::singleShot(0, [&] {
@@ -251,38 +175,11 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         const Case &c = cases[i];
         SCOPED_TRACE(c.what);
         const QString marks = testenv::makeFolder(QStringLiteral("marks%1").arg(i));
-        QProcess copy;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KOBRANT_TEST_STALLED_COPY"), marks);
-        env.insert(QStringLiteral("KOBRANT_TEST_STALLED_CASE"), QString::number(i));
-        copy.setProcessEnvironment(env);
-        copy.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=DatabaseStop.AProgramEndsWhileACallWaits")});
-        ASSERT_TRUE(copy.waitForStarted(10000));
-        const QDeadlineTimer deadline(30000);
-        while (!QFile::exists(marks + QStringLiteral("/waiting")) && !deadline.hasExpired() &&
-               copy.state() == QProcess::Running)
-            QThread::msleep(20);
-        ASSERT_TRUE(QFile::exists(marks + QStringLiteral("/waiting"))) << copy.readAll().toStdString();
-        QElapsedTimer clock;
-        clock.start();
-        if (c.ending == Ending::Signal) {
-            QThread::msleep(300); // the call waits, its box up
-            clock.restart();
-            copy.terminate();
-        }
-        const bool ended = copy.waitForFinished(10000);
-        const qint64 took = clock.elapsed();
-        if (!ended) {
-            copy.kill();
-            copy.waitForFinished(5000);
-        }
-        const std::string output = copy.readAll().toStdString();
-        EXPECT_TRUE(ended) << output;
-        EXPECT_LT(took, 5000);
+        const endingcopy::Ended e = endingcopy::run(i, c.ending == Ending::Signal, marks);
+        EXPECT_TRUE(e.ended) << e.output;
+        EXPECT_LT(e.took, 5000);
         const QString reached = c.ending == Ending::Signal ? QStringLiteral("/handled") : QStringLiteral("/stopped");
-        EXPECT_TRUE(QFile::exists(marks + reached)) << output;
-        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_TRUE(QFile::exists(marks + reached)) << e.output;
+        EXPECT_TRUE(e.normalExit) << e.output;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -250,7 +251,7 @@ QString LeabMixElement(const QString &GName, const QStringList &path)
     if (GName.isEmpty() || !IsValidMixName(GName))
         return {};
     const QString file = MixFilePath(GName);
-    if (!QFileInfo(file).isFile())
+    if (!platform::isRegularFile(file))
         return {};
     platform::XmlDocument doc;
     if (!doc.load(file))

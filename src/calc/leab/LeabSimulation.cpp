@@ -16,6 +16,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
 #include "platform/StoredText.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabRecords.h"
 #include "record/MixFile.h"
@@ -316,7 +317,7 @@ bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
     if (!IsValidDataFileName(DataName))
         return false;
     const QString path = UpdateHaigoDataFolder() + DataName + QStringLiteral(".MSm2");
-    if (!QFileInfo(path).isFile())
+    if (!platform::isRegularFile(path))
         return false;
     platform::XmlDocument doc;
     if (!doc.load(path))

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/LeabFileParts.h"
 #include "record/LeabRecords.h"
@@ -198,7 +199,7 @@ QString MixFile(const QString &name, const QString &extension)
     return IsValidMixName(name) ? leabfile::FilePath(name, extension) : QString();
 }
 
-bool FileThere(const QString &path) { return !path.isEmpty() && QFile::exists(path); }
+bool FileThere(const QString &path) { return !path.isEmpty() && platform::existsAt(path); }
 
 bool ReadLeabFileOrSay(const QString &path, const std::function<void()> &read)
 {

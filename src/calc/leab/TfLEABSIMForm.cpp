@@ -22,6 +22,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/RegularFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/WindowSupport.h"
 
@@ -161,7 +162,7 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
         return false;
     }
     // The simulation the window holds is saved again silently; another one's file only after a question.
-    if (name != fileName_ && QFile::exists(path) &&
+    if (name != fileName_ && platform::existsAt(path) &&
         !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
         return false;
     if (!LeabSimPutXMLData(PrintMixData().IMrsSIMLEAB, name))

@@ -34,6 +34,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
 #include "record/LeabOverviewFile.h"
 #include "record/LeabRecords.h"
@@ -659,7 +660,7 @@ void TfLeabMrsSetForm2::Save()
         const QString path = MixFile(GName, kLeabSecondExtension);
         if (path.isEmpty())
             throw platform::CommandError(QStringLiteral("「%1」はデータ名として使用できません。").arg(GName));
-        if (QFileInfo::exists(path) && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
+        if (platform::existsAt(path) && !platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")))
             return;
         // The results saved are those of the specimens saved.
         Shiken(GName);
@@ -836,7 +837,7 @@ void TfLeabMrsSetForm2::SaveOverview(bool ask)
         platform::Dialogs::warning(QStringLiteral("「%1」はデータ名として使用できません。").arg(name));
         return;
     }
-    if (ask && QFileInfo::exists(path) &&
+    if (ask && platform::existsAt(path) &&
         !platform::Dialogs::yesNo(QStringLiteral("概要「%1」は既にあります。上書きしますか？").arg(name)))
         return;
     PrintHaigoritu().PutDataXMLLEAB2Gaiyo(name);

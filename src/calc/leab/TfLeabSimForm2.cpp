@@ -26,6 +26,7 @@
 #include "platform/Grid.h"
 #include "platform/NumberEntry.h"
 #include "platform/NumberField.h"
+#include "platform/RegularFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/WindowSupport.h"
 
@@ -217,7 +218,7 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
         return false;
     }
     // The simulation the window holds is saved again silently; another one's file only after a question.
-    if (name != fileName_ && QFile::exists(path)
+    if (name != fileName_ && platform::existsAt(path)
         && !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
         return false;
     LeabSim2PutXMLData(PrintMixData().IMrsSIMLEAB2, name);

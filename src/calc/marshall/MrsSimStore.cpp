@@ -7,6 +7,8 @@
 #include "core/FileNames.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/CommandGuard.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
 
 namespace mrssim {
 
@@ -30,8 +32,7 @@ QString RefusedName(const QString &name)
 QStringList FileNames(const QString &ext)
 {
     QStringList names;
-    const QDir folder(GetMixDataFolder());
-    for (const QString &file : folder.entryList({QStringLiteral("*") + ext}, QDir::Files, QDir::Name))
+    for (const QString &file : platform::folderEntries(GetMixDataFolder(), {QStringLiteral("*") + ext}, QDir::Files, QDir::Name))
         if (file.endsWith(ext))
             names << file.left(file.size() - ext.size());
     return names;
@@ -44,7 +45,7 @@ QStringList MoveTableToFiles(const QString &flagName, const std::function<QStrin
     const QString flag = GetMixDataFolder() + flagName;
     // Only a file is the flag: a folder or anything else under its name would have kept the table from ever
     // moving without a word; the save below refuses it and names it.
-    if (QFileInfo(flag).isFile())
+    if (platform::isRegularFile(flag))
         return {};
     const QStringList all = names();
     QStringList written;

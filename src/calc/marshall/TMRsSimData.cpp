@@ -104,7 +104,7 @@ QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + 
 
 bool MrsSimFile::Exists(const QString &name)
 {
-    return !name.isEmpty() && IsValidDataFileName(name) && QFileInfo(FileName(name)).isFile();
+    return !name.isEmpty() && IsValidDataFileName(name) && platform::isRegularFile(FileName(name));
 }
 
 QStringList MrsSimFile::Names() { return mrssim::FileNames(kSimDataExt); }

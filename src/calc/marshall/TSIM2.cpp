@@ -14,6 +14,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -131,7 +132,7 @@ QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name 
 
 bool TSIM2::FileExists(const QString &Name)
 {
-    return !Name.isEmpty() && IsValidDataFileName(Name) && QFileInfo(FileName(Name)).isFile();
+    return !Name.isEmpty() && IsValidDataFileName(Name) && platform::isRegularFile(FileName(Name));
 }
 
 QStringList TSIM2::MakeFileList() { return mrssim::FileNames(kSim2Ext); }

@@ -8,6 +8,7 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
@@ -99,7 +100,7 @@ QString AtsuBackFile::FileName(const QString &dataName) { return GetMixDataFolde
 
 bool AtsuBackFile::Exists(const QString &dataName)
 {
-    return IsValidDataFileName(dataName) && QFileInfo(FileName(dataName)).isFile();
+    return IsValidDataFileName(dataName) && platform::isRegularFile(FileName(dataName));
 }
 
 QString AtsuBackFile::RefusedNameMessage()
@@ -111,8 +112,8 @@ QString AtsuBackFile::RefusedNameMessage()
 QStringList AtsuBackFile::Names()
 {
     QStringList names;
-    const QDir folder(GetMixDataFolder());
-    for (const QString &file : folder.entryList({QStringLiteral("*") + kAtsuBackExt}, QDir::Files, QDir::Name))
+    for (const QString &file :
+         platform::folderEntries(GetMixDataFolder(), {QStringLiteral("*") + kAtsuBackExt}, QDir::Files, QDir::Name))
         if (file.endsWith(kAtsuBackExt)) // the pattern ignores case on some systems; the extension is exact
             names << file.left(file.size() - kAtsuBackExt.size());
     return names;

@@ -29,6 +29,7 @@
 #include "registers/windows/WindowSupport.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
+#include "platform/RegularFile.h"
 
 using platform::Dialogs;
 using platform::OnCommand;
@@ -427,7 +428,7 @@ void TfAtsuTenkaBackForm::D1Click()
     }
     if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
-    if (!QFile::remove(AtsuBackFile::FileName(name))) {
+    if (!platform::removeFile(AtsuBackFile::FileName(name))) {
         Dialogs::warning(QStringLiteral("圧裂係数バックデータ「%1」を削除できませんでした。").arg(name));
         return;
     }

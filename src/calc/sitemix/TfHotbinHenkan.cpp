@@ -13,6 +13,7 @@
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "registers/TRyudokikaku.h"
@@ -118,8 +119,8 @@ void TfHotbinHenkan::MakeList(QStringList &TS)
     if (folder.isEmpty())
         return;
     // Listed by path: the process's current directory is never changed.
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.K01")}, QDir::Files | QDir::Hidden | QDir::System,
-                                                     QDir::Name);
+    const QStringList files =
+        platform::folderEntries(folder, {QStringLiteral("*.K01")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &f : files)
         TS << f.left(f.size() - 4);
 }

@@ -11,6 +11,7 @@
 #include "platform/DialogBoxes.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -114,14 +115,13 @@ bool ColourBoxDoubleClicked(QWidget *parent, QObject *watched, QEvent *event, st
 
 bool DeleteFileAsked(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !platform::existsAt(path))
         return false;
     if (!platform::Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return false;
-    QFile file(path);
-    if (!file.remove())
-        throw platform::CommandError(QStringLiteral("「%1」を削除できませんでした。\n%2")
-                                         .arg(QFileInfo(path).completeBaseName(), file.errorString()));
+    if (QString why; !platform::removeFile(path, &why))
+        throw platform::CommandError(
+            QStringLiteral("「%1」を削除できませんでした。\n%2").arg(QFileInfo(path).completeBaseName(), why));
     platform::Dialogs::beep();
     platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
     return true;

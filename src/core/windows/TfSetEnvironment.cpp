@@ -70,6 +70,8 @@ QLineEdit *colourBox(const char *name, QWidget *parent)
 TfSetEnvironment::TfSetEnvironment(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fSetEnvironment"));
+    // Where the databases' place is chosen: it opens when a database refuses what it shows, to mend that.
+    opensWhenTheDatabaseFails();
     setWindowTitle(QStringLiteral("データ選択"));
     setClientSize(640, 520);
 

@@ -67,6 +67,8 @@ int colourSetting(const char *name)
 Tfkankyouset::Tfkankyouset(QWidget *parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("fkankyouset"));
+    // Where the databases' place is chosen: it opens when a database refuses what it shows, to mend that.
+    opensWhenTheDatabaseFails();
     setWindowTitle(QStringLiteral("保存場所の設定"));
     auto *outer = new QVBoxLayout(this);
     // The groups and options lie on a page that scrolls on a low screen; the OK button stays at the foot.

@@ -7,6 +7,7 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/XmlNode.h"
+#include "platform/RegularFile.h"
 #include "platform/XmlDocument.h"
 
 namespace print {
@@ -16,7 +17,7 @@ namespace {
 // The root element Root of the file, or a null element when the file is missing, unreadable or has another root.
 QDomElement loadRoot(platform::XmlDocument &doc, const QString &path, const QString &root)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !doc.load(path))
+    if (path.isEmpty() || !platform::isRegularFile(path) || !doc.load(path))
         return {};
     const QDomElement e = doc.documentElement();
     return e.tagName() == root ? e : QDomElement();
@@ -28,7 +29,7 @@ void readKoumokuList(const QString &Name, const QString &Ext, const QString &Pre
     SSLA.clear();
     const QString path = SummaryMaterialPath(Name, Ext);
     platform::XmlDocument doc;
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !doc.load(path))
+    if (path.isEmpty() || !platform::isRegularFile(path) || !doc.load(path))
         return;
     QDomElement root = doc.documentElement();
     if (root.tagName() != QStringLiteral("項目"))
@@ -134,7 +135,7 @@ QString ReadTenkazaiMitudoKikaku(const QString &FileName)
 QString GetTenkazaiMitudoKikaku(const QString &Default, const QString &Name)
 {
     const QString path = SummaryMaterialPath(Name, QStringLiteral(".Z03"));
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty() || !platform::isRegularFile(path))
         return Default;
     return ReadTenkazaiMitudoKikaku(path);
 }

@@ -1,0 +1,70 @@
+#include "support/EndingCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+namespace endingcopy {
+namespace {
+constexpr char kMarks[] = "KOBRANT_TEST_ENDING_COPY";
+constexpr char kCase[] = "KOBRANT_TEST_ENDING_CASE";
+} // namespace
+
+std::optional<Copy> thisCopy()
+{
+    if (!qEnvironmentVariableIsSet(kMarks))
+        return std::nullopt;
+    return Copy{qEnvironmentVariableIntValue(kCase), qEnvironmentVariable(kMarks)};
+}
+
+Ended run(int index, bool signal, const QString &marks)
+{
+    Ended e;
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kMarks), marks);
+    env.insert(QString::fromLatin1(kCase), QString::number(index));
+    copy.setProcessEnvironment(env);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
+                                                           QString::fromUtf8(test->name()))});
+    if (!copy.waitForStarted(10000)) {
+        ADD_FAILURE() << "the copy did not start";
+        return e;
+    }
+    const QDeadlineTimer deadline(30000);
+    while (!QFile::exists(marks + QStringLiteral("/waiting")) && !deadline.hasExpired() &&
+           copy.state() == QProcess::Running)
+        QThread::msleep(20);
+    if (!QFile::exists(marks + QStringLiteral("/waiting"))) {
+        copy.kill();
+        copy.waitForFinished(5000);
+        ADD_FAILURE() << "the copy never waited: " << copy.readAll().toStdString();
+        return e;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (signal) {
+        QThread::msleep(300); // the call waits
+        clock.restart();
+        copy.terminate();
+    }
+    e.ended = copy.waitForFinished(10000);
+    e.took = clock.elapsed();
+    if (!e.ended) {
+        copy.kill();
+        copy.waitForFinished(5000);
+    }
+    e.normalExit = copy.exitStatus() == QProcess::NormalExit;
+    e.output = copy.readAll().toStdString();
+    return e;
+}
+
+} // namespace endingcopy

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <QString>
+
+// A copy of the running test program that plays one case of a test of the program's end: it waits for something
+// that does not answer, and the test ends it by a termination signal (or the copy closes itself) and looks at how
+// it ended. The test body tells the two parts apart:
+//
+//   if (const auto copy = endingcopy::thisCopy())
+//       return playCase(cases[copy->index], copy->marks);   // marks "waiting" when it waits, then the rest
+//   for (int i = 0; ...) { const endingcopy::Ended e = endingcopy::run(i, signal, marks); ... }
+namespace endingcopy {
+
+struct Copy {
+    int index = 0;
+    QString marks; // the folder where the copy writes its marks ("waiting" first)
+};
+
+// In a copy that run() started, the case it plays; nullopt in the test program the test runner started.
+std::optional<Copy> thisCopy();
+
+struct Ended {
+    bool ended = false;     // within 10 s
+    qint64 took = 0;        // ms from the signal (or from the mark "waiting") to the end
+    bool normalExit = false;
+    std::string output;
+};
+
+// Starts the running test again in a copy that plays case index, writing its marks into marks; once the copy has
+// marked "waiting", sends it SIGTERM 300 ms later (signal) or lets it end by itself, and waits for its end (killed
+// after 10 s). A copy that never marks "waiting" fails the test.
+Ended run(int index, bool signal, const QString &marks);
+
+} // namespace endingcopy

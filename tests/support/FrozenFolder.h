@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+// A data folder whose file system stops answering (a frozen network mount), and a person at the screen who presses
+// 中止 on the box that waits for it.
+namespace frozen {
+
+// While the object lives (or until thaw()), every file call of the program on the folder or on anything in it -
+// the reads, saves and lists of its files, and the database layer's calls on a database file in it - waits in
+// open() of a named pipe that has no writer, as a stat() or an open() on a frozen mount waits: the program meets a
+// real system call that does not return (played through platform::setFileCallHook). thaw() gives the pipe a
+// writer, which lets every waiting call go on, and ends the hook. (Unlike a hard network mount, such a wait ends at
+// SIGKILL; the tests look at what the program does, not at what the kernel does with a thread it cannot wake.)
+class FrozenFolder {
+public:
+    explicit FrozenFolder(const QString &folder);
+    ~FrozenFolder();
+    FrozenFolder(const FrozenFolder &) = delete;
+    FrozenFolder &operator=(const FrozenFolder &) = delete;
+    void thaw();
+
+private:
+    QString folder_, pipe_;
+    bool frozen_ = true;
+};
+
+// What a command run by a person who presses 中止 on every box with 中止 (and OK on every message) gave.
+struct Stopped {
+    int boxes = 0;      // boxes with 中止 that stood
+    qint64 took = -1;   // ms from the last 中止 to the command's end (its failure leaving it); -1 without a box
+    QStringList said;   // the messages, in turn
+    bool ranThrough = false;
+};
+
+// Runs command as a command of the program (platform::RunCommand) with the real boxes, as that person.
+Stopped runStopped(const std::function<void()> &command);
+
+} // namespace frozen
