@@ -46,6 +46,8 @@ const std::map<QString, QString> &LeftOutEntries()
         "refuses, naming it, what it cannot hold (RegisterKeyTest)");
     const QString kDate = QStringLiteral("a date or part of one: the table has no date kind; its command reads it as a date");
     const QString kPick = QStringLiteral("picks a registered name; its store keys it by the register's rule");
+    const QString kTestNumber =
+        QStringLiteral("picks a stored test of its day by its number, from the list of that day's tests");
     const QString kSettings =
         QStringLiteral("a setting (a folder, a file, an account, a print choice): checked where it is chosen, no record field");
     const QString kUndeclared =
@@ -161,7 +163,7 @@ const std::map<QString, QString> &LeftOutEntries()
         {"TfMitsudoOverRangeForm.ComboBox2", kPick},
         {"TfMitsudoOverRangeForm.ComboBox7", kDate},
         {"TfMitsudoOverRangeForm.ComboBox4", kDate},
-        {"TfMitsudoOverRangeForm.ComboBox8", kPick},
+        {"TfMitsudoOverRangeForm.ComboBox8", kTestNumber},
         {"TfMitsudoOverRangeForm.ComboBox5", kDate},
         {"TfMitsudoOverRangeForm.ComboBox6", kDate},
         {"TfAddShikengamen.ComboBox3", kDate},
@@ -215,7 +217,7 @@ const std::map<QString, QString> &LeftOutEntries()
         {"TfMitudoKyusuiSim.EditYear", kDate},
         {"TfMitudoKyusuiSim.EditMonth", kDate},
         {"TfNewHuruiwakesiken.ComboBox3", kDate},
-        {"TfNewHuruiwakesiken.ComboBox6", kPick},
+        {"TfNewHuruiwakesiken.ComboBox6", kTestNumber},
         {"TfNewHuruiwakesiken.ComboBox5", kPick},
         {"TfTenkazairyouKoumokuForm.Ad5", kUndeclared},
         {"TfTenkazairyouKoumokuForm.Ad4", kUndeclared},
