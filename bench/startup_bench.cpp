@@ -1,10 +1,15 @@
 // From process start to the main window shown, for a laboratory at 1 ×, 10 × and 100 × a small one (the data folder of
 // labfill: 100, 1,000 and 10,000 mix files, 50, 500 and 5,000 materials of each kind, 10, 100 and 1,000 plants, their
-// LEAB sets): the program is started on the offscreen platform with both databases present and up to date, shows its
-// main window and ends. Each iteration starts, one after the other, a bare Qt main window (this program started again
-// as a plain QApplication with an empty QMainWindow) and the program on each laboratory, so that all meet the same
-// load of the machine; the medians and their ratios are printed at the end: the start of the largest laboratory
-// against the smallest's, and the smallest's against the bare window.
+// LEAB sets): the program is started with both databases present and up to date, shows its main window and ends.
+// Each iteration starts, one after the other, a bare Qt main window (this program started again as a plain
+// QApplication with an empty QMainWindow) and the program on each laboratory, so that all meet the same load of the
+// machine; the medians and their ratios are printed at the end: the start of the largest laboratory against the
+// smallest's, and the smallest's against the bare window.
+//
+// Both are shown on a display, as a user sees them: an X server of the bench's own (Xvfb, 1366 × 768, on a display
+// number it picks free) where Xvfb is installed, the programs on Qt's xcb platform. Without Xvfb they run on Qt's
+// offscreen platform, and the bench says so: there a bare window opens no display connection and loads no fonts, so
+// the ratio to it is much higher than on a display.
 //
 // Each program says on its standard output when its window was shown (on the first pass of its event loop after
 // the show, on the system's steady clock); the time from starting it to that moment is the start-up. The time to
@@ -12,6 +17,7 @@
 // its databases and shutting the database engine down, which a bare window does not have).
 //
 // KOBRANT_BENCH_HOME keeps the prepared home (and uses it again: a laboratory already filled is not filled again).
+// KOBRANT_BENCH_PROGRAM names another build of the program to measure (an older one, to set figures side by side).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +32,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -141,10 +148,61 @@ std::optional<Run> runOnce(const QString &program, const QProcessEnvironment &en
     return Run{double(shown - started) / 1e6, double(ended - started) / 1e6};
 }
 
-QProcessEnvironment offscreen()
+// The X server the programs are shown on, and the display it serves (":<number>"); none without Xvfb.
+QProcess *g_xServer = nullptr;
+QString g_display;
+
+// Starts an X server of the bench's own where Xvfb is installed; it picks a free display number and says it on its
+// standard output (-displayfd). False (and no server) when there is no Xvfb or it did not start.
+bool startDisplay()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        return false;
+    auto *server = new QProcess;
+    server->setProcessChannelMode(QProcess::SeparateChannels);
+    server->setStandardErrorFile(QProcess::nullDevice());
+    server->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray said;
+    while (!said.contains('\n') && server->waitForReadyRead(10000))
+        said += server->readAllStandardOutput();
+    bool ok = false;
+    const int number = said.trimmed().toInt(&ok);
+    if (!ok) {
+        server->kill();
+        server->waitForFinished(3000);
+        delete server;
+        return false;
+    }
+    g_xServer = server;
+    g_display = QStringLiteral(":%1").arg(number);
+    return true;
+}
+
+void stopDisplay()
+{
+    if (!g_xServer)
+        return;
+    g_xServer->terminate();
+    if (!g_xServer->waitForFinished(3000))
+        g_xServer->kill();
+    g_xServer->waitForFinished(3000);
+    delete g_xServer;
+    g_xServer = nullptr;
+}
+
+// The environment of a program measured: shown on the bench's X server, or offscreen without one.
+QProcessEnvironment shownEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (g_xServer) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), g_display);
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    } else {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     return env;
 }
 
@@ -166,17 +224,20 @@ std::vector<Run> g_bare;
 // start-up.
 void BM_StartUpToMainWindowShown(benchmark::State &state)
 {
-    QProcessEnvironment bareEnv = offscreen();
+    const QString program = qEnvironmentVariableIsSet("KOBRANT_BENCH_PROGRAM")
+                                ? qEnvironmentVariable("KOBRANT_BENCH_PROGRAM")
+                                : QStringLiteral(KOBRANT_PROGRAM);
+    QProcessEnvironment bareEnv = shownEnvironment();
     bareEnv.insert(QStringLiteral("KOBRANT_BENCH_BARE_WINDOW"), QStringLiteral("1"));
     for (auto _ : state) {
         const char *error = nullptr;
         const std::optional<Run> bare = runOnce(QCoreApplication::applicationFilePath(), bareEnv, error);
         std::optional<Run> runs[std::size(kScales)];
         for (size_t i = 0; i < std::size(kScales) && bare; ++i) {
-            QProcessEnvironment env = offscreen();
+            QProcessEnvironment env = shownEnvironment();
             env.insert(QStringLiteral("KOBRANT_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
             env.insert(QStringLiteral("KOBRANT_SETTINGS_FILE"), settingsFileOf(g_home, kScales[i]));
-            runs[i] = runOnce(QStringLiteral(KOBRANT_PROGRAM), env, error);
+            runs[i] = runOnce(program, env, error);
             if (!runs[i])
                 break;
         }
@@ -226,9 +287,17 @@ int main(int argc, char **argv)
     // down at the program's end (a handler registered before the engine's first use runs after the engine's own).
     std::atexit([] { delete g_root; });
     prepare();
+    const bool display = startDisplay();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    stopDisplay();
+    if (display)
+        std::printf("shown on a display: Qt's xcb platform, an X server of the bench's own (Xvfb %s, 1366 × 768)\n",
+                    qPrintable(g_display));
+    else
+        std::printf("shown on Qt's offscreen platform (Xvfb is not installed): a bare window there opens no display "
+                    "and loads no fonts, so the ratio to it is much higher than on a display\n");
     if (!g_bare.empty()) {
         const auto shownOf = [](const std::vector<Run> &runs) {
             std::vector<double> v;

@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   cmake ninja-build ccache g++ lld pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libfbclient2 firebird3.0-server-core firebird-dev firebird3.0-utils
   fonts-ipafont-gothic fonts-ipafont-mincho
   # Not drawn with: the fonts every desktop with a printer set-up has, so that the tests meet the fonts a

@@ -1,13 +1,17 @@
 #include <chrono>
+#include <thread>
 
 #include "app/Application.h"
 #include "platform/CommandGuard.h"
+#include "platform/Fonts.h"
 #include "platform/MemoryReuse.h"
 #include "platform/TerminationSignals.h"
 
 int main(int argc, char *argv[])
 {
     platform::KeepFreedMemoryForReuse();
+    // Read while the application object and the database engine start; joined at the end of main.
+    const std::jthread fonts(platform::LoadFontConfiguration);
     const int result = [&] {
         platform::GuardedApplication app(argc, argv);
         return RunApplication(app);

@@ -238,18 +238,18 @@ void TApplicationWindows::CreateAll()
 const QStringList &TApplicationWindows::StartupMade()
 {
     // Besides the data module and the main window: the windows whose creation does something the rest of the
-    // program relies on: the save notice of the registers, the printer settings, which write their settings, the
-    // calendar, the plant window, which clears the plant register, and the material, 規格 and band windows, whose
-    // creation fills boxes and titles from the settings and the day of the start. The others are made when first
-    // asked for: the product window (no command opens it; the product register and its plant are made by their own
-    // accessors) with the windows its menus open, the 粒度規格 save window, the tester and sample windows (their
-    // commands make windows of their own), and the data selection window, whose one effect at creation, the data
-    // root folder, start-up ensures.
-    static const QStringList made = {
-        QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"), QStringLiteral("Tfmeta"),
-        QStringLiteral("Tfprinterset"), QStringLiteral("TfCalender"), QStringLiteral("TfFormPlant"),
-        QStringLiteral("TfrmEditKongoukikaku"), QStringLiteral("TFormKaisituzai"), QStringLiteral("TFormTenkazairyo"),
-        QStringLiteral("TFormSinkotu"), QStringLiteral("TFormEditRyudoKikaku")};
+    // program relies on: the save notice of the registers, the calendar, which keeps the day it was made as the
+    // month it shows first, and the plant window, which clears the plant register (made later, it would clear the
+    // standard plant the main window loaded). The others are made when first asked for: among them the material,
+    // 規格 and band windows, whose creation reads settings only for what each showing fills again (titles, the
+    // day's date, the default 規格), and the printer settings, which read and write their settings when shown; the
+    // product window (no command opens it; the product register and its plant are made by their own accessors)
+    // with the windows its menus open, the 粒度規格 save window, the tester and sample windows (their commands make
+    // windows of their own), and the data selection window, whose one effect at creation, the data root folder,
+    // start-up ensures.
+    static const QStringList made = {QStringLiteral("TdekiDm"), QStringLiteral("TfrmEditTallomere"),
+                                     QStringLiteral("Tfmeta"), QStringLiteral("TfCalender"),
+                                     QStringLiteral("TfFormPlant")};
     return made;
 }
 
@@ -265,15 +265,9 @@ void TApplicationWindows::CreateAtStartup()
     if (TfrmEditTallomere *main = frmEditTallomere(); main && main->closeRequested())
         return;
     fmeta();
-    fprinterset();
     EnsureDataRootFolder();
     fCalender();
     fFormPlant();
-    frmEditKongoukikaku();
-    FormKaisituzai();
-    FormTenkazairyo();
-    FormSinkotu();
-    FormEditRyudoKikaku();
 }
 
 void TApplicationWindows::linkAll()

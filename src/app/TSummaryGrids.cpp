@@ -105,15 +105,25 @@ TSummaryGrids::TSummaryGrids(QWidget *parent)
         g->setShowAllCells(true);
         // Nothing the sheet shows is cut: a column widens to the longest text written into it, whoever writes it
         // (the widths were chosen for narrower Windows fonts; "1140.00", a band "95_100", a bin's or a
-        // material's name may not fit them). A grid of a set width grows by as much.
+        // material's name may not fit them). A grid of a set width grows by as much. Only the texts written are
+        // measured: the column's others were measured when they were written, and columns only grow here (the
+        // sheet fills a grid cell by cell, and measuring a whole column at every cell costs the start dearly).
         QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
                          [g](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
                              if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
                                  return;
-                             for (int c = from.column(); c <= to.column(); ++c) {
+                             // A text merged over several columns counts for the last of them.
+                             QList<int> ends;
+                             for (int r = from.row(); r <= to.row(); ++r)
+                                 for (int c = from.column(); c <= to.column(); ++c)
+                                     if (const int end = c + qMax(1, g->columnSpan(r, c)) - 1; !ends.contains(end))
+                                         ends << end;
+                             for (const int c : ends) {
                                  const int width = g->colWidths(c);
-                                 const int needed = g->textWidthNeeded(c);
-                                 if (width == 0 || needed <= width)
+                                 if (width == 0)
+                                     continue;
+                                 const int needed = g->textWidthNeeded(c, from.row(), to.row());
+                                 if (needed <= width)
                                      continue;
                                  g->setColWidths(c, needed);
                                  if (g->minimumWidth() == g->maximumWidth())

@@ -244,8 +244,11 @@ void TfrmEditTallomere::buildUi()
     auto addTab = [this](QWidget *page, const char *name, const QString &caption) {
         page->setObjectName(QString::fromLatin1(name));
         auto *scroll = new QScrollArea(PageControl1);
-        scroll->setWidget(page);
         scroll->setWidgetResizable(true);
+        // The scroll area sizes the page to its room as the window is laid out; a page given no size of its own
+        // would be measured whole here first, each of its grids and boxes, for a size nobody sees.
+        page->resize(page->size());
+        scroll->setWidget(page);
         scroll->setFrameShape(QFrame::NoFrame);
         PageControl1->addTab(scroll, caption);
     };

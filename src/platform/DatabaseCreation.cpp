@@ -193,34 +193,44 @@ void noteLeftOver(const QByteArray &hidden, int error)
 // holds its lock and is left alone; where the file system has no locks nothing is removed. What this account
 // cannot remove is noted to be said.
 //
-// A folder looked through and found without any making of path is not looked through again while it stays in the
-// state it was in then (no entry made, removed or renamed in it since): every register makes sure of its database at
-// its first use, and a data folder of a laboratory's years holds tens of thousands of names.
+// A folder's hidden names (every making's names begin with a dot) are kept from a reading of it while it stays in the
+// state it was in then (no entry made, removed or renamed in it since), and serve every database file in it: every
+// register makes sure of its database at its first use, both databases usually share their folder, and a data
+// folder of a laboratory's years holds tens of thousands of names.
 void removeDeadMakings(const QString &path)
 {
-    static QHash<QString, FileState> noMakingIn; // by path; guarded by the connection lock
+    struct HiddenNames {
+        FileState state;
+        QList<QByteArray> names;
+    };
+    static QHash<QByteArray, HiddenNames> readFolders; // by folder; guarded by the connection lock
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray prefix = makingPrefix(path);
     const qint64 lookedAt = fileClockNow();
     FileState before, after;
     const bool stated = folderStateAt(QFile::decodeName(folder), before);
-    if (const auto it = noMakingIn.constFind(path); stated && it != noMakingIn.cend() && *it == before)
-        return;
-    noMakingIn.remove(path);
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
     QList<QByteArray> names;
-    while (const dirent *entry = ::readdir(dir))
-        names << QByteArray(entry->d_name);
-    ::closedir(dir);
-    bool makings = false;
+    if (const auto it = readFolders.constFind(folder); stated && it != readFolders.cend() && it->state == before) {
+        names = it->names;
+    } else {
+        readFolders.remove(folder);
+        DIR *dir = ::opendir(folder.constData());
+        if (!dir)
+            return;
+        while (const dirent *entry = ::readdir(dir))
+            if (entry->d_name[0] == '.')
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+        // A folder changed a moment ago could change again without its state showing it.
+        if (stated && settledBefore(before, lookedAt) && folderStateAt(QFile::decodeName(folder), after) &&
+            after == before)
+            readFolders.insert(folder, {before, names});
+    }
     for (const QByteArray &name : names) {
         const bool lockFile = name.endsWith(kLockSuffix);
         const QByteArray making = lockFile ? name.chopped(kLockSuffix.size()) : name;
         if (!isTemporaryName(making, prefix, kIdDigits, kMakingSuffix))
             continue;
-        makings = true;
         const QByteArray hidden = folder + '/' + making, lock = hidden + kLockSuffix;
         if (!lockFile && names.contains(making + kLockSuffix))
             continue; // seen with its lock file below
@@ -244,10 +254,6 @@ void removeDeadMakings(const QString &path)
         }
         ::close(fd);
     }
-    // A folder changed a moment ago could change again without its state showing it.
-    if (!makings && stated && settledBefore(before, lookedAt) && folderStateAt(QFile::decodeName(folder), after) &&
-        after == before)
-        noMakingIn.insert(path, before);
 }
 
 // Room a making needs at the least: an empty database made whole takes about 8 MB; a folder with less than this

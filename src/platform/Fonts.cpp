@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QHash>
 
@@ -77,6 +79,11 @@ QStringList printFontChoices(const QStringList &windowsNames)
         if (installed.contains(ipa))
             fonts << ipa;
     return fonts;
+}
+
+void LoadFontConfiguration()
+{
+    FcInit();
 }
 
 void installFontSubstitutions()

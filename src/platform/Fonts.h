@@ -23,6 +23,12 @@ QFont makeFont(const QString &windowsFamily, double pointSize);
 // IPA families; the fonts a machine has beside them are not offered, for they would not be drawn.
 QStringList printFontChoices(const QStringList &windowsNames = {});
 
+// Reads the system's font configuration (fontconfig's every configuration file and font cache) where Qt will find
+// it, which takes about as long as showing an empty window: run on a thread of its own from the program's first
+// moment, while the application object and the database engine start, it is there when the first window measures
+// its first text. Safe beside Qt's own use of the configuration.
+void LoadFontConfiguration();
+
 // Registers the table with Qt's font substitution, so that a QFont made with a Windows name resolves to the IPA
 // font everywhere. Called once at start-up (and by the test harness).
 void installFontSubstitutions();

@@ -51,6 +51,27 @@ QString QuotedValues(const QStringList &values)
     return text;
 }
 
+// What the style's measure of a cell reads (GridDelegate::sizeHint).
+struct CellSizeKey {
+    QString text;
+    QFont font;
+    int features;
+    int decorationPosition;
+    QSize decorationSize;
+    qint64 icon;
+    int room;
+    const QStyle *style;
+    int dpi;
+    qreal pixelRatio;
+    bool operator==(const CellSizeKey &) const = default;
+};
+
+size_t qHash(const CellSizeKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.features, k.decorationPosition, k.decorationSize.width(),
+                      k.decorationSize.height(), k.icon, k.room, quintptr(k.style), k.dpi, k.pixelRatio);
+}
+
 } // namespace
 
 // Draws title cells, per-cell fonts and line breaks, and lets Enter in a cell editor reach the grid.
@@ -95,6 +116,43 @@ public:
         if (!grid_->mayChange(index.column(), index.row()))
             return;
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    // The size the style gives the cell, kept for the cells that show the same thing: laying a text out in its
+    // font is the dearest thing a grid does, and windows write the same titles and values into their grids again
+    // and again (each write is measured, see Grid::textWidthNeeded). Everything the style's measure reads is in
+    // the key: the text, the font, what the cell shows beside its text, the room a wrapped text has, the style
+    // and the screen's resolution.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (const QVariant hint = index.data(Qt::SizeHintRole); hint.isValid())
+            return hint.toSize();
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const QWidget *screenOf = widget ? widget : grid_;
+        const bool roomCounts = (opt.features & QStyleOptionViewItem::WrapText) && opt.rect.isValid();
+        const CellSizeKey key{opt.text,
+                              opt.font,
+                              int(opt.features),
+                              int(opt.decorationPosition),
+                              opt.decorationSize,
+                              opt.icon.cacheKey(),
+                              roomCounts ? opt.rect.width() : -1,
+                              style,
+                              screenOf->logicalDpiX(),
+                              screenOf->devicePixelRatio()};
+        // One store for every grid of the program (the same titles stand in many grids); the user-interface
+        // thread's alone.
+        static QHash<CellSizeKey, QSize> sizes;
+        if (const auto it = sizes.constFind(key); it != sizes.cend())
+            return *it;
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        if (sizes.size() >= 4096)
+            sizes.clear();
+        sizes.insert(key, size);
+        return size;
     }
 
     QRect checkRect(const QModelIndex &index) const
@@ -312,7 +370,12 @@ int Grid::titleWidthNeeded(int col) const { return widthNeeded(col, true); }
 
 int Grid::textWidthNeeded(int col) const { return widthNeeded(col, false); }
 
-int Grid::widthNeeded(int col, bool titlesOnly) const
+int Grid::textWidthNeeded(int col, int firstRow, int lastRow) const
+{
+    return widthNeeded(col, false, firstRow, lastRow);
+}
+
+int Grid::widthNeeded(int col, bool titlesOnly, int firstRow, int lastRow) const
 {
     if (col < 0 || col >= colCount())
         return 0;
@@ -322,7 +385,7 @@ int Grid::widthNeeded(int col, bool titlesOnly) const
     initViewItemOption(&option);
     const int gridLine = showGrid() ? 1 : 0;
     int needed = 0;
-    for (int r = 0; r < rowCount(); ++r) {
+    for (int r = qMax(0, firstRow); r < rowCount() && r <= lastRow; ++r) {
         if (isRowHidden(r))
             continue;
         for (int c = 0; c <= col; ++c) {
@@ -476,8 +539,14 @@ void Grid::setColors(int col, int row, const QColor &colour)
 
 void Grid::setFontColors(int col, int row, const QColor &colour)
 {
+    // Windows colour whole grids again at every change of what they show: a cell that already has the colour is left
+    // as it is, and a cell of no colour is not made for none.
+    const QVariant wanted = colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+    const QTableWidgetItem *held = isInside(col, row) ? itemAt(col, row) : nullptr;
+    if (held ? held->data(Qt::ForegroundRole) == wanted : !wanted.isValid())
+        return;
     if (QTableWidgetItem *it = ensureItem(col, row))
-        it->setData(Qt::ForegroundRole, colour.isValid() ? QVariant(QBrush(colour)) : QVariant());
+        it->setData(Qt::ForegroundRole, wanted);
 }
 
 QColor Grid::fontColors(int col, int row) const

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include <climits>
 #include <functional>
 #include <type_traits>
 
@@ -86,6 +87,9 @@ public:
     // The same for every text of the column, titles and the others (a check box in a cell counts with its text):
     // for a grid whose normal cells hold names or titles the window writes.
     int textWidthNeeded(int col) const;
+    // The same for the texts of rows firstRow to lastRow only: what a write into those rows may ask of col, without
+    // measuring the column's other texts again.
+    int textWidthNeeded(int col, int firstRow, int lastRow) const;
     void widenColsToTexts();
     // The size that shows every row and column without scroll bars (frame, headers and all shown sections).
     QSize fullSize() const;
@@ -316,7 +320,7 @@ private:
     friend class GridDelegate;
 
     // The width column col needs for its titles (titlesOnly) or for all its texts; widenCols widens to it.
-    int widthNeeded(int col, bool titlesOnly) const;
+    int widthNeeded(int col, bool titlesOnly, int firstRow = 0, int lastRow = INT_MAX) const;
     void widenCols(bool titlesOnly);
     QTableWidgetItem *ensureItem(int col, int row);
     QTableWidgetItem *itemAt(int col, int row) const { return item(row, col); }

@@ -138,6 +138,28 @@ TEST(DatabaseCreation, LeftOversAppearingInAFolderLookedThroughBeforeStillGo)
     Database::detachAll();
 }
 
+// Both databases share their folder, which one reading serves: the left-overs of the second file, there when the
+// first file's look read the folder, still go at the second file's look.
+TEST(DatabaseCreation, OneReadingOfAFolderServesTheLeftOversOfEveryFileInIt)
+{
+    const qint64 was = platform::setSettledAfter(0);
+    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
+    const QString folder = testenv::makeFolder(QStringLiteral("shared"));
+    const QString first = folder + QStringLiteral("/QX09.FDB"), second = folder + QStringLiteral("/HAIGOUQX09.FDB");
+    EXPECT_TRUE(Database::createIfMissing(first));
+    EXPECT_TRUE(Database::createIfMissing(second));
+    const QString dead = folder + QStringLiteral("/.HAIGOUQX09.FDB.0123456789abcdef0123456789abcdef.new");
+    testenv::writeFile(dead, QByteArray(4096, 'p'));
+    EXPECT_FALSE(Database::createIfMissing(first));
+    EXPECT_TRUE(QFileInfo::exists(dead)); // another file's making: not the first file's to remove
+    EXPECT_FALSE(Database::createIfMissing(first));
+    EXPECT_FALSE(Database::createIfMissing(second));
+    QStringList seen = entriesOf(folder);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
+    Database::detachAll();
+}
+
 // Another copy of the program looks at the left-overs just as this one has made its lock file, before it locks it:
 // the look takes the lock of what seems a dead making and removes its hidden file and lock file, at once or, held up
 // (a loaded machine), only when this making is already at its next step. The making still places a whole file and
