@@ -30,6 +30,7 @@
 #include "print/preview/TUpDown.h"
 #include "print/preview/TfPrevgamen.h"
 #include "print/preview/Tfprinterset.h"
+#include "record/DesignUse.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/TGozaiDef.h"
@@ -409,6 +410,9 @@ void TAcceptanceTab::BitBtn5Click()
         WriteSettingString(QStringLiteral("GOUKAKUHANTEIBATH%1").arg(i + 1), stored[i]->text());
     WriteSettingString(QStringLiteral("GOUKAKUPLANTNAME"), Edit39->text());
     WriteSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK"), trueFalse(CheckBox20->isChecked()));
+    // The acceptance values follow from the design's hot-bin ratios: the design is judged as every print judges it.
+    if (!ConfirmDesignUse(QStringLiteral("印刷")))
+        return;
     GozaiPlant().GetDefaultPlantData();
     // The sheets print what the open mix gives, never a record left by another product or a declined update.
     const QString name = w_.mixNameBoxText();

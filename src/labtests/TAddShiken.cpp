@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/StoredName.h"
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
@@ -56,10 +57,12 @@ void leave(T *object)
 const QString kKey = QStringLiteral("KOUJIID=:KOUJIID and SIRYOUMEI=:SIRYOUMEI and SIKENBI=:SIKENBI");
 const QString kByKey = QStringLiteral(" where ") + kKey;
 
+// The project code and the sample name key a test as every register keys its records (StoredNameOf): the store,
+// the find and the delete of a code typed with blanks at its ends meet the one row.
 void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi)
 {
-    q.setString(QStringLiteral("KOUJIID"), h.KoujiID);
-    q.setString(QStringLiteral("SIRYOUMEI"), h.Siryoumei);
+    q.setString(QStringLiteral("KOUJIID"), StoredNameOf(h.KoujiID.str()));
+    q.setString(QStringLiteral("SIRYOUMEI"), StoredNameOf(h.Siryoumei.str()));
     q.setDateTime(QStringLiteral("SIKENBI"), sikenbi);
 }
 
@@ -100,8 +103,8 @@ void TAddShiken::GetSikenbi(QStringList &SL)
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select SIKENBI from %1 where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI desc").arg(table_));
-    q.setString(QStringLiteral("A"), head_->KoujiID);
-    q.setString(QStringLiteral("B"), head_->Siryoumei);
+    q.setString(QStringLiteral("A"), StoredNameOf(head_->KoujiID.str()));
+    q.setString(QStringLiteral("B"), StoredNameOf(head_->Siryoumei.str()));
     q.open();
     for (; !q.eof(); q.next())
         SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));

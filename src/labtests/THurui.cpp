@@ -132,6 +132,7 @@ void THurui::GetOldData(const THuruiKey &key)
 
 bool THurui::PutData()
 {
+    SetTestKey(HuData, TestKeyOf(HuData)); // stored under the key it is found and deleted by
     if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData)))
         return false;
     const QString where = QStringLiteral("KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L");
@@ -155,6 +156,7 @@ bool THurui::PutData()
 
 bool THurui::PutDataHidukeAll()
 {
+    SetTestKey(HuData, TestKeyOf(HuData));
     if (!table().ReadyToPutNew(TestKeyOf(HuData)))
         return false;
     ShowRegisterSaveNotice();
@@ -168,7 +170,7 @@ bool THurui::PutDataHidukeAll()
                        });
 }
 
-void THurui::DeleteData() { table().Delete(TestKeyOf(HuData)); }
+bool THurui::DeleteData() { return table().Delete(TestKeyOf(HuData)); }
 
 // --- look-ups -------------------------------------------------------------------------------------------------------
 

@@ -71,8 +71,8 @@ public:
     // Stores a new test only; an existing key shows "yyyy/mm/ddのデータは保存できません。\nデータが存在します。" and
     // writes nothing. True when the row was written.
     bool PutDataHidukeAll();
-    // Deletes the test of the key.
-    void DeleteData();
+    // Deletes the test of the key; false when none is stored under it.
+    bool DeleteData();
 
     // FKikaku := the bands of the 粒度規格 S (all empty when it is not registered); FuruiCount := the bands not
     // blank. RKikaku is not changed.

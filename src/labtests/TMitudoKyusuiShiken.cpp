@@ -120,6 +120,7 @@ bool TMitudoKyusuiShiken::refuseImpossible() const
 
 bool TMitudoKyusuiShiken::PutData()
 {
+    SetTestKey(MKData, TestKeyOf(MKData)); // stored under the key it is found and deleted by
     if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData)) || refuseImpossible())
         return false;
     return mitudoTable().PutAsked(kWhere, kInsert,
@@ -132,6 +133,7 @@ bool TMitudoKyusuiShiken::PutData()
 
 bool TMitudoKyusuiShiken::PutDataHidukeAll()
 {
+    SetTestKey(MKData, TestKeyOf(MKData));
     if (!mitudoTable().ReadyToPutNew(TestKeyOf(MKData)) || refuseImpossible())
         return false;
     ShowRegisterSaveNotice();
@@ -158,7 +160,7 @@ void TMitudoKyusuiShiken::GetOldData(const TMitudoKyusuiKey &key)
     mitudoTable().Load({key.Code, key.ZairyoName, key.Shikenbi, 0}, [this](const platform::Query &q) { readRow(q); });
 }
 
-void TMitudoKyusuiShiken::DeleteData() { mitudoTable().Delete(TestKeyOf(MKData)); }
+bool TMitudoKyusuiShiken::DeleteData() { return mitudoTable().Delete(TestKeyOf(MKData)); }
 
 // --- look-ups -------------------------------------------------------------------------------------------------------
 

@@ -67,8 +67,8 @@ public:
     bool GetDataAllData();
     // Loads the test of a remembered key; nothing changes when it is not stored.
     void GetOldData(const TMitudoKyusuiKey &key);
-    // Deletes the test of the key.
-    void DeleteData();
+    // Deletes the test of the key; false when none is stored under it.
+    bool DeleteData();
 
     // PrintName and Sanchi from the sample register; a sample it lacks takes the print name of the mixture product
     // of that name (GetGouzaiData).

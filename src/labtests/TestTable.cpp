@@ -7,6 +7,7 @@
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
+#include "core/StoredName.h"
 #include "labtests/TestLookups.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -45,8 +46,8 @@ QString TTestTable::ByKey() const
 
 void TTestTable::BindKey(platform::Query &q, const TTestKey &key) const
 {
-    q.setString(QStringLiteral("A"), key.code);
-    q.setString(QStringLiteral("B"), key.sample);
+    q.setString(QStringLiteral("A"), StoredNameOf(key.code));
+    q.setString(QStringLiteral("B"), StoredNameOf(key.sample));
     q.setDateTime(QStringLiteral("C"), wholeDay(key.day));
     if (numbered_)
         q.setInteger(QStringLiteral("D"), key.number);
@@ -76,8 +77,8 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
             q.setSql(QStringLiteral("select * from ") + name_ +
                      QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI DESC") +
                      (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
-            q.setString(QStringLiteral("A"), key.code);
-            q.setString(QStringLiteral("B"), key.sample);
+            q.setString(QStringLiteral("A"), StoredNameOf(key.code));
+            q.setString(QStringLiteral("B"), StoredNameOf(key.sample));
         }
         return readFirst(q, read);
     });
@@ -88,7 +89,7 @@ bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) cons
     return withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where SIRYOUMEI=:A and SIKENBI=:B") +
                  (numbered_ ? QStringLiteral(" and DNO=:C") : QString()));
-        q.setString(QStringLiteral("A"), key.sample);
+        q.setString(QStringLiteral("A"), StoredNameOf(key.sample));
         q.setDateTime(QStringLiteral("B"), wholeDay(key.day));
         if (numbered_)
             q.setInteger(QStringLiteral("C"), key.number);
@@ -96,13 +97,10 @@ bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) cons
     });
 }
 
-void TTestTable::Delete(const TTestKey &key) const
+bool TTestTable::Delete(const TTestKey &key) const
 {
-    withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("delete from ") + name_ + QStringLiteral(" where ") + ByKey());
-        BindKey(q, key);
-        q.execSql();
-    });
+    const auto db = CreateDBConnection(GetFileDBName());
+    return DeleteRows(*db, name_, ByKey(), [&](platform::Query &q) { BindKey(q, key); });
 }
 
 int TTestTable::ForEachTest(const QString &code, const QString &sample, const RowReader &read) const
@@ -110,8 +108,8 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
     const QList<platform::TDateTime> days = withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
                  QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI"));
-        q.setString(QStringLiteral("A"), code);
-        q.setString(QStringLiteral("B"), sample);
+        q.setString(QStringLiteral("A"), StoredNameOf(code));
+        q.setString(QStringLiteral("B"), StoredNameOf(sample));
         q.open();
         QList<platform::TDateTime> found;
         for (; !q.eof(); q.next())
@@ -123,8 +121,8 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
         withQuery([&](platform::Query &q) {
             q.setSql(QStringLiteral("select * from ") + name_ +
                      QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
-            q.setString(QStringLiteral("A"), code);
-            q.setString(QStringLiteral("B"), sample);
+            q.setString(QStringLiteral("A"), StoredNameOf(code));
+            q.setString(QStringLiteral("B"), StoredNameOf(sample));
             q.setDateTime(QStringLiteral("C"), day);
             q.open();
             for (; !q.eof(); q.next(), ++count)
@@ -199,8 +197,8 @@ QStringList TTestTable::Days(const QString &code, const QString &sample) const
     return withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
                  QStringLiteral(" where SIRYOUMEI=:A and KOUJIID=:B ORDER BY SIKENBI DESC"));
-        q.setString(QStringLiteral("A"), sample);
-        q.setString(QStringLiteral("B"), code);
+        q.setString(QStringLiteral("A"), StoredNameOf(sample));
+        q.setString(QStringLiteral("B"), StoredNameOf(code));
         q.open();
         QStringList days;
         for (; !q.eof(); q.next())
@@ -215,7 +213,7 @@ QStringList TTestTable::DaysWithProjects(const QString &sample) const
     const auto rows = withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from ") + name_ +
                  QStringLiteral(" where SIRYOUMEI=:A ORDER BY KOUJIMEI,SIKENBI"));
-        q.setString(QStringLiteral("A"), sample);
+        q.setString(QStringLiteral("A"), StoredNameOf(sample));
         q.open();
         QList<QPair<platform::TDateTime, QString>> found;
         for (; !q.eof(); q.next())
@@ -289,11 +287,11 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
         BindKey(QRY, key);
     } else if (N == 1) {
         QRY.setSql(select + QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI") + number);
-        QRY.setString(QStringLiteral("A"), key.code);
-        QRY.setString(QStringLiteral("B"), key.sample);
+        QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));
+        QRY.setString(QStringLiteral("B"), StoredNameOf(key.sample));
     } else {
         QRY.setSql(select + QStringLiteral("KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI") + number);
-        QRY.setString(QStringLiteral("A"), key.code);
+        QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));
     }
 }
 

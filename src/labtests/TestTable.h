@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/StoredName.h"
 #include "platform/DateTime.h"
 
 class QTreeWidget;
@@ -29,11 +30,14 @@ struct TTestKey {
     int number = 0;
 };
 
-// The key of a record with the fields CODE, fZairyoName, fShikenbi and, where it has one, DNo.
+// The key of a record with the fields CODE, fZairyoName, fShikenbi and, where it has one, DNo. The project code and
+// the sample name key the rows as every register keys its records (StoredNameOf): without the blanks at their ends,
+// so that a store, a find, a day list and a delete of " 6号砕石" and "6号砕石" meet one row. Every query of the
+// tables binds them so.
 template <class Record>
 TTestKey TestKeyOf(const Record &d)
 {
-    TTestKey key{d.CODE.str(), d.fZairyoName.str(), d.fShikenbi, 0};
+    TTestKey key{StoredNameOf(d.CODE.str()), StoredNameOf(d.fZairyoName.str()), d.fShikenbi, 0};
     if constexpr (requires { d.DNo; })
         key.number = d.DNo;
     return key;
@@ -70,7 +74,8 @@ public:
     bool LoadOrNewest(const TTestKey &key, const RowReader &read) const;
     // The test of the key's sample, day (and number) in any project.
     bool LoadAnyProject(const TTestKey &key, const RowReader &read) const;
-    void Delete(const TTestKey &key) const;
+    // Deletes the test of the key; false when none is stored under it (nothing deleted).
+    bool Delete(const TTestKey &key) const;
     // Every test of the project and sample, day by day from the oldest (all numbers of a day), each given to read;
     // the number of tests.
     int ForEachTest(const QString &code, const QString &sample, const RowReader &read) const;

@@ -307,6 +307,12 @@ bool ConfirmDeleteShownTest(const QString &project)
     return platform::Dialogs::question(QStringLiteral("データを削除しますか？")) == platform::mrYes;
 }
 
+void SayNoTestDeleted(const TTestKey &key)
+{
+    platform::Dialogs::information(QStringLiteral("試料「%1」の%2の試験は保存されていないため、削除しませんでした。")
+                                       .arg(key.sample, TestDayText(key.day)));
+}
+
 bool DeleteChosenTests(const std::function<void(platform::Grid &)> &fill,
                        const std::function<void(const TTestKey &key, const QString &print)> &remove)
 {

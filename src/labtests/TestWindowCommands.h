@@ -152,6 +152,9 @@ bool ReferToOtherProject(QWidget *parent, const std::function<void(QTreeWidget &
 // "表示データ削除(&D)": "データを選択してください。" without a project, else the question "データを削除しますか？";
 // true to delete.
 bool ConfirmDeleteShownTest(const QString &project);
+// After a delete of the shown test that found none stored under its key (a sample or day typed, not picked): says
+// so, naming the sample and the day, so that nothing is taken for deleted.
+void SayNoTestDeleted(const TTestKey &key);
 // "選択削除(&E)": the selection delete list (fill fills it as TTestTable::FillDeleteList does); after OK and Yes to
 // "データを削除しますか？" the key and print name of each ticked row are given to remove. False when nothing is
 // deleted.

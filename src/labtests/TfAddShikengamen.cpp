@@ -380,13 +380,22 @@ QWidget *TfAddShikengamen::buildTab(int index, QStackedWidget *bottoms)
 
     // The texts of a test are stored in the fields of its record, each as long as its field: never cut.
     SetEntryField(code, EntryKind::FreeText, QStringLiteral("工事コード"), platform::TextBytes<decltype(TAddShikenHead::KoujiID)>);
+    SetEntryField(project->lineEdit(), EntryKind::FreeText, QStringLiteral("工事名"),
+                  platform::TextBytes<decltype(TAddShikenHead::Koujimei)>);
     SetEntryField(print, EntryKind::PrintName, QStringLiteral("試料名(印刷名)"),
                   platform::TextBytes<decltype(TAddShikenHead::Printmei)>);
     SetEntryField(origin, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TAddShikenHead::Santi)>);
     SetEntryField(tester->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"),
                   platform::TextBytes<decltype(TAddShikenHead::Sikensyamei)>);
-    if (index == 0)
+    if (index == 0) {
         SetEntryField(Edit8, EntryKind::FreeText, QStringLiteral("記事"), platform::TextBytes<decltype(TTanniyouseki::Kiji)>);
+        SetEntryField(ComboBox5->lineEdit(), EntryKind::FreeText, QStringLiteral("試料の状態"),
+                      platform::TextBytes<decltype(TTanniyouseki::SiryouZyoutai)>);
+        SetEntryField(ComboBox6->lineEdit(), EntryKind::FreeText, QStringLiteral("試料の詰め方"),
+                      platform::TextBytes<decltype(TTanniyouseki::SiryouTumekata)>);
+        SetEntryField(ComboBox7->lineEdit(), EntryKind::FreeText, QStringLiteral("含水量測定"),
+                      platform::TextBytes<decltype(TTanniyouseki::GansuirituSokutei)>);
+    }
     else if (index == 1)
         SetEntryField(Edit22, EntryKind::FreeText, QStringLiteral("記事"), platform::TextBytes<decltype(TSuriheri::Kiji)>);
     else {
@@ -474,6 +483,8 @@ void TfAddShikengamen::connectCommands()
                              : row == 1           ? KindRule(EntryKind::Decimal, platform::kPositive)
                                                   : KindRule(EntryKind::Decimal, platform::kNonNegative);
     });
+    // The sums and results below the fractions are computed: no entry.
+    Ad2->setEntryCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; });
     Ad2->setNumberCells([](int col, int row) { return (col == 2 && row <= 12) || col == 3; },
                         [this](int col, int row) { return abrasionCellName(*Ad2, col, row); },
                         [](int col, int) {

@@ -48,6 +48,8 @@ TfHotbinKoujiNameIkatsuHenkou::TfHotbinKoujiNameIkatsuHenkou(QWidget *parent) : 
     Ad1->setFixedCols(0);
     Ad1->setRowSelect(true);
     Ad1->setEditing(true);
+    // The list shows the stored tests: nothing in it is typed, its ticks choose the tests to rename.
+    Ad1->setEntryCells([](int, int) { return false; });
     const int widths[4] = {25, 248, 151, 114};
     for (int c = 0; c < 4; ++c)
         Ad1->setColWidths(c, widths[c]);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/windows/EntryFields.h"
 #include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
@@ -89,6 +90,8 @@ TfHuruiwakeSikenSim::TfHuruiwakeSikenSim(TfNewHuruiwakesiken *test) : platform::
     // The passing ranges and the mass range are ranges ('95-100' kept as "95_100"); the numbers whole numbers.
     UseValueCells(Ad1, {}, [](int col, int) { return col == 1; });
     UseRangeField(Edit3, QStringLiteral("質量範囲"));
+    // The name of the simulation is one line of the stored list of its settings.
+    SetEntryField(Edit2, EntryKind::FreeText, QStringLiteral("名称"));
     platform::SetNumberField(Edit1, QStringLiteral("データNo."), KindRule(EntryKind::WholeNumber));
     platform::SetNumberField(ComboBox1, QStringLiteral("No."), KindRule(EntryKind::WholeNumber));
     platform::AddGridClipboardMenu(Ad1, {QStringLiteral("PopupMenu1"), QStringLiteral("C1"), QStringLiteral("X1"),

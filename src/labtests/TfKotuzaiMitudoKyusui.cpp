@@ -28,6 +28,7 @@
 #include "core/SettingsStore.h"
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
+#include "core/windows/EntryFields.h"
 #include "core/windows/RadioGroup.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/MitudoKyusuiSimulation.h"
@@ -154,6 +155,11 @@ void TfKotuzaiMitudoKyusui::buildControls()
     Edit8->setMaximumWidth(90);
     platform::SetNumberField(Edit8, QStringLiteral("フラスコの容積【Ａ】"), KindRule(EntryKind::Decimal, platform::kPositive));
     Label9 = NewControl<QLabel>(this, QStringLiteral("Label9"), QStringLiteral("ｃｃ"));
+    // The texts of the sample are stored in the fields of the test's record, each as long as its field: never cut.
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), platform::TextBytes<decltype(TMitudoKyusui::PrintName)>);
+    SetEntryField(Edit6, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TMitudoKyusui::Sanchi)>);
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"),
+                  platform::TextBytes<decltype(TMitudoKyusui::Sikensya)>);
     Memo1 = NewControl<QPlainTextEdit>(this, QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(90);
     Ad1 = NewControl<platform::Grid>(this, QStringLiteral("Ad1"));
@@ -820,7 +826,10 @@ void TfKotuzaiMitudoKyusui::DeleteClick()
     ToDB();
     if (!ConfirmDeleteShownTest(mk_->MKData.Koujimei.str()))
         return;
-    mk_->DeleteData();
+    if (!mk_->DeleteData()) {
+        SayNoTestDeleted(TestKeyOf(mk_->MKData));
+        return;
+    }
     if (ReadSettingString("DataDeleteFormClear") == QStringLiteral("False")) {
         Clear();
         HyoujiCheck();

@@ -17,6 +17,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "core/windows/EntryFields.h"
 #include "core/windows/TfCalender.h"
 #include "labtests/HuruiGrid.h"
 #include "labtests/THurui.h"
@@ -30,6 +31,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "registers/windows/WindowSupport.h"
 
 namespace {
 
@@ -172,6 +174,11 @@ void TfMitsudoOverRangeForm::buildControls()
                                  i >= 2 && i <= 4 ? KindRule(EntryKind::Decimal, platform::kPositive)
                                                   : KindRule(EntryKind::Decimal, platform::kNonNegative));
     }
+    // The texts of the sample are stored in the fields of the record, each as long as its field: never cut.
+    SetEntryField(Edit9, EntryKind::PrintName, QStringLiteral("印刷名"), platform::TextBytes<decltype(TMOVData::PrintName)>);
+    SetEntryField(Edit8, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TMOVData::Sanchi)>);
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"),
+                  platform::TextBytes<decltype(TMOVData::Sikensya)>);
     // The passings and the densities and absorptions of the two tests are numbers: the densities (rows 1 to 3) more
     // than zero, the rest no less.
     Ad1->setNumberCells([](int col, int) { return col == 1; }, {},
@@ -370,6 +377,9 @@ void TfMitsudoOverRangeForm::ToForm()
         values << d.Ryudo[p].str();
     fillSieveGrid(values, true);
     markEntriesSaved();
+    // A test stored by another program may hold what the boxes refuse when typed: shown as it is, and said.
+    if (!d.fZairyoName.isEmpty())
+        NoteRefusedEntriesOfRecord(this, QStringLiteral("試験「%1」").arg(d.fZairyoName.str()));
 }
 
 void TfMitsudoOverRangeForm::ToDB()

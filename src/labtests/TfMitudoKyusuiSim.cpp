@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/windows/EntryFields.h"
 #include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
@@ -57,6 +58,8 @@ TfMitudoKyusuiSim::TfMitudoKyusuiSim(TfKotuzaiMitudoKyusui *test) : platform::Fo
     // Every setting of the two measurements is a range ('2.60-2.70' kept as "2.60_2.70") or one number.
     UseValueCells(Ad1, {}, [](int col, int) { return col >= 1; });
     platform::SetNumberField(Edit2, QStringLiteral("No."), KindRule(EntryKind::WholeNumber));
+    // The name of the simulation is one line of the stored list of its settings.
+    SetEntryField(Edit1, EntryKind::FreeText, QStringLiteral("名称"));
     Calendar = new TSimCalendar(this);
     // The month shown and the days picked choose what a run makes; nothing of them is stored.
     platform::UnsavedEntries::NotAnEntry(Calendar);

@@ -26,6 +26,7 @@
 #include "core/SystemInfo.h"
 #include "core/TextHelpers.h"
 #include "core/windows/DropDownComboBox.h"
+#include "core/windows/EntryFields.h"
 #include "core/windows/RadioGroup.h"
 #include "core/windows/Tfkankyouset.h"
 #include "labtests/HuruiSheets.h"
@@ -183,8 +184,14 @@ void TfNewHuruiwakesiken::buildControls()
     Ad1->setFixedCols(1);
     Ad1->setEditing(true);
     // Masses and percentages, none less than zero; the last column shows the 粒度規格 band.
+    Ad1->setEntryCells([](int col, int) { return col >= 1 && col < THuruiGrid::ColCount - 1; });
     Ad1->setNumberCells([](int col, int) { return col >= 1 && col < THuruiGrid::ColCount - 1; }, {},
                         KindRule(EntryKind::Mass));
+    // The texts of the sample are stored in the fields of the test's record, each as long as its field: never cut.
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("印刷名"), platform::TextBytes<decltype(TlHuruiData::PrintName)>);
+    SetEntryField(Edit3, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TlHuruiData::Sanchi)>);
+    SetEntryField(ComboBox4->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"),
+                  platform::TextBytes<decltype(TlHuruiData::Sikensya)>);
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(380, 320);
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再計算"),
@@ -899,7 +906,10 @@ void TfNewHuruiwakesiken::DeleteClick()
     ToDB();
     if (!ConfirmDeleteShownTest(hurui_->HuData.Koujimei.str()))
         return;
-    hurui_->DeleteData();
+    if (!hurui_->DeleteData()) {
+        SayNoTestDeleted(TestKeyOf(hurui_->HuData));
+        return;
+    }
     const bool clear = ReadSettingString("DataDeleteFormClear") == QStringLiteral("False");
     if (clear)
         FormClear();

@@ -25,6 +25,8 @@ TfSentakuDeleteForm::TfSentakuDeleteForm(QWidget *parent) : platform::Form(paren
     Ad1->setRowSelect(true);
     Ad1->setRangeSelect(true);
     Ad1->setEditing(true);
+    // The list shows the stored tests: nothing in it is typed, its ticks choose the tests to delete.
+    Ad1->setEntryCells([](int, int) { return false; });
     Button1 = NewControl<QPushButton>(this, QStringLiteral("Button1"), QStringLiteral("削除"));
     Button2 = NewControl<QPushButton>(this, QStringLiteral("Button2"), QStringLiteral("閉じる"));
     Button3 = NewControl<QPushButton>(this, QStringLiteral("Button3"), QStringLiteral("全てにチェックする"));
@@ -72,9 +74,6 @@ void TfSentakuDeleteForm::layout(int cols, const QStringList &titles, const QLis
     const double rate = GetDpiRate();
     for (int c = 0; c < widths.size(); ++c)
         Ad1->setColWidths(c, int(widths.at(c) * rate));
-    Ad1->setColEditable(0, true);
-    for (int c = 1; c < cols; ++c)
-        Ad1->setColEditable(c, false);
     Ad1->endUpdate();
 }
 

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/windows/EntryFields.h"
 #include "core/SystemInfo.h"
 #include "labtests/TKouji.h"
 #include "platform/CommandGuard.h"
@@ -134,6 +135,9 @@ TfKoujiTouroku::TfKoujiTouroku(QWidget *parent)
     h->addWidget(new QLabel(QStringLiteral("工事名"), extraArea_));
     Edit2 = platform::NewControl<QLineEdit>(extraArea_, QStringLiteral("Edit2"));
     h->addWidget(Edit2, 1);
+    // The code is the project's key, taken by the register's rule when it stores; the name is one line of its
+    // column, never cut.
+    SetEntryField(Edit2, EntryKind::FreeText, QStringLiteral("工事名"), 128);
     Button1 = platform::NewControl<QPushButton>(extraArea_, QStringLiteral("Button1"), QStringLiteral("登録"));
     Button2 = platform::NewControl<QPushButton>(extraArea_, QStringLiteral("Button2"), QStringLiteral("削除"));
     h->addWidget(Button1);

@@ -20,6 +20,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/windows/DropDownComboBox.h"
+#include "core/windows/EntryFields.h"
 #include "core/windows/RadioGroup.h"
 #include "core/windows/TfCalender.h"
 #include "labtests/ItiranTakeOver.h"
@@ -129,6 +130,12 @@ TfkotuzaiSikenItiranHyou::TfkotuzaiSikenItiranHyou(QWidget *parent)
                   KindRule(EntryKind::Decimal, platform::kNonNegative));
     platform::SetNumberField(Edit4, QStringLiteral("骨材の形状試験"), KindRule(EntryKind::Decimal, platform::kNonNegative));
     platform::SetNumberField(Edit5, QStringLiteral("粘土塊量試験"), KindRule(EntryKind::Decimal, platform::kNonNegative));
+    // The texts of the sheet are stored in the fields of its record, each as long as its field: never cut.
+    SetEntryField(Edit1, EntryKind::PrintName, QStringLiteral("材料名(印刷名)"), platform::TextBytes<decltype(TItiranData::PrintName)>);
+    SetEntryField(Edit2, EntryKind::FreeText, QStringLiteral("産地"), platform::TextBytes<decltype(TItiranData::Sanchi)>);
+    SetEntryField(Edit3, EntryKind::FreeText, QStringLiteral("納入会社"), platform::TextBytes<decltype(TItiranData::NouNyu)>);
+    SetEntryField(ComboBox5->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"),
+                  platform::TextBytes<decltype(TItiranData::Sikensya)>);
     Image1 = NewControl<QLabel>(this, QStringLiteral("Image1"));
     Image1->setFixedSize(391, 345);
     BitBtn1 = NewControl<QPushButton>(this, QStringLiteral("BitBtn1"), QStringLiteral("閉じる"));

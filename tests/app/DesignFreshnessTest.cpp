@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 
+#include "app/AcceptanceTab.h"
 #include "app/DesignFreshness.h"
 #include "app/DesignSteps.h"
 #include "app/MixRecovery.h"
@@ -42,6 +43,8 @@
 #include "print/preview/TFormPrev.h"
 #include "print/second/PreviewDriver.h"
 #include "calc/marshall/MrsPrinting.h"
+#include "calc/leab/LeabPrinting.h"
+#include "print/leab/TfLeabPrintSet.h"
 #include "print/marshall/MrsSheets.h"
 #include "support/FakePrinters.h"
 #include "support/ScriptedResponder.h"
@@ -620,6 +623,26 @@ TEST_F(DesignFreshnessMainWindow, EveryPrintPathJudgesTheDesignWhenItPrints)
         MrsSheetPrinter()(TMrsSheet::SetteiAs, {});
         SetMrsSheetPrinter({});
         EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    // The acceptance values' 印刷 and the LEAB sheets print figures of the design too: いいえ prints nothing, and no
+    // window of theirs is shown.
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrNo);
+        w->acceptance().BitBtn5->click();
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(printers.jobs.size(), 1u);
+    }
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrNo);
+        print::leab::InstallLeabPrinter();
+        LeabPrinter()(w, TLeabMethod::Second);
+        SetLeabPrinter({});
+        EXPECT_TRUE(namesTheSteps(r));
+        EXPECT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(printers.jobs.size(), 1u);
     }
     print->hide();

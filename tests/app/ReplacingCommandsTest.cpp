@@ -297,6 +297,7 @@ const std::map<std::pair<QString, QString>, QString> kComputingCommands = {
     {{"TfMitsudoOverRangeForm", "計算"}, "computes the densities from the masses"},
     {{"TFormGenbaHaigoHyo2", "再計算"}, "computes the site mix table from its shares"},
     {{"TFormSitunai", "再計算"}, "computes the laboratory mix from its asphalt content"},
+    {{"TFormMrs", "再計算"}, "computes the volumes, densities, stabilities and means of the specimens from their readings"},
     {{"TFormSitunai", "中央値"}, "puts the median asphalt content in and computes the mix from it"},
     {{"TFormKotuHaigo", "↑"}, "raises the blend ratio of the material chosen by a step"},
     {{"TFormKotuHaigo", "↓"}, "lowers the blend ratio of the material chosen by a step"},
@@ -311,13 +312,19 @@ const std::map<std::pair<QString, QString>, QString> kComputingCommands = {
     {{"TFormMrs", "安定度・フロー値削除"}, "empties the stability and flow of the specimens selected, as 削除 does"},
 };
 
+// Commands that replace entries a command walked before them stored (登録 under the name the window shows): what
+// they drop is stored, so they rightly ask nothing here; over entries not stored they ask, as their window's test
+// shows.
+const std::map<std::pair<QString, QString>, QString> kReplacingStoredEntries = {
+    {{"TFormSimulation", "新規作成"},
+     "登録 stores the typed settings under the mix's name first (MrsSimWindow.NewSettingsAskAboutTheSettingsTyped)"},
+};
+
 // Commands that still put other values where typed ones stood without asking: faults known and not yet mended.
 // The walk holds them to this list, so that no other command joins them.
 const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
     {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
     {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
-    {{"TFormSimulation", "新規作成"}, "its cells typed since showing count as stored, so 新規 asks nothing"},
-    {{"TFormMrs", "再計算"}, "empties typed cells of the table of densities it does not compute"},
 };
 
 QString commandText(QString text)
@@ -567,6 +574,7 @@ protected:
                     problems_ << QStringLiteral("%1 asked, was answered to keep the entries, and replaced %2")
                                      .arg(what, dropped.join(QStringLiteral(", ")));
                 else if (!kComputingCommands.count({name, command.text}) &&
+                         !kReplacingStoredEntries.count({name, command.text}) &&
                          !kStillReplacingUnasked.count({name, command.text}))
                     problems_ << QStringLiteral("%1 replaced %2 without asking").arg(what, dropped.join(QStringLiteral(", ")));
                 typed = typeIntoEveryEntry(window);

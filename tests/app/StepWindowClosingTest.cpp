@@ -83,7 +83,7 @@ void fillRecycledMix(TIPData &d)
 
 TEST(StepWindowClosing, DiscardPutsBackWhatTheWindowsCommandsWroteIntoTheRecord)
 {
-    // "再生添加量の計算" computes the amount into the record while the points are typed. 破棄, however the window
+    // "再生添加量の計算" computes the amount into the record as each typed point is taken. 破棄, however the window
     // is closed, leaves that part of the record as the window found it, and the save question names the steps
     // passed only.
     useDataFolder();
@@ -107,6 +107,7 @@ TEST(StepWindowClosing, DiscardPutsBackWhatTheWindowsCommandsWroteIntoTheRecord)
                 box->setFocus();
                 box->selectAll();
                 QTest::keyClicks(box, QString::fromLatin1(text));
+                QTest::keyClick(box, Qt::Key_Return); // the box takes the point: it recalculates
             }
             EXPECT_EQ(d.ISaitenkaryo.ISaiSeiTenkaRyo.str(), QStringLiteral("7.9"));
             closeStep(f, c.how);

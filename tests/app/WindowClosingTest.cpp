@@ -135,6 +135,8 @@ const std::map<QString, QString> kClosingNoEntries = {
     {"TfKoujiItiran", "a list to pick a project from"},
     {"TfTakoujiSansyou", "a list to pick another project's test from"},
     {"TfSelectData", "a list to tick the dates to print"},
+    {"TfSentakuDeleteForm", "a list to tick the tests to delete"},
+    {"TfHotbinKoujiNameIkatsuHenkou", "a list to tick the tests a project picked from the register is given to"},
     {"TfSiryouitiran", "a list to pick a sample name from"},
     {"TfInjisentaku", "a choice of what to print"},
     {"TplOpenDialog", "a list to pick a file to open"},
@@ -151,9 +153,7 @@ const std::map<QString, QString> kClosingQueries = {
     {"TfSelectHandOverPlant", "the plants to hand over"},
     {"TfHaigoBackUpForm", "the folder a backup is written to"},
     {"TfXMLConvert", "the old records to convert"},
-    {"TfSentakuDeleteForm", "the tests to delete"},
     {"TfHuruiGouseiRyudoSet", "a combined gradation to pick"},
-    {"TfHotbinKoujiNameIkatsuHenkou", "the new project name of many tests"},
     {"TFormPrev", "the page and zoom of a preview"},
     {"TfPrevgamen", "the page and zoom of a preview"},
 };

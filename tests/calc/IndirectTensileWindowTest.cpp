@@ -161,7 +161,7 @@ TEST_F(IndirectTensileWindow, SavesReloadsAndDeletesItsFile)
         [&](TfAtsuTenkaBackForm &f) {
             f.ComboBox1->setEditText(QStringLiteral("試験A"));
             f.Edit1->setText(QStringLiteral("第一工場"));
-            f.Ad1->setCells(1, 2, QStringLiteral("0%"));
+            f.Ad1->setCells(1, 2, QStringLiteral("0"));
             typeSpecimen(f, 2);
             f.BitBtn2->click();
             EXPECT_TRUE(QFile::exists(file(QStringLiteral("試験A"))));
@@ -178,7 +178,7 @@ TEST_F(IndirectTensileWindow, SavesReloadsAndDeletesItsFile)
             emit f.ComboBox1->activated(0);
             EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("試験A"));
             EXPECT_EQ(f.Edit1->text(), QStringLiteral("第一工場"));
-            EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("0%"));
+            EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("0"));
             EXPECT_EQ(f.Ad1->cells(6, 2), QStringLiteral("2.376"));
             EXPECT_EQ(f.Ad1->cells(18, 7), QStringLiteral("0.67"));
 
@@ -199,13 +199,13 @@ TEST_F(IndirectTensileWindow, ConditionCountTravelsWithTheFile)
     run(r, [&](TfAtsuTenkaBackForm &f) {
         f.RadioGroup1->button(1)->click(); // five conditions
         EXPECT_EQ(f.Ad1->rowCount(), 32);
-        f.Ad1->setCells(1, 26, QStringLiteral("8%"));
+        f.Ad1->setCells(1, 26, QStringLiteral("8"));
         f.ComboBox1->setEditText(QStringLiteral("five"));
         f.BitBtn2->click();
 
         f.N1->trigger();
         f.ComboBox1->setEditText(QStringLiteral("four"));
-        f.Ad1->setCells(1, 20, QStringLiteral("6%"));
+        f.Ad1->setCells(1, 20, QStringLiteral("6"));
         f.BitBtn2->click();
 
         f.ComboBox1->showPopup();
@@ -215,38 +215,63 @@ TEST_F(IndirectTensileWindow, ConditionCountTravelsWithTheFile)
         emit f.ComboBox1->activated(five);
         EXPECT_EQ(f.RadioGroup1->itemIndex(), 1);
         EXPECT_EQ(f.Ad1->rowCount(), 32);
-        EXPECT_EQ(f.Ad1->cells(1, 26), QStringLiteral("8%"));
+        EXPECT_EQ(f.Ad1->cells(1, 26), QStringLiteral("8"));
 
         const int four = f.ComboBox1->findText(QStringLiteral("four"));
         f.ComboBox1->setCurrentIndex(four);
         emit f.ComboBox1->activated(four);
         EXPECT_EQ(f.RadioGroup1->itemIndex(), 0);
         EXPECT_EQ(f.Ad1->rowCount(), 26);
-        EXPECT_EQ(f.Ad1->cells(1, 20), QStringLiteral("6%"));
+        EXPECT_EQ(f.Ad1->cells(1, 20), QStringLiteral("6"));
     });
     TAtsuback rec{};
     AtsuBackFile reader;
     ASSERT_EQ(reader.read(QStringLiteral("four"), rec), AtsuBackFile::ReadResult::Read);
     EXPECT_EQ(testenv::fieldValue(rec.Kazu), 0);
-    EXPECT_EQ(rec.Jyouken[3].str(), QStringLiteral("6%"));
+    EXPECT_EQ(rec.Jyouken[3].str(), QStringLiteral("6"));
+}
+
+// A back-data file written by another program may hold what the cells refuse when typed (a condition "8%", a
+// tester's name with a line feed): opened, it is shown as stored and said once, naming the file.
+TEST_F(IndirectTensileWindow, AFileHoldingWhatItsFieldsRefuseIsShownAsStoredAndSaidOnce)
+{
+    TAtsuback rec{};
+    rec.Jyouken[0] = QStringLiteral("8%");
+    rec.Houkokusya = QStringLiteral("鈴木\n太郎");
+    ASSERT_TRUE(AtsuBackFile().write(QStringLiteral("他社"), rec));
+    ScriptedResponder r;
+    run(r, [&](TfAtsuTenkaBackForm &f) {
+        r.answer(mrOk);
+        f.ComboBox1->showPopup();
+        f.ComboBox1->hidePopup();
+        const int index = f.ComboBox1->findText(QStringLiteral("他社"));
+        ASSERT_GE(index, 0);
+        f.ComboBox1->setCurrentIndex(index);
+        emit f.ComboBox1->activated(index);
+        EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("8%"));
+        EXPECT_EQ(f.ComboBox4->currentText(), QStringLiteral("鈴木\n太郎"));
+    });
+    ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("圧裂係数バックデータ「他社」"))) << r.texts().at(0).toStdString();
+    EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("2か所"))) << r.texts().at(0).toStdString();
 }
 
 TEST_F(IndirectTensileWindow, ChangingTheConditionCountKeepsWhatWasTyped)
 {
     ScriptedResponder r;
     run(r, [&](TfAtsuTenkaBackForm &f) {
-        f.Ad1->setCells(1, 2, QStringLiteral("0%"));
+        f.Ad1->setCells(1, 2, QStringLiteral("0"));
         typeSpecimen(f, 20); // condition 4
         f.RadioGroup1->button(1)->click();
-        f.Ad1->setCells(1, 26, QStringLiteral("8%"));
-        EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("0%"));
+        f.Ad1->setCells(1, 26, QStringLiteral("8"));
+        EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("0"));
         EXPECT_EQ(f.Ad1->cells(6, 20), QStringLiteral("2.376"));
         EXPECT_EQ(f.Ad1->cells(6, 25), QStringLiteral("2.376"));
         EXPECT_EQ(f.Ad1->colors(6, 31), QColor(192, 220, 192));
 
         f.RadioGroup1->button(0)->click();
         EXPECT_EQ(f.Ad1->rowCount(), 26);
-        EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("0%"));
+        EXPECT_EQ(f.Ad1->cells(1, 2), QStringLiteral("0"));
         EXPECT_EQ(f.Ad1->cells(18, 20), QStringLiteral("0.67"));
     });
 }

@@ -95,14 +95,7 @@ TEST_F(LeabSimForm2, OpensOnTheMixSimulationWithItsGrid)
     EXPECT_EQ(f.Ad1->colWidths(9), 120);
 
     // The count box keeps to the five specimens of a block; the up-down follows it and back.
-    const std::pair<const char *, const char *> counts[] = {{"0", "1"}, {"abc", "1"}, {"9", "5"}, {"4", "4"}};
-    for (const auto &[typed, kept] : counts) {
-        f.Edit1->setText(QString::fromLatin1(typed));
-        EXPECT_EQ(f.Edit1->text(), QString::fromLatin1(kept)) << typed;
-        EXPECT_EQ(f.UpDown1->value(), f.Edit1->text().toInt()) << typed;
-    }
-    f.UpDown1->stepDown();
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("3"));
+    ExpectCountBox(f.Edit1, f.UpDown1, QStringLiteral("供試体の個数"), 5);
 
     f.BitBtn1->click();
     for (int r = 1; r <= 5; ++r)

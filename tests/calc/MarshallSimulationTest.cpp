@@ -420,15 +420,12 @@ TEST_F(MrsSimGeneration, RingFactorOneWritesDialReadingsWithTwoDecimals)
 
 class MrsSimWindow : public MrsSimGeneration {};
 
-TEST_F(MrsSimWindow, CountBoxIsKeptBetweenOneAndSix)
+TEST_F(MrsSimWindow, CountBoxTakesOneToSix)
 {
     TFormSimulation w;
-    auto *edit = w.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-    const std::pair<const char *, const char *> cases[] = {{"0", "1"}, {"x", "1"}, {"9", "6"}, {"4", "4"}};
-    for (auto [typed, shown] : cases) {
-        edit->setText(QString::fromLatin1(typed));
-        EXPECT_EQ(edit->text(), QString::fromLatin1(shown)) << typed;
-    }
+    w.show();
+    w.activateWindow();
+    ExpectCountBox(w.Edit1, w.UpDown1, QStringLiteral("供試体の個数"), 6);
 }
 
 // The asphalt content is a number and the settings right of it ranges or single numbers, typed through the window
@@ -452,6 +449,26 @@ TEST_F(MrsSimWindow, SettingsRefuseWhatIsNoNumberOrRange)
     gridinput::type(*w.Ad1, QStringLiteral("７．５－９．０"));
     gridinput::key(*w.Ad1, Qt::Key_Return);
     EXPECT_EQ(w.Ad1->cells(7, 1), QStringLiteral("7.5_9.0"));
+    MRsSimData().MrsSim = TISimData{};
+}
+
+// 新規作成 over settings typed and not stored asks about them first; キャンセル keeps them.
+TEST_F(MrsSimWindow, NewSettingsAskAboutTheSettingsTyped)
+{
+    TFormSimulation w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Ad1->setFocus();
+    w.Ad1->setCurrentCell(2, 1);
+    gridinput::type(*w.Ad1, QStringLiteral("5.5"));
+    gridinput::key(*w.Ad1, Qt::Key_Return);
+    ASSERT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.5"));
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrCancel);
+    w.findChild<QAction *>(QStringLiteral("N1"))->trigger();
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(w.Ad1->cells(2, 1), QStringLiteral("5.5"));
     MRsSimData().MrsSim = TISimData{};
 }
 

@@ -155,4 +155,41 @@ TEST_F(SimulationNames, TypedNamesAreStoredUnderTheOneRuleAndAnotherIsReplacedOn
     }
 }
 
+// The site-mix simulation's 削除 takes the name by the key its store takes: a padded name deletes that simulation,
+// and a second delete finds none and says so, deleting nothing.
+TEST_F(SimulationNames, TheSiteMixSimulationDeletesByItsKeyOrSaysItFoundNone)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormGHSimulation w;
+    w.FormShow();
+    const auto stored = [] {
+        QStringList names;
+        TGHSimulation().MakeList(names);
+        return names;
+    };
+    for (const char *name : {"N1", "N2"}) {
+        ScriptedResponder r;
+        w.ComboBox1->setEditText(QString::fromUtf8(name));
+        store(w);
+    }
+    const auto remove = [&w](const QString &typed) {
+        w.ComboBox1->setEditText(typed);
+        w.findChild<QAction *>(QStringLiteral("D1"))->trigger();
+    };
+    {
+        ScriptedResponder r;
+        remove(QStringLiteral("\u3000N1 "));
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(), QStringList{"N2"});
+    }
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        remove(QStringLiteral("N1"));
+        ASSERT_EQ(r.texts().size(), 1);
+        EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「N1」"))) << r.texts().at(0).toStdString();
+        EXPECT_EQ(stored(), QStringList{"N2"});
+    }
+}
+
 } // namespace

@@ -12,7 +12,6 @@
 #include "calc/marshall/TFormMrsZuhyoSim2_Zoom.h"
 #include "calc/mix/TFormHijyuhosei.h"
 #include "calc/mix/TFormSinAsRyo.h"
-#include "calc/mix/TFormSitunai.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
 #include "calc/mix/TfGanryouPerSetForm.h"
 #include "calc/sitemix/TFormSikenneriChusyutu.h"
@@ -64,42 +63,6 @@ TEST_F(StepNumberCells, EntryGridsAndBoxesRefuseWhatIsNoNumber)
                  f.Ad1->setCells(1, 0, QStringLiteral("5.0"));
                  hostile::checkCell(r, *f.Ad1, 1, 2, QStringLiteral("顔料A 5.0"), QStringLiteral("1.5"),
                                     hostile::kNonNegative);
-             });
-         }},
-        {"TFormSitunai",
-         [](ScriptedResponder &r) {
-             TFormSitunai form;
-             inModal<TFormSitunai>(r, form, "TFormSitunai", [&](TFormSitunai &f) {
-                 // Return recomputes the whole table from the set content, so each text ends with Tab here.
-                 f.Ad1->setCells(1, 1, QStringLiteral("石粉"));
-                 const auto typeAndTab = [&](const QString &text) {
-                     f.Ad1->setCells(2, 1, QStringLiteral("5.00"));
-                     f.Ad1->setFocus();
-                     f.Ad1->setCurrentCell(2, 1);
-                     gridinput::type(*f.Ad1, QStringLiteral("x"));
-                     gridinput::key(*f.Ad1, Qt::Key_Backspace);
-                     gridinput::type(*f.Ad1, text);
-                     gridinput::key(*f.Ad1, Qt::Key_Tab);
-                     QApplication::processEvents();
-                 };
-                 for (const hostile::Typed &t : hostile::kTexts) {
-                     const size_t shown = r.shown().size();
-                     typeAndTab(QString::fromUtf8(t.text));
-                     if (hostile::takes(t, hostile::kNonNegative)) {
-                         EXPECT_EQ(hostile::keptNumber(f.Ad1->cells(2, 1)), hostile::keptNumber(QString::fromUtf8(t.kept)))
-                             << t.text;
-                         EXPECT_EQ(r.shown().size(), shown) << t.text;
-                     } else {
-                         EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("5.00")) << t.text;
-                         ASSERT_EQ(r.shown().size(), shown + 1) << t.text;
-                         EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「外割(％)（石粉）」"))) << t.text;
-                     }
-                 }
-                 // The outer percentage of an additive dosed on the mixture is "-", not applicable.
-                 const size_t shown = r.shown().size();
-                 typeAndTab(QStringLiteral("-"));
-                 EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("-"));
-                 EXPECT_EQ(r.shown().size(), shown);
              });
          }},
         {"TFormSinAsRyo",

@@ -2,14 +2,18 @@
 #include <functional>
 #include <vector>
 
+#include <QLineEdit>
 #include <QList>
+#include <QSpinBox>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "core/SettingsStore.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/RyudoGraph.h"
+#include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
 // A step-window test: its own data folder for the mix design object, the global mix record freed afterwards,
@@ -46,3 +50,41 @@ protected:
     QString folder;
     std::vector<Layer> layers;
 };
+
+// The count box of a simulation (a shown window's box and its up-down): a count typed is taken with Return when it
+// is a whole number of 1 to max, and the up-down follows it then, never a number half typed; anything else is
+// refused, naming what, and the box shows what it held. A step of the up-down shows its count in the box.
+inline void ExpectCountBox(QLineEdit *box, QSpinBox *upDown, const QString &what, int max)
+{
+    const struct {
+        QString typed;
+        bool taken;
+    } cases[] = {{QStringLiteral("0"), false},          {QStringLiteral("abc"), false},
+                 {QString::number(max + 1), false},     {QStringLiteral("1e5"), false},
+                 {QStringLiteral("1.5"), false},          {QStringLiteral("2"), true},
+                 {QString::number(max), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QString before = box->text();
+        const int stepped = upDown->value();
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(upDown->value(), stepped) << "half typed";
+        QTest::keyClick(box, Qt::Key_Return);
+        if (c.taken) {
+            EXPECT_EQ(box->text(), c.typed);
+            EXPECT_EQ(upDown->value(), c.typed.toInt());
+            EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_EQ(box->text(), before);
+            EXPECT_EQ(upDown->value(), stepped);
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_TRUE(r.shown().front().text.contains(what)) << r.shown().front().text.toStdString();
+        }
+    }
+    upDown->stepDown();
+    EXPECT_EQ(box->text(), QString::number(max - 1));
+}

@@ -169,6 +169,10 @@ TEST_F(AddShikenRecord, DatesListNewestFirstAndAMissingTestClearsTheRecord)
     QStringList dates;
     suriheri->GetSikenbi(dates);
     EXPECT_EQ(dates, (QStringList{"2024/05/03", "2024/04/01", "2023/12/24"}));
+    // The code and the sample key the tests without the blanks at their ends, as the registers key their records.
+    key(*suriheri, QStringLiteral(" K1\u3000"), QStringLiteral("6号砕石 "), 0);
+    suriheri->GetSikenbi(dates);
+    EXPECT_EQ(dates, (QStringList{"2024/05/03", "2024/04/01", "2023/12/24"}));
 
     key(*suriheri, "K1", "6号砕石", day(2024, 4, 2));
     suriheri->Suriheri.Kiji = QStringLiteral("残り");
@@ -198,6 +202,9 @@ TEST_F(AddShikenRecord, DatesListNewestFirstAndAMissingTestClearsTheRecord)
     EXPECT_EQ(rows("SURIHERISIKEN"), 3);
     suriheri->DeleteShowData(); // nothing stored any more: nothing happens
     EXPECT_EQ(rows("SURIHERISIKEN"), 3);
+    key(*suriheri, QStringLiteral("K1 "), QStringLiteral("\u30006号砕石"), day(2024, 5, 3));
+    suriheri->DeleteShowData();
+    EXPECT_EQ(rows("SURIHERISIKEN"), 2);
 }
 
 TEST_F(AddShikenRecord, AShortBlobLoadsIntoAClearedRecord)

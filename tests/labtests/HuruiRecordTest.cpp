@@ -1,7 +1,9 @@
 #include <QTreeWidget>
+#include <functional>
 
 #include "HuruiTestSupport.h"
 #include "labtests/TKotuzaiItiran.h"
+#include "labtests/TMitudoKyusuiShiken.h"
 #include "platform/Cp932.h"
 #include "platform/Grid.h"
 #include "support/PackedField.h"
@@ -221,3 +223,65 @@ TEST_F(HuruiRecordTest, TheSharedRecordIsTheNewestLivingOne)
 }
 
 } // namespace
+
+// The sieve analyses and the density tests key their rows as the registers do: the project code and the sample name
+// without the blanks at their ends. A test stored under padded names is the one of the plain names in the day
+// lists; a delete by padded names deletes it, and a second finds none and says so (false).
+TEST_F(HuruiRecordTest, ATestIsKeyedByItsNamesWithoutTheBlanksAtTheirEnds)
+{
+    struct Record {
+        const char *name;
+        std::function<bool(const QString &code, const QString &sample)> store, remove;
+        std::function<QStringList(const QString &code, const QString &sample)> days;
+    };
+    THurui h;
+    TMitudoKyusuiShiken m;
+    const double when = day(2024, 5, 10);
+    const Record records[] = {
+        {"ふるい分け試験",
+         [&](const QString &code, const QString &sample) {
+             h.DBClear();
+             h.HuData.CODE = code, h.HuData.Koujimei = QStringLiteral("本線工事"), h.HuData.fZairyoName = sample;
+             h.HuData.fShikenbi = when, h.HuData.DNo = 1, h.HuData.RKikaku = kSpec;
+             return h.PutData();
+         },
+         [&](const QString &code, const QString &sample) {
+             h.HuData.CODE = code, h.HuData.fZairyoName = sample, h.HuData.fShikenbi = when, h.HuData.DNo = 1;
+             return h.DeleteData();
+         },
+         [&](const QString &code, const QString &sample) {
+             h.HuData.CODE = code, h.HuData.fZairyoName = sample;
+             QStringList days;
+             h.GetHiduke(days);
+             return days;
+         }},
+        {"密度及び吸水率試験",
+         [&](const QString &code, const QString &sample) {
+             m.Clear();
+             m.MKData.CODE = code, m.MKData.Koujimei = QStringLiteral("本線工事"), m.MKData.fZairyoName = sample;
+             m.MKData.fShikenbi = when;
+             return m.PutData();
+         },
+         [&](const QString &code, const QString &sample) {
+             m.MKData.CODE = code, m.MKData.fZairyoName = sample, m.MKData.fShikenbi = when;
+             return m.DeleteData();
+         },
+         [&](const QString &code, const QString &sample) {
+             m.MKData.CODE = code, m.MKData.fZairyoName = sample;
+             QStringList days;
+             m.GetHiduke(days);
+             return days;
+         }},
+    };
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const Record &rec : records) {
+        SCOPED_TRACE(rec.name);
+        ASSERT_TRUE(rec.store(QStringLiteral("K1 "), QStringLiteral(" 6号砕石\u3000")));
+        EXPECT_EQ(rec.days(QStringLiteral("K1"), QStringLiteral("6号砕石")), QStringList{"2024/05/10"});
+        EXPECT_EQ(rec.days(QStringLiteral("\u3000K1"), QStringLiteral("6号砕石 ")), QStringList{"2024/05/10"});
+        EXPECT_TRUE(rec.remove(QStringLiteral(" K1"), QStringLiteral("\u30006号砕石")));
+        EXPECT_TRUE(rec.days(QStringLiteral("K1"), QStringLiteral("6号砕石")).isEmpty()) << "deleted";
+        EXPECT_FALSE(rec.remove(QStringLiteral("K1"), QStringLiteral("6号砕石"))) << "a second delete finds none";
+    }
+}

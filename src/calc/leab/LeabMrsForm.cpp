@@ -66,6 +66,9 @@ void LeabMrsForm::addDateAndTester(int col)
     Edit6 = NewControl<QLineEdit>(top_, "Edit6");
     header_->addWidget(BitBtn5, 0, col);
     header_->addWidget(Edit6, 0, col + 1);
+    // The test date is a text as the calendar or the user writes it, printed as it stands and stored in a field of
+    // its own: one line, never cut.
+    SetEntryField(Edit6, EntryKind::FreeText, QStringLiteral("試験日"), platform::TextBytes<decltype(TIMrsLEAB2::IShikenbi)>);
     Edit7 = LabelledEdit(top_, header_, 1, col, "Edit7", QStringLiteral("試験者名"));
     SetEntryField(Edit7, EntryKind::FreeText, QStringLiteral("試験者名"));
 }

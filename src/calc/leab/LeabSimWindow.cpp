@@ -130,19 +130,8 @@ void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
         CopyToForm();
         markEntriesSaved();
     });
-    // Edit1 holds 1 to 5 and keeps UpDown1 in step, and the other way round.
-    OnCommand(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const int n = StrToIntOrZero(t);
-        const QString fixed = n <= 0 ? QStringLiteral("1") : n > 5 ? QStringLiteral("5") : t;
-        if (fixed != t)
-            Edit1->setText(fixed);
-        else
-            UpDown1->setValue(n);
-    });
-    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
-        if (StrToIntOrZero(Edit1->text()) != v)
-            Edit1->setText(QString::number(v));
-    });
+    // Edit1 holds 1 to 5 (a block holds five specimens) and keeps UpDown1 in step, and the other way round.
+    SetCountField(Edit1, UpDown1, QStringLiteral("供試体の個数"));
     OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { Execute(); });
     OnCommand(BitBtn4, &QPushButton::clicked, this, [this] { SaveSim(); });
     OnCommand(R1, &QAction::triggered, this, [this] { SaveSim(); });

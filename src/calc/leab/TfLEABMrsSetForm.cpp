@@ -16,6 +16,7 @@
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLEABSIMForm.h"
 #include "core/EntryKinds.h"
+#include "core/windows/EntryFields.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
@@ -107,7 +108,9 @@ TfLEABMrsSetForm::TfLEABMrsSetForm(QWidget *parent)
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     OnCommand(Edit8, &QLineEdit::editingFinished, this,
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit8->text()); });
-    // The trade name and the drawing option are stored as they are entered: closing drops nothing of them.
+    // The trade name and the drawing option are stored as they are entered: closing drops nothing of them. The
+    // trade name is printed on every LEAB page: one line, without the blanks at its ends.
+    SetEntryField(Edit8, EntryKind::PrintName, QStringLiteral("製品名"));
     platform::UnsavedEntries::NotAnEntry(Edit8);
     platform::UnsavedEntries::NotAnEntry(CheckBox1);
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {

@@ -88,13 +88,22 @@ void TfLEABSIMForm::MakeAd()
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
     // Below the titles: the asphalt content is a number, the settings right of it ranges or single numbers,
-    // named by their column and the entry.
+    // named by their column and the entry. The test name of a normal-mixture row, once typed, is its specimen
+    // group's compaction temperature in the LEAB Marshall window (Execute): a temperature. The LEAB rows carry the
+    // names of the normal rows (NamesToLeabRows) and the ticks are no text: neither is typed.
     UseValueCells(
-        Ad1, [](int col, int row) { return row >= 1 && col == 2; }, [](int col, int row) { return row >= 1 && col >= 3; },
+        Ad1, [](int col, int row) { return row >= 1 && (col == 2 || (col == 1 && row <= 5)); },
+        [](int col, int row) { return row >= 1 && col >= 3; },
         [this](int col, int row) {
+            if (col == 1)
+                return QStringLiteral("試験番号（%1行目の突固め温度）").arg(row);
             return QStringLiteral("%1（%2）").arg(Ad1->cells(col, 0).remove(QLatin1Char('\n')), Ad1->cells(1, row).trimmed());
         },
-        KindRule(EntryKind::Decimal, platform::kNonNegative));
+        [](int col, int) {
+            return col == 1 ? KindRule(EntryKind::Decimal, platform::kMixTemperature)
+                            : KindRule(EntryKind::Decimal, platform::kNonNegative);
+        });
+    Ad1->setEntryCells([](int col, int row) { return col >= 2 || (col == 1 && row <= 5); });
     const int widths[] = {30, 70, 55, 70, 110, 85, 85, 85, 83};
     for (int c = 0; c < 9; ++c) {
         Ad1->setColWidths(c, widths[c]);

@@ -22,6 +22,7 @@
 #include "calc/leab/LeabWindowParts.h"
 #include "calc/leab/TfLeabSimForm2.h"
 #include "core/EntryKinds.h"
+#include "core/windows/EntryFields.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "core/StoredName.h"
@@ -277,8 +278,15 @@ TfLeabMrsSetForm2::TfLeabMrsSetForm2(QWidget *parent)
               [this] { Ad3->setCells(2, 6, LeabShimekatameRange(Edit5->text())); });
     for (platform::Grid *grid : {Ad1, Ad3})
         OnCommand(grid, &platform::Grid::clickCell, this, [this] { SetImeOff(this); });
+    // The trade name is a setting printed on every LEAB page: one line, without the blanks at its ends. The
+    // overview's single lines are stored in fields of their own.
+    SetEntryField(Edit12, EntryKind::PrintName, QStringLiteral("製品名"));
     OnCommand(Edit12, &QLineEdit::editingFinished, this,
               [this] { WriteSettingString(QStringLiteral("LNameSet"), Edit12->text()); });
+    const std::pair<QLineEdit *, const char *> overviewLines[] = {
+        {Edit8, "概要（便覧の注記）"}, {Edit9, "概要（図の表題）"}, {Edit10, "概要（中温化便覧の注記）"}};
+    for (const auto &[box, what] : overviewLines)
+        SetEntryField(box, EntryKind::FreeText, QString::fromUtf8(what), platform::TextBytes<decltype(TIMrsLEAB2::IMrsGaiyo1)>);
     OnCommand(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     OnCommand(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     OnCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

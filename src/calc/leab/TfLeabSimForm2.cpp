@@ -162,8 +162,9 @@ void TfLeabSimForm2::MakeAd()
         Ad1->setCells(1, r, QStringLiteral("ＬＥＡＢ%1").arg(r));
     }
     // The first column holds each test's tick and its temperature, taken from the Marshall results each showing:
-    // nothing typed there would last.
+    // nothing typed there would last; the second names the tests.
     Ad1->setColEditable(0, false);
+    Ad1->setColEditable(1, false);
     ShowTemperatures();
 }
 

@@ -121,6 +121,10 @@ TFormMrs::TFormMrs(QWidget *parent)
   auto *entries = new QGridLayout;
   Edit3 = Named<QLineEdit>("Edit3", this);
   Edit4 = Named<QLineEdit>("Edit4", this);
+  platform::SetNumberField(Edit3, QStringLiteral("締固め回数"),
+                           KindRule(EntryKind::WholeNumber, platform::kPositive));
+  platform::SetNumberField(Edit4, QStringLiteral("試験温度"),
+                           KindRule(EntryKind::Decimal, platform::kMixTemperature));
   Edit1 = numberEdit("Edit1", QStringLiteral("Asの密度"), this);
   Edit2 = numberEdit("Edit2", QStringLiteral("力計の係数"), this);
   Edit6 = numberEdit("Edit6", QStringLiteral("力計の係数（2）"), this);
@@ -169,6 +173,8 @@ TFormMrs::TFormMrs(QWidget *parent)
   auto *panel = new QHBoxLayout(Panel1);
   panel->setContentsMargins(0, 0, 0, 0);
   Edit5 = Named<QLineEdit>("Edit5", Panel1);
+  // The residual stability the computation gives: shown, never read back, so it takes no typing.
+  Edit5->setReadOnly(true);
   Edit5->setStyleSheet(
       QStringLiteral("QLineEdit { background-color: #00FFFF; }"));
   panel->addWidget(
@@ -208,8 +214,9 @@ TFormMrs::TFormMrs(QWidget *parent)
   Ad1->setEditing(true);
   Ad1->setShowAllCells(true);
   // The temperatures are ranges or single numbers ("155_165", "160"), as the asphalt's test values give them;
-  // the viscosities are notes ("180±20") the computation never reads.
-  UseValueCells(Ad1, {}, [](int col, int) { return col >= 2; });
+  // the viscosities are notes ("180±20") the computation never reads, each as long as its record field.
+  UseValueCells(Ad1, {}, [](int col, int) { return col >= 2; }, {}, KindRule(EntryKind::Decimal),
+                [](int col, int) { return col == 1 ? platform::TextBytes<decltype(TIMrs::IKongoNendo)> : 0; });
   Ad1Menu = gridMenu(Ad1, QStringLiteral("Ad1"));
   body()->addWidget(Ad1, 0, Qt::AlignLeft);
 
@@ -236,6 +243,8 @@ TFormMrs::TFormMrs(QWidget *parent)
                                       : KindRule(EntryKind::Decimal, platform::kNonNegative);
       });
   Ad2->setEditing(true);
+  // The first column names the blocks: no entry.
+  Ad2->setColEditable(0, false);
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));
   Ad2Menu->addSeparator();
@@ -510,6 +519,9 @@ void TFormMrs::CopySimDataToForm() {
 
 void TFormMrs::readHeader() {
   TIMrs &m = d().IMrs;
+  // The viscosity notes are read back as the temperatures are, so that a recomputation shows what was typed.
+  m.IKongoNendo = Ad1->cells(1, 1);
+  m.ISimekatameNendo = Ad1->cells(1, 2);
   m.IKongoOndo = Ad1->cells(2, 1);
   m.IKongoSetteiOndo = Ad1->cells(3, 1);
   m.ISimekatameOndo = Ad1->cells(2, 2);

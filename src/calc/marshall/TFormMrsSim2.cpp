@@ -220,6 +220,9 @@ TFormMrsSim2::TFormMrsSim2(QWidget *parent) : platform::Form(parent)
     };
     UseValueCells(Ad2, [](int col, int row) { return col >= 1 && row >= 1; }, {}, cellName(Ad2, 0));
     UseValueCells(Ad3, {}, [](int col, int row) { return col >= 2 && row >= 1; }, cellName(Ad3, 1));
+    // The block names the window writes are no entry.
+    Ad2->setColEditable(0, false);
+    Ad3->setColEditable(1, false);
     platform::SetNumberField(Edit1, QStringLiteral("供試体の個数"), KindRule(EntryKind::WholeNumber, platform::kPositive));
     platform::SetNumberField(Edit3, QStringLiteral("カラーの直径"), KindRule(EntryKind::Decimal, platform::kPositive));
     Ad3->setShowAllCells(true);

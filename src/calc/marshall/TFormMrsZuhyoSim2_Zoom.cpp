@@ -67,7 +67,8 @@ TFormMrsZuhyoSim2_Zoom::TFormMrsZuhyoSim2_Zoom(QWidget *parent) : platform::Form
     Ad1->setFixedRows(1);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
-    // The values of the nine contents are numbers, named by their property and row.
+    // The values of the nine contents are numbers, named by their property and row; the row names are no entry.
+    Ad1->setColEditable(0, false);
     Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0),
                         KindRule(EntryKind::Decimal));
     Ad1->setShowAllCells(true);

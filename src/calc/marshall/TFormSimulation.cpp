@@ -92,6 +92,8 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
     Ad1->setFixedRows(0);
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
+    // The titles in the first row, the ticks and the block names are no entry.
+    Ad1->setEntryCells([](int col, int row) { return row >= 1 && col >= 2; });
     // Below the titles: the asphalt content is a number, the settings right of it ranges ('3.0-5.0' kept as
     // "3.0_5.0") or single numbers; a cell is named by its column's title and its block.
     UseValueCells(
@@ -140,11 +142,8 @@ TFormSimulation::TFormSimulation(QWidget *parent) : platform::Form(parent)
         if (mayReplaceEntries(ComboBox1))
             ComboBox1Select();
     });
-    OnCommand(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    OnCommand(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
-        if (StrToIntOrZero(Edit1->text()) != v)
-            Edit1->setText(QString::number(v));
-    });
+    // Edit1 holds 1 to 6 and keeps UpDown1 in step, and the other way round.
+    SetCountField(Edit1, UpDown1, QStringLiteral("供試体の個数"));
     MakeAd();
     FormClear();
 }
@@ -425,20 +424,3 @@ void TFormSimulation::ComboBox1Select()
     markEntriesSaved();
 }
 
-void TFormSimulation::Edit1Change()
-{
-    const QString t = Edit1->text();
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    QString fixed;
-    if (!ok || v <= 0)
-        fixed = QStringLiteral("1");
-    else if (v > 6)
-        fixed = QStringLiteral("6");
-    if (!fixed.isEmpty() && fixed != t) {
-        Edit1->setText(fixed);
-        return;
-    }
-    const QSignalBlocker block(UpDown1);
-    UpDown1->setValue(StrToIntOrZero(Edit1->text()));
-}

@@ -62,7 +62,6 @@ public:
     void D1Click();      // "削除(&D)"
     void ComboBox1DropDown();
     void ComboBox1Select();
-    void Edit1Change();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -13,6 +13,7 @@
 #include "calc/ChartPicture.h"
 #include "calc/NamedControls.h"
 #include "calc/mix/TSaitenkaryo.h"
+#include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "graph/PageChartCanvas.h"
@@ -20,6 +21,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberField.h"
 #include "record/TPrintHaigoritu.h"
 #include "core/windows/RadioGroup.h"
 
@@ -36,6 +38,12 @@ QLineEdit *saiTenkaryoNumberEdit(const char *name, QWidget *parent)
     e->setAttribute(Qt::WA_InputMethodEnabled, false);
     return e;
 }
+
+// The first value of a point (an additive amount in parts of 100 of the old asphalt, or the mixing ratio of the
+// recycled aggregate) and the amount the window gives are shares of a whole; a penetration, a coefficient and the
+// design value are measured values that are never below nothing.
+const platform::NumberRule kShareRule = KindRule(EntryKind::Percent);
+const platform::NumberRule kMeasuredRule = KindRule(EntryKind::Decimal, platform::kNonNegative);
 
 // text cut to maxBytes bytes of the system's code page, never inside a character.
 QString cutToBytes(const QString &text, int maxBytes)
@@ -132,10 +140,22 @@ TFormSaiTenkaryo::TFormSaiTenkaryo(QWidget *parent)
     middle->addWidget(charts, 0, Qt::AlignTop);
     body()->addLayout(middle);
 
-    for (QLineEdit *e : firsts_)
-        OnCommand(e, &QLineEdit::textChanged, this, [this] { pointChanged(); });
-    for (QLineEdit *e : seconds_)
-        OnCommand(e, &QLineEdit::textChanged, this, [this] { pointChanged(); });
+    // A point the program puts in recalculates at once; one the user types, once its box takes it (Return, or the
+    // focus leaving it): a number half typed is no point yet, and the record field is never given one its kind
+    // refuses.
+    for (const auto &points : {firsts_, seconds_})
+        for (QLineEdit *e : points) {
+            OnCommand(e, &QLineEdit::textChanged, this, [this, e] {
+                if (e->isModified())
+                    pointsTyped_ = true;
+                else
+                    pointChanged();
+            });
+            OnCommand(e, &QLineEdit::editingFinished, this, [this] {
+                if (pointsTyped_)
+                    pointChanged();
+            });
+        }
     // Enter walks the points down to the design value; in the first amount and the design value it recalculates
     // first, in the amount it recalculates keeping the typed amount.
     const std::array<QLineEdit *, 10> order = {Edit2, Edit3, Edit4, Edit7, Edit8, Edit10, Edit11, Edit12, Edit13, Edit5};
@@ -239,6 +259,13 @@ void TFormSaiTenkaryo::FormChange()
     Label4->setText(m == 2 ? QStringLiteral("RC混入率") : QStringLiteral("添加量"));
     Label5->setText(m == 0 ? QStringLiteral("針入度") : QStringLiteral("圧裂係数"));
     Label6->setText(m == 0 ? QStringLiteral("設計針入度") : QStringLiteral("設計圧裂係数"));
+    // Each box is named in a refusal as the method calls it.
+    for (int i = 0; i < 5; ++i) {
+        platform::SetNumberField(firsts_[size_t(i)], Label4->text() + QString::number(i + 1), kShareRule);
+        platform::SetNumberField(seconds_[size_t(i)], Label5->text() + QString::number(i + 1), kMeasuredRule);
+    }
+    platform::SetNumberField(Edit5, Label6->text(), kMeasuredRule);
+    platform::SetNumberField(Edit6, Label7->text(), kShareRule);
     Image1->setVisible(m == 0);
     MGraph1->parentWidget()->setVisible(m != 0);
 }
@@ -266,6 +293,7 @@ void TFormSaiTenkaryo::drawMethod0(bool editflg)
 
 void TFormSaiTenkaryo::recalculate(bool keep)
 {
+    pointsTyped_ = false;
     recalculating_ = true;
     auto done = qScopeGuard([this] { recalculating_ = false; });
     if (method() == 0) {
@@ -408,6 +436,9 @@ void TFormSaiTenkaryo::Button2Click()
 
 bool TFormSaiTenkaryo::SaveStep()
 {
+    // A point typed and taken by a command rather than by leaving its box (a shortcut) counts as every point does.
+    if (pointsTyped_)
+        pointChanged();
     // An amount typed without Enter reaches the record here: one below 0 is refused before it does.
     TISaitenkaryo typed = Block();
     typed.ISaiSeiTenkaRyo = Edit6->text();

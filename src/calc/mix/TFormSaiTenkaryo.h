@@ -18,9 +18,10 @@ class TRadioGroup;
 // amount by hand. It edits the block ISaitenkaryo of the mix record; "次へ＞" stores the edits and keeps them as
 // the method's last input in the settings.
 //
-// Every change of a point recalculates: the design value becomes the asphalt's design penetration (method 0) or
-// the mix's design coefficient (methods 1 and 2) and the amount is computed afresh; Enter in the amount keeps a
-// hand-typed amount, "初期値" drops it.
+// Every change of a point recalculates (a point typed, once its box takes it): the design value becomes the
+// asphalt's design penetration (method 0) or the mix's design coefficient (methods 1 and 2) and the amount is
+// computed afresh; Enter in the amount keeps a hand-typed amount, "初期値" drops it. The first values of the points
+// and the amount are percentages, the penetrations, coefficients and the design value measured values of no sign.
 class TFormSaiTenkaryo : public TDesignStepForm {
     Q_OBJECT
 public:
@@ -82,4 +83,5 @@ private:
     std::array<QLineEdit *, 5> seconds_{};
     bool attached_ = false;      // the change handler of the point edits is on
     bool recalculating_ = false; // edits being refilled by a recalculation
+    bool pointsTyped_ = false;   // a point typed since the last recalculation
 };

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kSitunaiRows = 17;
-constexpr int kOuterCol = 2; // "外割(％)"
 const QColor kSitunaiMoneyGreen(0xC0, 0xDC, 0xC0);
 
 bool isEnter(int key)
@@ -66,16 +65,9 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     }
     Ad1->setDefaultRowHeight(20);
     UseStepGrid(Ad1);
-    // The percentages, contained asphalt and K are numbers no less than zero, named by their column and material;
-    // the names and the ΣK line the window writes itself are not. The outer percentage of an additive dosed on the
-    // mixture is "-" (not applicable), which stays allowed there.
-    Ad1->setNumberCells([](int col, int row) { return col >= 2 && !(col == kCols - 1 && row == kSitunaiRows - 1); },
-                        TitleAndLabelCellName(Ad1, 1), KindRule(EntryKind::Decimal, platform::kNonNegative));
-    Ad1->setCellCheck([number = Ad1->cellCheck()](int col, int row, QString &text) {
-        if (col == kOuterCol && text.trimmed() == QStringLiteral("-"))
-            return QString();
-        return number(col, row, text);
-    });
+    // The table is what the set content gives, computed afresh by every command and never read back: it takes no
+    // typing, so that nothing typed there is dropped unseen. The ticks show which materials the density fixes.
+    Ad1->setEntryCells([](int, int) { return false; });
     // Every content column and row shows without scrolling (the asphalt row and ΣK included).
     Ad1->setShowAllCells(true);
     body()->addWidget(Ad1, 1);
@@ -86,6 +78,8 @@ TFormSitunai::TFormSitunai(QWidget *parent)
     Label5 = Named<QLabel>("Label5", QStringLiteral("理論最大密度(100/ΣK)＝"), this);
     Edit2 = Named<QLineEdit>("Edit2", this);
     Edit2->setFixedWidth(90);
+    // The density the table gives: shown, never read back.
+    Edit2->setReadOnly(true);
     density->addWidget(Label5);
     density->addWidget(Edit2);
     density->addStretch();

@@ -21,10 +21,12 @@
 #include "core/FileNames.h"
 #include "core/StoredName.h"
 #include "core/SystemInfo.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "registers/windows/WindowSupport.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
 #include "platform/RegularFile.h"
@@ -88,6 +90,23 @@ TfAtsuTenkaBackForm::TfAtsuTenkaBackForm(QWidget *parent) : platform::Form(paren
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
     platform::SetNumberField(Edit4, QStringLiteral("予測設計再生As量(％)"), KindRule(EntryKind::Percent));
+    // The texts of the header are stored in the fields of the back data, each as long as its field: never cut. The
+    // two dates are texts as the user writes them ("2024年04月"), printed as they stand.
+    const struct {
+        QLineEdit *box;
+        const char *what;
+        int maxBytes;
+    } texts[] = {
+        {ComboBox2->lineEdit(), "種類", platform::TextBytes<decltype(TAtsuback::GozaiName)>},
+        {ComboBox3->lineEdit(), "As名", platform::TextBytes<decltype(TAtsuback::AsName)>},
+        {ComboBox4->lineEdit(), "報告者", platform::TextBytes<decltype(TAtsuback::Houkokusya)>},
+        {ComboBox5->lineEdit(), "概要", platform::TextBytes<decltype(TAtsuback::Gaiyou)>},
+        {Edit1, "工場名", platform::TextBytes<decltype(TAtsuback::KoujyoName)>},
+        {Edit2, "出荷年月日", platform::TextBytes<decltype(TAtsuback::Syukkabi)>},
+        {Edit3, "試験年月日", platform::TextBytes<decltype(TAtsuback::Shikenbi)>},
+    };
+    for (const auto &t : texts)
+        SetEntryField(t.box, EntryKind::FreeText, QString::fromUtf8(t.what), t.maxBytes);
     const struct {
         const char *caption;
         QWidget *field;
@@ -399,8 +418,15 @@ void TfAtsuTenkaBackForm::Button1Click()
 
 void TfAtsuTenkaBackForm::D1Click()
 {
-    const QString name = ComboBox1->currentText();
-    if (!AtsuBackFile::Exists(name) || !Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+    // The file of the name as it is stored (without the blanks at its ends), or a word that there is none.
+    const QString name = StoredNameOf(ComboBox1->currentText());
+    if (name.isEmpty())
+        return;
+    if (!AtsuBackFile::Exists(name)) {
+        Dialogs::information(QStringLiteral("圧裂係数バックデータ「%1」は保存されていないため、削除しませんでした。").arg(name));
+        return;
+    }
+    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
         return;
     if (!platform::removeFile(AtsuBackFile::FileName(name))) {
         Dialogs::warning(QStringLiteral("圧裂係数バックデータ「%1」を削除できませんでした。").arg(name));
@@ -424,5 +450,7 @@ void TfAtsuTenkaBackForm::ComboBox1Click()
     if (read || !AtsuBackFile::Exists(name)) {
         ToForm();
         markEntriesSaved();
+        // A file of another program may hold what the boxes refuse when typed: shown as it is, and said.
+        NoteRefusedEntriesOfRecord(this, QStringLiteral("圧裂係数バックデータ「%1」").arg(name));
     }
 }

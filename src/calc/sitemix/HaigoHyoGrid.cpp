@@ -43,7 +43,9 @@ void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platfo
     ad2->setColWidths(0, 50);
     ad2->setFixedWidth(60);
     // What the user types, pastes, deletes or cuts in the material rows goes through the kinds of the columns:
-    // ① to ③ shares in percent, ④ and ⑤ masses in kilograms; the order column holds weighing positions.
+    // ① to ③ shares in percent, ④ and ⑤ masses in kilograms; the order column holds weighing positions. The
+    // titles and the material names are no entry.
+    ad1->setEntryCells([](int col, int row) { return col >= 1 && row >= kHaigoHyoFirstRow; });
     ad1->setNumberCells([](int col, int row) { return col >= 1 && row >= kHaigoHyoFirstRow; },
                         [ad1](int col, int row) {
                             return ad1->cells(0, row).simplified() + QLatin1Char(' ') + ad1->cells(col, 1).simplified();

@@ -63,6 +63,8 @@ TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)
     Ad1->setFixedRows(0);
     Ad1->setDefaultColWidth(70);
     Ad1->setEditing(true);
+    // The first two rows hold each bin's tick and its name from the plant, the first column the sieves: no entry.
+    Ad1->setEntryCells([](int col, int row) { return col >= 1 && row >= 2; });
     // The passing of a bin at a sieve is a range ('20-40' kept as "20_40") or one number, named by bin and sieve.
     UseValueCells(
         Ad1, {}, [](int col, int row) { return col >= 1 && row >= 2; },
@@ -283,7 +285,8 @@ void TFormGHSimulation::BitBtn4Click()
 
 void TFormGHSimulation::D1Click()
 {
-    const QString text = RegisterName(ComboBox1->currentText());
-    if (!text.isEmpty())
-        GHSimulation->DelData(text);
+    const QString text = TGHSimulation::KeyOf(ComboBox1->currentText());
+    if (!text.isEmpty() && !GHSimulation->DelData(text))
+        platform::Dialogs::information(
+            QStringLiteral("シミュレーション「%1」は登録されていないため、削除しませんでした。").arg(text));
 }

@@ -94,6 +94,7 @@ TFormGenbaHaigoSiken::TFormGenbaHaigoSiken(QWidget *parent)
     Ad1->setDefaultRowHeight(kStepGridRowHeight);
     Ad1->setColEditable(0, false);
     Ad1->setColEditable(1, false);
+    Ad1->setEntryCells([](int, int row) { return row >= 2; });
     // The blend ratios and the passings of the materials are percentages of 0 to 100 (row 1 holds their names),
     // named by the row's label and the material.
     Ad1->setNumberCells([](int col, int row) { return col >= 2 && row >= 2; },

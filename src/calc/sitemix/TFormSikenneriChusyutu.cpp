@@ -49,6 +49,8 @@ TFormSikenneriChusyutu::TFormSikenneriChusyutu(QWidget *parent)
     Ad1->setFixedCols(0);
     Ad1->setEditing(true);
     Ad1->setFixedHeight(5 * 28 + 30);
+    // Only the extracted values are typed: the other rows are titles and the combined gradation.
+    Ad1->setEntryCells([](int, int row) { return row == kExtractedRow; });
     // The extracted asphalt content and the extracted gradation are numbers, named by what they are and the sieve.
     Ad1->setNumberCells([](int, int row) { return row == kExtractedRow; }, [this](int col, int) { return cellName(col); },
                         KindRule(EntryKind::Decimal, platform::kNonNegative));

@@ -9,6 +9,7 @@
 #include "core/DataFolders.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -27,8 +28,11 @@ TGHSimulation::TGHSimulation()
     dekiDm().CheckFieldAndMakeOneHaigou(kTable);
 }
 
-void TGHSimulation::GetData(const QString &S)
+QString TGHSimulation::KeyOf(const QString &name) { return StoredNameOf(name); }
+
+void TGHSimulation::GetData(const QString &typed)
 {
+    const QString S = KeyOf(typed);
     if (S.isEmpty())
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
@@ -45,13 +49,15 @@ void TGHSimulation::GetData(const QString &S)
     FreeDBConnection(db);
 }
 
-bool TGHSimulation::PutData(const QString &S)
+bool TGHSimulation::PutData(const QString &typed)
 {
-    if (S.isEmpty()) {
+    const QString name = KeyOf(typed);
+    if (name.isEmpty()) {
         platform::Dialogs::information(QStringLiteral("シミュレーション名を入力してください。"));
         return false;
     }
-    const QString name = IGHSImData.ISimName.str();
+    RequireStoredName(QStringLiteral("シミュレーション名"), name, decltype(TIGHSimData::ISimName)::capacity);
+    IGHSImData.ISimName = name;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     PutRow(*db, QStringLiteral("GHSIM"), QStringLiteral("DATANAME=:A"),
            {QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)")},
@@ -63,13 +69,16 @@ bool TGHSimulation::PutData(const QString &S)
     return true;
 }
 
-void TGHSimulation::DelData(const QString &S)
+bool TGHSimulation::DelData(const QString &typed)
 {
+    const QString S = KeyOf(typed);
+    if (S.isEmpty())
+        return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from GHSIM where DATANAME=:A"));
-    db->Query.setString(QStringLiteral("A"), S);
-    db->Query.execSql();
+    const bool found = DeleteRows(*db, kTable, QStringLiteral("DATANAME=:A"),
+                                  [&](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
     FreeDBConnection(db);
+    return found;
 }
 
 void TGHSimulation::MakeList(QStringList &TS)

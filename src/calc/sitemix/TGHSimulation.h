@@ -38,13 +38,19 @@ public:
 
     TIGHSimData IGHSImData{};
 
-    // The settings named S over IGHSImData (a shorter blob leaves the rest as it was); only the name when S has
-    // none. Nothing for an empty S.
+    // The one key of a stored simulation, whichever operation names it (store, load, delete): the name without the
+    // blanks at its ends (StoredNameOf), so " S1", "S1　" and "S1" are one row.
+    static QString KeyOf(const QString &name);
+
+    // The settings named S's key over IGHSImData (a shorter blob leaves the rest as it was); only the name when
+    // there are none. Nothing for an empty key.
     void GetData(const QString &S);
-    // Stores IGHSImData under its own name (at most 32 bytes): inserted, or the row of that name updated. An
-    // empty S shows "シミュレーション名を入力してください。" and stores nothing; false then.
+    // Stores IGHSImData under S's key, which becomes its name: inserted, or the row of that name updated. An empty
+    // key shows "シミュレーション名を入力してください。" and stores nothing; false then. A name the field or the code
+    // page cannot hold raises StoredNameError, nothing stored.
     bool PutData(const QString &S);
-    void DelData(const QString &S);
+    // Deletes the settings of S's key; false when there were none (nothing deleted).
+    bool DelData(const QString &S);
     // The distinct names of the table in the order the database returns them.
     void MakeList(QStringList &TS);
     // Empties the name and every range; the bin names stay.

@@ -40,7 +40,8 @@ TfAsCyusyutuSIMForm::TfAsCyusyutuSIMForm(QWidget *parent) : platform::Form(paren
         Ad1->setColWidths(c, 100);
     for (int r = 0; r < 19; ++r)
         Ad1->setRowHeights(r, 24);
-    // The combined and generated passings are numbers, named by their column and sieve.
+    // The combined and generated passings are numbers, named by their column and sieve; the sieves are no entry.
+    Ad1->setColEditable(0, false);
     Ad1->setNumberCells([](int col, int) { return col >= 1; }, TitleAndLabelCellName(Ad1, 0),
                         KindRule(EntryKind::Decimal, platform::kNonNegative));
     layout->addWidget(Ad1, 1);

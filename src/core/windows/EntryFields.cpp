@@ -3,7 +3,9 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QSpinBox>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
@@ -18,6 +20,29 @@ void SetEntryField(QLineEdit *box, EntryKind kind, const QString &what, int maxB
     platform::NumberRule rule = RuleOf(kind).text ? platform::NumberRule{} : KindRule(kind);
     rule.kind = static_cast<int>(kind);
     platform::DeclareField(box, {rule, maxBytes});
+}
+
+void SetCountField(QLineEdit *box, QSpinBox *upDown, const QString &what)
+{
+    const platform::NumberRule rule = KindRule(
+        EntryKind::WholeNumber,
+        {.required = true, .min = double(upDown->minimum()), .max = double(upDown->maximum())});
+    platform::SetNumberField(box, what, rule);
+    const auto follow = [box, upDown] {
+        int n = 0;
+        if (platform::ReadWholeNumber(box->text(), n) && n >= upDown->minimum() && n <= upDown->maximum())
+            upDown->setValue(n);
+    };
+    platform::OnCommand(box, &QLineEdit::textChanged, upDown, [box, follow] {
+        if (!box->isModified())
+            follow();
+    });
+    platform::OnCommand(box, &QLineEdit::editingFinished, upDown, follow);
+    platform::OnCommand(upDown, &QSpinBox::valueChanged, box, [box](int v) {
+        int shown = 0;
+        if (!platform::ReadWholeNumber(box->text(), shown) || shown != v)
+            box->setText(QString::number(v));
+    });
 }
 
 void SetBandField(QLineEdit *box, const QString &what, const platform::NumberRule &bounds)

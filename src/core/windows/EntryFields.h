@@ -8,6 +8,7 @@
 #include "core/EntryKinds.h"
 
 class QLineEdit;
+class QSpinBox;
 namespace platform {
 class Grid;
 }
@@ -18,6 +19,11 @@ class Grid;
 // checked on Return and when the focus leaves the box, a refused text taken back with the kind's message. Number
 // kinds switch the input method off; text kinds leave it as the window sets it.
 void SetEntryField(QLineEdit *box, EntryKind kind, const QString &what, int maxBytes = 0);
+
+// Makes BOX the count called WHAT that UPDOWN steps (specimens of a simulation): a whole number within the up-down's
+// range, never blank, checked where it is typed as every number field is. The up-down follows the count the box
+// takes (or the program puts there), never a number half typed; the box shows the count the up-down is stepped to.
+void SetCountField(QLineEdit *box, QSpinBox *upDown, const QString &what);
 
 // Makes BOX a band field called WHAT whose bounds are those of BOUNDS' quantity (a band of temperatures, of masses):
 // read and refused as the band kind reads them, ordered, where it is typed.

@@ -29,6 +29,7 @@
 #include "print/frame/TPrintSettei.h"
 #include "print/preview/TUpDown.h"
 #include "record/MixMaterialChecks.h"
+#include "record/DesignUse.h"
 #include "record/TPrintHaigoritu.h"
 
 using platform::NewControl;
@@ -328,6 +329,11 @@ void TfLeabPrintSet::makePreview(const std::vector<TLeabPage> &pages)
 void InstallLeabPrinter()
 {
     SetLeabPrinter([](QWidget *owner, TLeabMethod method) {
+        // The sheets print the design's figures beside the LEAB test (its contents, densities and gradation): the
+        // design is judged as every print judges it, before anything is laid out. The test's own figures are no
+        // step of the design.
+        if (!ConfirmDesignUse(QStringLiteral("印刷")))
+            return;
         TfLeabPrintSet window(owner);
         window.GGG = method == TLeabMethod::First ? 0 : 1;
         window.showModal();
