@@ -190,10 +190,12 @@ bool TAddShiken::exists(platform::TDateTime sikenbi)
     return !keyed(QStringLiteral("select KOUJIID from "), sikenbi, true)->Query.eof();
 }
 
-void TAddShiken::DeleteShowData()
+bool TAddShiken::DeleteShowData()
 {
-    if (exists(head_->Sikenbi))
-        keyed(QStringLiteral("delete from "), head_->Sikenbi, false);
+    if (!exists(head_->Sikenbi))
+        return false;
+    keyed(QStringLiteral("delete from "), head_->Sikenbi, false);
+    return true;
 }
 
 void TAddShiken::MakeList(QTreeWidget &LV)

@@ -46,8 +46,8 @@ public:
     void GetData();
     // As GetData with the date Sikenbi in place of the record's.
     void GetSaisinData(platform::TDateTime Sikenbi);
-    // Deletes the stored test of the record's key (when there is one); the record is not changed.
-    void DeleteShowData();
+    // Deletes the stored test of the record's key; false when none is stored under it. The record is not changed.
+    bool DeleteShowData();
     // Every stored test by project code, project name, sample and date: caption the code; project name, sample,
     // print name, date.
     void MakeList(QTreeWidget &LV);

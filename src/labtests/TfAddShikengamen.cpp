@@ -23,6 +23,7 @@
 #include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/windows/DropDownComboBox.h"
 #include "core/windows/RadioGroup.h"
@@ -31,6 +32,7 @@
 #include "labtests/AddShikenKeisan.h"
 #include "labtests/AddShikenPickLists.h"
 #include "labtests/AddShikenSheets.h"
+#include "labtests/TestWindowCommands.h"
 #include "labtests/HuruiSheets.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "labtests/TestSheetPage.h"
@@ -651,7 +653,11 @@ void TfAddShikengamen::N5Click()
     Tab &tab = tabs_[size_t(APIDX)];
     // The test deleted is the one the header shows, whatever the record held before.
     tab.toRecord();
-    tab.test->DeleteShowData();
+    if (!tab.test->DeleteShowData()) {
+        const TAddShikenHead &head = tab.test->Head();
+        SayNoTestDeleted({QString(), StoredNameOf(head.Siryoumei.str()), head.Sikenbi});
+        return;
+    }
     if (!IsTrueStr(ReadSettingString(QStringLiteral("DataDeleteFormClear")))) {
         tab.test->DataClear();
         tab.toForm();

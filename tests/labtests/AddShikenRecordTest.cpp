@@ -198,12 +198,12 @@ TEST_F(AddShikenRecord, DatesListNewestFirstAndAMissingTestClearsTheRecord)
     EXPECT_EQ(list.topLevelItem(3)->text(1), "側道工事");
 
     key(*suriheri, "K1", "6号砕石", day(2024, 4, 1));
-    suriheri->DeleteShowData();
+    EXPECT_TRUE(suriheri->DeleteShowData());
     EXPECT_EQ(rows("SURIHERISIKEN"), 3);
-    suriheri->DeleteShowData(); // nothing stored any more: nothing happens
+    EXPECT_FALSE(suriheri->DeleteShowData()); // nothing stored any more: said, nothing deleted
     EXPECT_EQ(rows("SURIHERISIKEN"), 3);
     key(*suriheri, QStringLiteral("K1 "), QStringLiteral("\u30006号砕石"), day(2024, 5, 3));
-    suriheri->DeleteShowData();
+    EXPECT_TRUE(suriheri->DeleteShowData());
     EXPECT_EQ(rows("SURIHERISIKEN"), 2);
 }
 

@@ -344,12 +344,21 @@ TEST_F(AddShikenWindow, DeletingAsksAndDeletesTheTestTheHeaderShows)
     EXPECT_EQ(rows("SURIHERISIKEN", "where SIKENBI='2024-05-03'"), 1); // the one shown before stays
     EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "");                 // the form emptied
 
+
     WriteSettingString("DataDeleteFormClear", "True");
     abrasionKey("6号砕石", "2024/05/03");
     r.answer(platform::mrYes);
     w->N5->trigger();
     EXPECT_EQ(rows("SURIHERISIKEN"), 0);
     EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "K1"); // kept
+
+    // Nothing stored under the key the header shows: said, nothing deleted and the form left as it is.
+    WriteSettingString("DataDeleteFormClear", "False");
+    abrasionKey("6号砕石", "2024/06/01");
+    r.answer(platform::mrYes).answer(platform::mrOk);
+    w->N5->trigger();
+    EXPECT_EQ(r.texts().last(), "試料「6号砕石」の2024/06/01の試験は保存されていないため、削除しませんでした。");
+    EXPECT_EQ(find<QLineEdit>("Edit11")->text(), "K1");
 }
 
 TEST_F(AddShikenWindow, UnitVolumeAndSoundnessComputeFromTheirGrids)
