@@ -197,8 +197,9 @@ TEST_F(SiteMixTableWindows, ShareAndOrderCellsFollowTheirKindsWhetherTypedOrPast
                     // A text refused never lands (a paste says so at once; an edit says it once its editor has
                     // closed); the window may recompute the cell after either.
                     if (!taken) {
-                        if (paste)
+                        if (paste) {
                             EXPECT_FALSE(told.shown().empty());
+                        }
                         EXPECT_NE(c.grid->cells(c.col, c.row), text) << (paste ? "pasted" : "typed");
                     }
                 }

@@ -65,12 +65,14 @@ void expectOnlyPossibleFigures(const Block &b, double riron, int specimens, cons
     for (int j = 0; j < specimens; ++j) {
         const double density = num(b.IKyoSitaiData[j][5]);
         EXPECT_LE(density, 10) << where << " specimen " << j + 1;
-        if (riron > 0)
+        if (riron > 0) {
             EXPECT_LE(density, riron) << where << " specimen " << j + 1;
+        }
         EXPECT_GE(num(b.IKyoSitaiData[j][4]), 0) << where;
     }
-    if (riron > 0)
+    if (riron > 0) {
         EXPECT_LE(num(b.IJituMituHeikin), riron) << where;
+    }
     for (const QString &v : {b.IKugekiritu.str(), b.IHowado.str()})
         if (!v.isEmpty()) {
             EXPECT_GE(num(v), 0) << where;

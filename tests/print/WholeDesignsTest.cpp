@@ -378,8 +378,9 @@ TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePa
             EXPECT_GE(gap, 0.0) << gaps.left << " " << gaps.top << " " << gaps.right << " " << gaps.bottom;
         // The room is no smaller than it needs to be: at its corners a drawing of the whole document comes within a
         // millimetre of the paper's edge on one side or the other.
-        if (whole)
+        if (whole) {
             EXPECT_LT(largest ? std::min(gaps.right, gaps.bottom) : std::min(gaps.left, gaps.top), 1.0);
+        }
     }
 }
 

@@ -417,9 +417,10 @@ TEST_F(PlantTest, BinSizeRangesAreReadWhereTheyAreTyped)
         type(QStringLiteral("0.000000000000000000000000000000001_2.36"));
         EXPECT_EQ(g.cells(2, 1), QStringLiteral("0_2.36"));
         EXPECT_EQ(r.shown().size(), shown + 1);
-        if (r.shown().size() == shown + 1)
+        if (r.shown().size() == shown + 1) {
             EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("6号の粒度範囲が長すぎます")))
                 << r.shown().back().text.toStdString();
+        }
         window.ComboBox1->setEditText(QStringLiteral("第一"));
         window.CheckBox1->setChecked(true);
         window.Edit1->setText(QStringLiteral("2000"));
