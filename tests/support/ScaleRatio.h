@@ -8,27 +8,29 @@ namespace testenv {
 
 // How the time of a command grows between two sizes of the data it touches, as a ratio of times (never an absolute
 // time, which a loaded machine would break). Each size is prepared and timed `runs` times and the quickest kept, so a
-// moment of load on a shared machine does not count. A command linear in the size gives about large/small; one that
-// grows with its square, (large/small)².
+// moment of load on a shared machine does not count; the runs of the two sizes take turns, so that a spell of load
+// (another test program starting beside this one) meets both sizes alike rather than every run of one of them. A
+// command linear in the size gives about large/small; one that grows with its square, (large/small)².
 //   const double r = testenv::timeRatio(prepare, run, 50, 200);
 //   EXPECT_LT(r, testenv::linearBound(50, 200));
 inline double timeRatio(const std::function<void(int size)> &prepare, const std::function<void(int size)> &run,
                         int small, int large, int runs = 5)
 {
-    const auto quickest = [&](int size) {
-        qint64 best = -1;
-        for (int i = 0; i < runs; ++i) {
-            prepare(size);
-            QElapsedTimer t;
-            t.start();
-            run(size);
-            const qint64 ns = std::max<qint64>(t.nsecsElapsed(), 1);
-            best = best < 0 ? ns : std::min(best, ns);
-        }
-        return double(best);
+    const auto timed = [&](int size) {
+        prepare(size);
+        QElapsedTimer t;
+        t.start();
+        run(size);
+        return std::max<qint64>(t.nsecsElapsed(), 1);
     };
-    const double a = quickest(small);
-    return quickest(large) / a;
+    qint64 smallest = -1, largest = -1;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 a = timed(small);
+        smallest = smallest < 0 ? a : std::min(smallest, a);
+        const qint64 b = timed(large);
+        largest = largest < 0 ? b : std::min(largest, b);
+    }
+    return double(largest) / double(smallest);
 }
 
 // The largest ratio a linear command may show between two sizes: two and a half times the ratio of the sizes (room
