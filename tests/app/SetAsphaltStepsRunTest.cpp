@@ -395,15 +395,17 @@ TEST_F(SetAsphaltStepsRun, EveryFaRatioGetsOneAnswerFromTheThreeSteps)
             TfSetAsKotuHaigoUnit blend;
             blend.showModal();
             for (const auto &row : d().ISetASKotuhaigo.IGrid1)
-                if (!row[0].isEmpty())
+                if (!row[0].isEmpty()) {
                     EXPECT_EQ(row[1].isEmpty(), !figure) << row[0].str().toStdString();
+                }
         }
 
         r.window(QStringLiteral("TFormSitunai"), [&](QWidget *w) {
             auto *f = static_cast<TFormSitunai *>(w);
             // The stone dust's ratio is the one the blend step stored (or the ordinary one without F/A).
-            if (figure)
+            if (figure) {
                 EXPECT_EQ(f->Ad1->cells(2, 1), dustRatio.isEmpty() ? QStringLiteral("5.0") : dustRatio);
+            }
             answered(f, f->Edit2->text());
             return mrNone;
         });

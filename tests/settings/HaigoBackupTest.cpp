@@ -95,7 +95,7 @@ TEST(HaigoBackup, NamesAndTheirRefusals)
     EXPECT_EQ(HaigoBackup::NameError(QString()), QStringLiteral("ファイル名を入力してください。"));
     EXPECT_EQ(HaigoBackup::NameError(QStringLiteral("\u3000 ")), QStringLiteral("ファイル名を入力してください。"));
     // A control character is refused for what it is, not as a character of the file system's list.
-    for (const QString name : {QStringLiteral("a\tb"), QStringLiteral("\u3000bk\t1\u3000")})
+    for (const QString &name : {QStringLiteral("a\tb"), QStringLiteral("\u3000bk\t1\u3000")})
         EXPECT_TRUE(HaigoBackup::NameError(name).contains(QStringLiteral("制御文字"))) << name.toStdString();
 }
 
