@@ -46,6 +46,12 @@ public:
     // nothing was missing). Refuses the other database's file, as GetTableList does. Raises platform::DatabaseError.
     QString CheckWhole();
     QString CheckWholeHaigou();
+    // Whether CheckWholeHaigou found (or made) every table and column in the mix-design file that its path names
+    // now, in this run: the same file, not one put in its place since. A table's own check may then be left out.
+    bool WholeCheckedHaigou();
+    // The selects of the catalogue that the start's check of a file runs first, in their order (GetTableList, then
+    // CheckWhole's look at every column), as Query::sql gives them: read ahead as the file is attached.
+    static QStringList StartReads();
 
     // Fills the table-name list with the user tables of the database (names without trailing blanks).
     void GetTableList();
