@@ -478,11 +478,38 @@ QStringList TdekiDm::StartReads()
     return {tableListSql().join(QLatin1Char('\n')), allFieldsSql().join(QLatin1Char('\n'))};
 }
 
-bool TdekiDm::WholeCheckedHaigou()
+namespace {
+
+bool wholeChecked(const DbDef &db)
 {
-    const QString path = kHaigou.path();
+    const QString path = db.path();
     const auto it = g_checkedWhole.constFind(path);
     return it != g_checkedWhole.constEnd() && fileNumberAt(path) == it.value();
+}
+
+} // namespace
+
+bool TdekiDm::WholeChecked() { return wholeChecked(kQuality); }
+bool TdekiDm::WholeCheckedHaigou() { return wholeChecked(kHaigou); }
+
+void TdekiDm::CheckTable(const QString &S)
+{
+    CheckFileDB();
+    if (WholeChecked())
+        return;
+    GetTableList();
+    CheckTableAndOneMake(S);
+    CheckFieldAndOneMake(S);
+}
+
+void TdekiDm::CheckTableHaigou(const QString &S)
+{
+    CheckFileDBHaigou();
+    if (WholeCheckedHaigou())
+        return;
+    GetTableListHaigou();
+    CheckTableAndMakeOneHaigou(S);
+    CheckFieldAndMakeOneHaigou(S);
 }
 
 TdekiDm::MakingMissingFiles::MakingMissingFiles() { ++g_makingAllowed; }
@@ -523,10 +550,12 @@ void TdekiDm::CheckFieldAndMakeHaigou() { checkFieldsAll(kHaigou); }
 void TdekiDm::CheckTables(const QStringList &tables)
 {
     CheckFileDB();
-    GetTableList();
-    for (const QString &t : tables) {
-        CheckTableAndOneMake(t);
-        CheckFieldAndOneMake(t);
+    if (!WholeChecked()) {
+        GetTableList();
+        for (const QString &t : tables) {
+            CheckTableAndOneMake(t);
+            CheckFieldAndOneMake(t);
+        }
     }
     upgradeRowKeys(kQuality, tables);
 }
@@ -534,10 +563,12 @@ void TdekiDm::CheckTables(const QStringList &tables)
 void TdekiDm::CheckTablesHaigou(const QStringList &tables)
 {
     CheckFileDBHaigou();
-    GetTableListHaigou();
-    for (const QString &t : tables) {
-        CheckTableAndMakeOneHaigou(t);
-        CheckFieldAndMakeOneHaigou(t);
+    if (!WholeCheckedHaigou()) {
+        GetTableListHaigou();
+        for (const QString &t : tables) {
+            CheckTableAndMakeOneHaigou(t);
+            CheckFieldAndMakeOneHaigou(t);
+        }
     }
     upgradeRowKeys(kHaigou, tables);
 }

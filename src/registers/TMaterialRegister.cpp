@@ -383,14 +383,7 @@ TDateTime TMaterialRegister::testDay(const QString &DStr)
 void TMaterialRegister::ensureTable()
 {
     const QString table = QLatin1String(info_.table);
-    dekiDm().CheckFileDBHaigou();
-    // The start's check of the whole file found or made this table with all its columns: a look at the catalogue
-    // for each register made at the first showing costs the start more than a millisecond apiece.
-    if (dekiDm().WholeCheckedHaigou())
-        return;
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(table);
-    dekiDm().CheckFieldAndMakeOneHaigou(table);
+    dekiDm().CheckTableHaigou(table);
 }
 
 QString TMaterialRegister::dateText() { return dayText(recordDate()); }
