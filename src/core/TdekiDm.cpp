@@ -487,30 +487,23 @@ bool wholeChecked(const DbDef &db)
     return it != g_checkedWhole.constEnd() && fileNumberAt(path) == it.value();
 }
 
+void checkTable(const DbDef &db, const QString &table)
+{
+    checkFile(db);
+    if (wholeChecked(db))
+        return;
+    readTableList(db);
+    checkTableAndOne(db, table);
+    readFieldList(db, table);
+    fieldAnyMake(db, table);
+}
+
 } // namespace
 
 bool TdekiDm::WholeChecked() { return wholeChecked(kQuality); }
 bool TdekiDm::WholeCheckedHaigou() { return wholeChecked(kHaigou); }
-
-void TdekiDm::CheckTable(const QString &S)
-{
-    CheckFileDB();
-    if (WholeChecked())
-        return;
-    GetTableList();
-    CheckTableAndOneMake(S);
-    CheckFieldAndOneMake(S);
-}
-
-void TdekiDm::CheckTableHaigou(const QString &S)
-{
-    CheckFileDBHaigou();
-    if (WholeCheckedHaigou())
-        return;
-    GetTableListHaigou();
-    CheckTableAndMakeOneHaigou(S);
-    CheckFieldAndMakeOneHaigou(S);
-}
+void TdekiDm::CheckTable(const QString &S) { checkTable(kQuality, S); }
+void TdekiDm::CheckTableHaigou(const QString &S) { checkTable(kHaigou, S); }
 
 TdekiDm::MakingMissingFiles::MakingMissingFiles() { ++g_makingAllowed; }
 TdekiDm::MakingMissingFiles::~MakingMissingFiles() { --g_makingAllowed; }
