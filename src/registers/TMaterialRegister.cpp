@@ -78,6 +78,25 @@ QString TMaterialRegister::selectOneSql(std::optional<int> kind) const
     return sql;
 }
 
+bool TMaterialRegister::HasTest(const QString &typedName, const QString &DStr, std::optional<int> Kind) const
+{
+    const QString S = keyOf(typedName);
+    const TDateTime day = testDay(DStr);
+    if (S.isEmpty())
+        return false;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    Query &q = db->Query;
+    q.setSql(selectOneSql(Kind));
+    BindKeyedRows(q, S);
+    q.setDateTime(QStringLiteral("B"), day);
+    if (Kind)
+        q.setInteger(QStringLiteral("C"), *Kind);
+    q.open();
+    const bool found = SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S);
+    FreeDBConnection(db);
+    return found;
+}
+
 void TMaterialRegister::getData(const QString &typedName, const QString &DStr, std::optional<int> kind)
 {
     const QString S = keyOf(typedName);

@@ -76,6 +76,10 @@ public:
     void MakeDList(const QString &S, QStringList &TS);
     // Deletes the row of S on DStr; false when there is none (nothing for an empty S or DStr).
     bool DeleteOneData(const QString &S, const QString &DStr);
+    // Whether the table holds a test of S's key on the day of DStr (of kind Kind, where the table keys it), one an
+    // older program stored under the name with blanks around it included. False for an empty key; a DStr that is
+    // not a date raises the date conversion error.
+    bool HasTest(const QString &S, const QString &DStr, std::optional<int> Kind = std::nullopt) const;
 
     const TMaterialTableInfo &tableInfo() const { return info_; }
     // The record's bytes as they are stored.

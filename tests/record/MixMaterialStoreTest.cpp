@@ -315,6 +315,74 @@ TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
     EXPECT_EQ(kongou.kikaku.Kikakuti2[1].str(), QStringLiteral("3_6"));
 }
 
+// A test is registered by its material's key, the name without the blanks at its ends: a mix naming it with blanks
+// around it, or a row an older program stored under it with blanks around it, is the test already there, and no
+// second row of it is added.
+TEST_F(MixMaterialStore, ATestIsFoundByItsKeyWhateverBlanksTheMixOrAnOlderRowHold)
+{
+    const struct {
+        QString stored; // the name of the registered row, as an older program may have stored it
+        QString inMix;  // the name the mix gives the material
+    } cases[] = {
+        {QStringLiteral("ストアス"), QStringLiteral("ストアス")},
+        {QStringLiteral(" ストアス"), QStringLiteral("ストアス")},
+        {QStringLiteral("ストアス\u3000"), QStringLiteral("ストアス")},
+        {QStringLiteral("\tストアス"), QStringLiteral("ストアス")},
+        {QStringLiteral("ストアス"), QStringLiteral(" ストアス")},
+        {QStringLiteral("ストアス"), QStringLiteral("\u3000ストアス ")},
+        {QStringLiteral("ストアス "), QStringLiteral("ストアス\u3000")},
+    };
+    const platform::TDateTime day = platform::toTDateTime(QDate(2024, 3, 1));
+    auto rowNames = [](const char *table) {
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("select ZAIRYONAME from %1").arg(QLatin1String(table)));
+        QStringList names;
+        for (db->Query.open(); !db->Query.eof(); db->Query.next())
+            names << db->Query.fieldString(QStringLiteral("ZAIRYONAME"));
+        return names;
+    };
+    auto storeAs = [](const char *table, const QString &stored) {
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("update %1 set ZAIRYONAME=:B").arg(QLatin1String(table)));
+        db->Query.setString(QStringLiteral("B"), stored);
+        db->Query.execSql();
+    };
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(("stored \"" + c.stored + "\", in the mix \"" + c.inMix + "\"").toStdString());
+        for (const char *table : {"REKISEIZAIHAIGOU", "SINKOTUZAIHAIGOU"}) {
+            auto db = CreateDBConnection(GetFileDBNameHaigou());
+            db->Query.setSql(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+            db->Query.execSql();
+        }
+        TAsfalt &as = Asfalt();
+        as.Clear();
+        as.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス");
+        as.IAs.IAsData.Hiduke = day;
+        as.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"));
+        storeAs("REKISEIZAIHAIGOU", c.stored);
+        TSinkotuzai &sin = Sinkotuzai();
+        sin.Clear();
+        sin.TAll.ISinkotuKikaku.SinkotuName = QStringLiteral("ストアス");
+        sin.TAll.ISinkotuKikaku.kubun = 1;
+        sin.TAll.ISinkotuData.Hiduke = day;
+        sin.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"), 1);
+        storeAs("SINKOTUZAIHAIGOU", c.stored);
+
+        ph.DataClear();
+        TIPData &d = ph.PData;
+        d.AsKikaku.AsfaltName = c.inMix;
+        d.AsData.Hiduke = day;
+        d.SinkotuKikaku[3].SinkotuName = c.inMix;
+        d.SinkotuKikaku[3].kubun = 1;
+        d.SinkotuData[3].Hiduke = day;
+        ph.CheckAnyFile();
+
+        EXPECT_EQ(rowNames("REKISEIZAIHAIGOU"), QStringList{c.stored});
+        EXPECT_EQ(rowNames("SINKOTUZAIHAIGOU"), QStringList{c.stored});
+    }
+}
+
 TEST_F(MixMaterialStore, AFileInTheOriginalsFormWithUndatedTests)
 {
     ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")), folder + QStringLiteral("/標準配合.XGoz")));
