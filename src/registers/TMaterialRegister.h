@@ -174,7 +174,9 @@ private:
     bool deleteRows(const QString &key, const KeyedRowsFilter &filter);
     // Creates the mix-design database file, the table and its missing columns when they are missing.
     void ensureTable();
-    QString selectOneSql(std::optional<int> kind) const;
+    // Opens q on the rows of the material KEY's test on DAY (of KIND, where the table keys it) and moves it to the
+    // first of them (SeekKeyedRow); false, q at its end, when there is none.
+    bool seekTest(platform::Query &q, const QString &key, platform::TDateTime day, std::optional<int> kind) const;
 
     const TMaterialTableInfo &info_;
     void *record_;

@@ -52,6 +52,24 @@ QStringList dataFiles()
 
 class MixMaterialStore : public RecordTest {
 protected:
+    // Registers a test of the asphalt, resp. of the new aggregate of kind kubun, named name on day (2024/03/01).
+    static void registerAsphalt(const QString &name, platform::TDateTime day)
+    {
+        TAsfalt &as = Asfalt();
+        as.Clear();
+        as.IAs.IAsKikaku.AsfaltName = name;
+        as.IAs.IAsData.Hiduke = day;
+        as.PutData2(name, QStringLiteral("2024/03/01"));
+    }
+    static void registerAggregate(const QString &name, platform::TDateTime day, int kubun)
+    {
+        TSinkotuzai &sin = Sinkotuzai();
+        sin.Clear();
+        sin.TAll.ISinkotuKikaku.SinkotuName = name;
+        sin.TAll.ISinkotuKikaku.kubun = kubun;
+        sin.TAll.ISinkotuData.Hiduke = day;
+        sin.PutData2(name, QStringLiteral("2024/03/01"), kubun);
+    }
     // Writes a fully filled mix as the mix file name, as another computer would have, then opens it here as the
     // main window does (clear, read); the registers then hold only the built-in 規格.
     TIPData &openForeignMix(const QString &name, int seed = 7)
@@ -272,17 +290,8 @@ TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
 
     // Registered here: the asphalt on another day, the aggregate of the other kind, and the mixture 規格 as a
     // table row whose file is missing.
-    TAsfalt &as = Asfalt();
-    as.Clear();
-    as.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス");
-    as.IAs.IAsData.Hiduke = day1;
-    as.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"));
-    TSinkotuzai &sin = Sinkotuzai();
-    sin.Clear();
-    sin.TAll.ISinkotuKikaku.SinkotuName = QStringLiteral("6号砕石");
-    sin.TAll.ISinkotuKikaku.kubun = 0;
-    sin.TAll.ISinkotuData.Hiduke = day1;
-    sin.PutData2(QStringLiteral("6号砕石"), QStringLiteral("2024/03/01"), 0);
+    registerAsphalt(QStringLiteral("ストアス"), day1);
+    registerAggregate(QStringLiteral("6号砕石"), day1, 0);
     TKongoukikaku &kongou = Kongoukikaku();
     kongou.kikaku = TIKongoukikaku{};
     kongou.kikaku.KikakuName = QStringLiteral("社内規格");
@@ -355,18 +364,9 @@ TEST_F(MixMaterialStore, ATestIsFoundByItsKeyWhateverBlanksTheMixOrAnOlderRowHol
             db->Query.setSql(QStringLiteral("delete from %1").arg(QLatin1String(table)));
             db->Query.execSql();
         }
-        TAsfalt &as = Asfalt();
-        as.Clear();
-        as.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス");
-        as.IAs.IAsData.Hiduke = day;
-        as.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"));
+        registerAsphalt(QStringLiteral("ストアス"), day);
         storeAs("REKISEIZAIHAIGOU", c.stored);
-        TSinkotuzai &sin = Sinkotuzai();
-        sin.Clear();
-        sin.TAll.ISinkotuKikaku.SinkotuName = QStringLiteral("ストアス");
-        sin.TAll.ISinkotuKikaku.kubun = 1;
-        sin.TAll.ISinkotuData.Hiduke = day;
-        sin.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"), 1);
+        registerAggregate(QStringLiteral("ストアス"), day, 1);
         storeAs("SINKOTUZAIHAIGOU", c.stored);
 
         ph.DataClear();
