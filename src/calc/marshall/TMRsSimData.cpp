@@ -103,21 +103,34 @@ void TMRsSimData::CopyData(const QString &oldName, const QString &newName)
 
 QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + name + kSimDataExt; }
 
-QStringList MrsSimFile::FilesOf(const QString &name)
+namespace {
+
+// The files of KEY as FilesOf gives them; with firstOnly, the folder is read only when the key has no file of its
+// own (a look-up needs one file, a store or a delete every one).
+QStringList filesOfKey(const QString &key, bool firstOnly)
 {
-    const QString key = StoredNameOf(name);
     if (key.isEmpty() || !IsValidDataFileName(key))
         return {};
     QStringList files;
-    if (platform::isRegularFile(FileName(key)))
-        files << FileName(key);
+    if (platform::isRegularFile(MrsSimFile::FileName(key))) {
+        files << MrsSimFile::FileName(key);
+        if (firstOnly)
+            return files;
+    }
     for (const QString &stored : mrssim::FileNames(kSimDataExt))
-        if (stored != key && StoredNameOf(stored) == key && platform::isRegularFile(FileName(stored)))
-            files << FileName(stored);
+        if (stored != key && StoredNameOf(stored) == key && platform::isRegularFile(MrsSimFile::FileName(stored))) {
+            files << MrsSimFile::FileName(stored);
+            if (firstOnly)
+                break;
+        }
     return files;
 }
 
-bool MrsSimFile::Exists(const QString &name) { return !FilesOf(name).isEmpty(); }
+} // namespace
+
+QStringList MrsSimFile::FilesOf(const QString &name) { return filesOfKey(StoredNameOf(name), false); }
+
+bool MrsSimFile::Exists(const QString &name) { return !filesOfKey(StoredNameOf(name), true).isEmpty(); }
 
 QStringList MrsSimFile::Names()
 {
@@ -172,7 +185,7 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
         error_ = mrssim::RefusedName(name);
         return ReadResult::Failed;
     }
-    const QStringList files = FilesOf(key);
+    const QStringList files = filesOfKey(key, true);
     const QString path = files.isEmpty() ? FileName(key) : files.first();
     if (platform::nothingAt(path))
         return ReadResult::Missing;
