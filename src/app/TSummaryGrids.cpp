@@ -7,8 +7,11 @@
 #include "core/EntryKinds.h"
 #include "core/RangeText.h"
 #include "core/Sieves.h"
+#include "core/windows/EntryFields.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
+#include "registers/records/IsikoRecords.h"
+#include "registers/records/SaiseikotuzaiRecords.h"
 
 namespace {
 
@@ -162,12 +165,19 @@ void TSummaryGrids::SetCellRules()
         });
         // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
         // values below it; of the other values ordered.
-        g->setCellCheck([g, firstSieve, numbers = g->cellCheck()](int col, int row, QString &text) {
-            if (row == 1)
-                return col >= firstSieve ? PercentBandRefusal(g->cellName(col, row), text)
-                                         : ReadKikakuRangeInput(g->cellName(col, row), text);
-            return numbers(col, row, text);
-        });
+        SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= firstSieve; }, platform::kPercent,
+                     named(n));
+        SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= 1 && col < firstSieve; }, {},
+                     named(n));
+        // A material's name, origin and supplier: texts of its 規格 record's fields.
+        const int bytes = n == 7 ? platform::TextBytes<decltype(TISaiseikotuzaiKikaku::SaikotuName)>
+                                 : platform::TextBytes<decltype(TIIsikokikaku::ISikoName)>;
+        static_assert(platform::TextBytes<decltype(TISaiseikotuzaiKikaku::Santi)> == 32 &&
+                      platform::TextBytes<decltype(TISaiseikotuzaiKikaku::Nonyusya)> == 32 &&
+                      platform::TextBytes<decltype(TIIsikokikaku::Santi)> == 32 &&
+                      platform::TextBytes<decltype(TIIsikokikaku::Nonyusya)> == 32);
+        SetTextCells(g, EntryKind::FreeText, [bytes](int col, int row) { return row >= 2 && col <= 2 ? bytes : 0; },
+                     named(n));
     }
     // The hot-bin gradation and the extraction test: percentages passing (and the asphalt content); the site mix
     // table: shares and masses.

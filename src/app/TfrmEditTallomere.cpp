@@ -56,6 +56,7 @@
 #include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/TdekiDm.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
@@ -67,6 +68,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
+#include "platform/UnsavedEntries.h"
 #include "print/frame/TFormPrint.h"
 #include "record/DesignUse.h"
 #include "record/MixFile.h"
@@ -109,6 +111,16 @@ void beep()
 {
     QApplication::beep();
 }
+
+// The name, origin and supplier boxes of the asphalt and of the recycling agent, as their fields and questions
+// call them: box i (0 name, 1 origin, 2 supplier) of material.
+QString materialBoxName(const QString &material, int i)
+{
+    static const QString items[3] = {QStringLiteral("の材料名"), QStringLiteral("の産地"), QStringLiteral("の納入者")};
+    return material + items[i];
+}
+const QString kAsfaltBoxes = QStringLiteral("瀝青材");
+const QString kTenkazaiBoxes = QStringLiteral("再生添加剤");
 
 } // namespace
 
@@ -354,6 +366,18 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit4 = NewControl<QLineEdit>(page, "Edit4");
     Edit5 = NewControl<QLineEdit>(page, "Edit5");
     Edit6 = NewControl<QLineEdit>(page, "Edit6");
+    // The picked material's name, origin and supplier as its 規格 record holds them: texts of its fields.
+    const auto materialBoxes = [](const QString &material, std::array<QLineEdit *, 3> boxes, int bytes) {
+        for (int i = 0; i < 3; ++i)
+            SetEntryField(boxes[size_t(i)], EntryKind::FreeText, materialBoxName(material, i), bytes);
+    };
+    static_assert(platform::TextBytes<decltype(TIAsfaltKikaku::AsfaltName)> == 32 &&
+                  platform::TextBytes<decltype(TIAsfaltKikaku::Santi)> == 32 &&
+                  platform::TextBytes<decltype(TIAsfaltKikaku::Nonyusya)> == 32 &&
+                  platform::TextBytes<decltype(TITenkazaiKikaku::TenkaName)> == 32 &&
+                  platform::TextBytes<decltype(TITenkazaiKikaku::Santi)> == 32 &&
+                  platform::TextBytes<decltype(TITenkazaiKikaku::Nonyusya)> == 32);
+    materialBoxes(kAsfaltBoxes, {Edit4, Edit5, Edit6}, 32);
     Button4 = NewControl<QPushButton>(page, "Button4", QStringLiteral("瀝青材"));
     Button5 = NewControl<QPushButton>(page, "Button5", QStringLiteral("クリアー"));
     names->addWidget(Button4);
@@ -384,6 +408,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit13 = NewControl<QLineEdit>(page, "Edit13");
     Edit14 = NewControl<QLineEdit>(page, "Edit14");
     Edit15 = NewControl<QLineEdit>(page, "Edit15");
+    materialBoxes(kTenkazaiBoxes, {Edit13, Edit14, Edit15}, 32);
     Button10 = NewControl<QPushButton>(page, "Button10", QStringLiteral("再生添加剤"));
     Button11 = NewControl<QPushButton>(page, "Button11", QStringLiteral("クリア"));
     agent->addWidget(Button10);
@@ -613,6 +638,39 @@ QWidget *TfrmEditTallomere::buildTab5()
     group(QStringLiteral("その他2"), CheckBox27, "CheckBox27",
           {{QStringLiteral("試験名"), &Edit49}, {QStringLiteral("試験値"), &Edit50}, {QStringLiteral("規格値"), &Edit51}},
           {"Edit49", "Edit50", "Edit51"});
+    // The results and 規格値 are texts of their record fields as the sheet prints them beside their units and
+    // "以上" / "以下" ("6300", "0.3以下"): a text kind of the field's length, the test names a print name.
+    const TIPData *d = nullptr;
+    const struct {
+        QLineEdit *box;
+        const char *name;
+        int bytes;
+    } texts[] = {
+        {Edit16, "ホイールトラッキング試験の動的安定度", platform::TextBytes<decltype(d->IWheelTracking_DoutekiAnteido)>},
+        {Edit17, "ホイールトラッキング試験の規格値", platform::TextBytes<decltype(d->IWheelTracking_Kikaku)>},
+        {Edit18, "ラベリング試験のすりへり量", platform::TextBytes<decltype(d->ILabeling_Suriheriryo)>},
+        {Edit19, "ラベリング試験の規格値", platform::TextBytes<decltype(d->ILabeling_Kikaku)>},
+        {Edit21, "BPN測定のBPN", platform::TextBytes<decltype(d->ISuberiTeikouBPN)>},
+        {Edit22, "BPN測定の規格値", platform::TextBytes<decltype(d->ISuberiTeikouKikaku)>},
+        {Edit23, "きめ深さ測定法のきめ深さ", platform::TextBytes<decltype(d->IKimeHukasaT)>},
+        {Edit24, "きめ深さ測定法の規格値", platform::TextBytes<decltype(d->IKimeHukasaKikaku)>},
+        {Edit25, "カンタブロ試験の損失量", platform::TextBytes<decltype(d->IKantaburoSonsitu)>},
+        {Edit26, "カンタブロ試験の規格値", platform::TextBytes<decltype(d->IKantaburoKikaku)>},
+        {Edit42, "ダレ試験の損失量（1）", platform::TextBytes<decltype(d->IDareSonsitu1)>},
+        {Edit43, "ダレ試験の規格値（1）", platform::TextBytes<decltype(d->IDareKikaku1)>},
+        {Edit44, "ダレ試験の損失量（2）", platform::TextBytes<decltype(d->IDareSonsitu2)>},
+        {Edit45, "ダレ試験の規格値（2）", platform::TextBytes<decltype(d->IDareKikaku2)>},
+        {Edit47, "その他1の試験値", platform::TextBytes<decltype(d->IETCShikenData1)>},
+        {Edit48, "その他1の規格値", platform::TextBytes<decltype(d->IETCShikenKikaku1)>},
+        {Edit50, "その他2の試験値", platform::TextBytes<decltype(d->IETCShikenData2)>},
+        {Edit51, "その他2の規格値", platform::TextBytes<decltype(d->IETCShikenKikaku2)>},
+    };
+    for (const auto &t : texts)
+        SetEntryField(t.box, EntryKind::FreeText, QString::fromUtf8(t.name), t.bytes);
+    SetEntryField(Edit46, EntryKind::PrintName, QStringLiteral("その他1の試験名"),
+                  platform::TextBytes<decltype(d->IETCShikenName1)>);
+    SetEntryField(Edit49, EntryKind::PrintName, QStringLiteral("その他2の試験名"),
+                  platform::TextBytes<decltype(d->IETCShikenName2)>);
     v->addLayout(grid);
     v->addStretch();
     return page;
@@ -1095,6 +1153,7 @@ QByteArray TfrmEditTallomere::shownImage()
 
 void TfrmEditTallomere::markSaved()
 {
+    materialEntries_->markSaved();
     savedImage_ = shownImage();
     savedAtsu_ = atsuBoxTexts();
     savedName_ = PrintMixData().KongoubutuName;
@@ -1759,12 +1818,59 @@ std::array<QString, 4> TfrmEditTallomere::atsuBoxTexts() const
 
 // --- wiring of the material commands ----------------------------------------------------------------------------
 
+bool TfrmEditTallomere::mayClearMaterial(const QPushButton *clear)
+{
+    using Replaced = platform::UnsavedEntries::Replaced;
+    QList<Replaced> dropped;
+    const QString empty = QString(""); // what the clear leaves
+    const auto boxes = [&](const QString &material, std::array<QLineEdit *, 3> shown) {
+        for (int i = 0; i < 3; ++i)
+            dropped << Replaced{shown[size_t(i)], materialBoxName(material, i), empty};
+    };
+    // A cell by its row (規格値 or the material's name) and its column's title.
+    const auto cells = [&](platform::Grid *g, const QString &material, int row, int firstCol) {
+        const QString rowName = row == 1 ? QStringLiteral("規格値") : g->cells(0, row).simplified();
+        for (int col = firstCol; col < g->colCount(); ++col)
+            if (g->mayChange(col, row))
+                dropped << Replaced{g,
+                                    QStringLiteral("%1の%2 %3")
+                                        .arg(material, rowName.isEmpty() ? QStringLiteral("%1行目").arg(row) : rowName,
+                                             g->cells(col, 0).simplified()),
+                                    empty, col, row};
+    };
+    if (clear == Button5)
+        boxes(kAsfaltBoxes, {Edit4, Edit5, Edit6});
+    else if (clear == Button11)
+        boxes(kTenkazaiBoxes, {Edit13, Edit14, Edit15});
+    else if (clear == Button17) {
+        // Both recycled aggregates, whatever the current cell: the 規格値 row from column 2 and both rows.
+        cells(Ad(7), QStringLiteral("再生骨材"), 1, 2);
+        for (int row = 2; row < Ad(7)->rowCount(); ++row)
+            cells(Ad(7), QStringLiteral("再生骨材"), row, 0);
+    } else if (clear == Button19 && Ad(8)->row() >= 2)
+        cells(Ad(8), QStringLiteral("石粉"), Ad(8)->row(), 0);
+    return dropped.isEmpty() || materialEntries_->mayReplaceTyped(dropped, QStringLiteral("空欄"));
+}
+
 void TfrmEditTallomere::connectMaterialPicking()
 {
     using namespace MaterialPicking;
     TfrmEditTallomere *p = this;
+    // The material pages as the program fills them: what a clear asks about is what the user typed over that.
+    materialEntries_ = std::make_unique<platform::UnsavedEntries>(Ad(7)->parentWidget(), Ad(1)->parentWidget());
     auto on = [p](QPushButton *b, void (*command)(TMaterialPickingHost &)) {
-        platform::OnCommand(b, &QPushButton::clicked, p, [p, command] { command(*p); });
+        platform::OnCommand(b, &QPushButton::clicked, p, [p, b, command] {
+            if (!p->mayClearMaterial(b))
+                return;
+            // A grid the user types into that the command wrote (a pick, a clear, the sieve columns of a 粒度規格)
+            // shows the program's values, none typed.
+            const QString before[] = {platform::UnsavedEntries::ValueOf(p->Ad(7)),
+                                      platform::UnsavedEntries::ValueOf(p->Ad(8))};
+            command(*p);
+            for (int i = 0; i < 2; ++i)
+                if (platform::UnsavedEntries::ValueOf(p->Ad(7 + i)) != before[i])
+                    p->materialEntries_->markSaved(p->Ad(7 + i));
+        });
     };
     on(Button1, PickPlant);
     on(Button2, PickRyudoKikaku);

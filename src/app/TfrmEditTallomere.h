@@ -29,6 +29,7 @@ class TSummaryGrids;
 struct TIPData;
 namespace platform {
 class Grid;
+class UnsavedEntries;
 }
 
 // The main window: it edits the summary sheet (総括表) of the one open mix design, the record PData of the mix
@@ -303,6 +304,12 @@ private:
     void keepingUnchanged(const std::function<void()> &show);
     // The empty 粒度規格 and plant boxes given their defaults (FormActivate).
     void putBackDefaults();
+    // Before a clear button takes a material out of its slot: the values typed over what the pick filled in (its
+    // name, origin and supplier boxes, the cells of a grid the user types into) that the clear would empty are asked
+    // about once, naming each (UnsavedEntries::ConfirmReplace); false (いいえ) keeps them and the material.
+    bool mayClearMaterial(const QPushButton *clear);
+
+    std::unique_ptr<platform::UnsavedEntries> materialEntries_; // the material pages as the program last filled them
 
     std::unique_ptr<TSummaryGrids> grids_;
     TAcceptanceTab *acceptance_ = nullptr;

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
@@ -330,7 +332,10 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
     d->ISinnyudoKikaku = QStringLiteral("40_60");
 
     ad7->setCurrentCell(0, 3);
+    // The 規格 cell written here since the mix was shown stands as typed: the clear asks before it drops it.
+    r.answer(platform::mrYes);
     press("Button17");
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(row(ad7, 2, 0, 6), QStringList(7, QString()));
     EXPECT_EQ(row(ad7, 3, 0, 6), QStringList(7, QString()));
     EXPECT_EQ(ad7->cells(1, 1), QStringLiteral("規格1"));
@@ -349,6 +354,101 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
     EXPECT_TRUE(d->ISaitenkaryo.ISinNyudo[0].isEmpty());
     EXPECT_TRUE(d->ISaitenkaryo.ISekkei.isEmpty());
     EXPECT_TRUE(d->ISinnyudoKikaku.isEmpty());
+}
+
+// A clear drops what the pick filled in without a word; what the user typed over it only when asked, naming it:
+// いいえ keeps the material in its slot and every value shown, はい clears.
+TEST_F(MaterialPickingTest, ClearsAskBeforeDroppingWhatWasTypedOverAPickedMaterial)
+{
+    storeSaikotu(QStringLiteral("再生13-0"), QStringLiteral("a"));
+    TAsfalt &a = Asfalt();
+    a.Clear();
+    a.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+    a.IAs.IAsKikaku.Nonyusya = QStringLiteral("石油商事");
+    a.IAs.IAsData.Hiduke = kDay;
+    a.PutData2(QString(), kMaterialPickingDate);
+    platform::Grid *ad7 = w->Ad(7);
+    const auto pickSaikotu = [&] {
+        ad7->setCurrentCell(0, 2);
+        r.window(QStringLiteral("TFormSaikotu"),
+                 answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{QStringLiteral("再生13-0"), kMaterialPickingDate, 0}));
+        press("Button16");
+    };
+    const auto pickAsfalt = [&] {
+        r.window(QStringLiteral("TFormAsfalt"), [](QWidget *window) {
+            auto *f = static_cast<TFormAsfalt *>(window);
+            f->ComboBox1->setEditText(QStringLiteral("ストアス60-80"));
+            f->ComboBox2->setEditText(kMaterialPickingDate);
+            return int(platform::mrOk);
+        });
+        press("Button4");
+    };
+    const auto typeIntoEdit6 = [&](const QString &text) {
+        w->PageControl1->setCurrentIndex(0);
+        w->Edit6->setFocus();
+        w->Edit6->selectAll();
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, w->Edit6, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    };
+    const auto questions = [&] {
+        QStringList asked;
+        for (const platform::Shown &shown : r.shown())
+            if (shown.kind == platform::Shown::Question)
+                asked << shown.text;
+        return asked;
+    };
+
+    // Picked and cleared, nothing typed: no question.
+    pickSaikotu();
+    pickAsfalt();
+    ASSERT_EQ(ad7->cells(3, 2), QStringLiteral("a0"));
+    press("Button17");
+    press("Button5");
+    EXPECT_TRUE(questions().isEmpty()) << questions().join('\n').toStdString();
+    EXPECT_TRUE(ad7->cells(0, 2).isEmpty() && w->Edit6->text().isEmpty());
+    EXPECT_TRUE(d->SaikotuKikaku[0].SaikotuName.isEmpty() && d->AsKikaku.AsfaltName.isEmpty());
+
+    // Typed over: いいえ keeps everything, はい clears.
+    const struct {
+        const char *clear;
+        std::function<void()> pickAndType;
+        QString named;
+        std::function<bool()> keptTyped;
+        std::function<bool()> slotUsed;
+    } cases[] = {
+        {"Button17",
+         [&] {
+             pickSaikotu();
+             w->PageControl1->setCurrentIndex(1);
+             gridinput::enterText(*ad7, 4, 2, QStringLiteral("7.5"));
+         },
+         QStringLiteral("「再生骨材の再生13-0 旧A針入」"), [&] { return ad7->cells(4, 2) == QStringLiteral("7.5"); },
+         [&] { return !d->SaikotuKikaku[0].SaikotuName.isEmpty() && ad7->cells(0, 2) == QStringLiteral("再生13-0"); }},
+        {"Button5",
+         [&] {
+             pickAsfalt();
+             typeIntoEdit6(QStringLiteral("別商事"));
+         },
+         QStringLiteral("「瀝青材の納入者」"), [&] { return w->Edit6->text() == QStringLiteral("別商事"); },
+         [&] { return !d->AsKikaku.AsfaltName.isEmpty() && w->Edit4->text() == QStringLiteral("ストアス60-80"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clear);
+        c.pickAndType();
+        ASSERT_TRUE(c.keptTyped());
+        const qsizetype before = questions().size();
+        r.answer(platform::mrNo);
+        press(c.clear);
+        ASSERT_EQ(questions().size(), before + 1);
+        EXPECT_TRUE(questions().back().contains(c.named)) << questions().back().toStdString();
+        EXPECT_TRUE(c.keptTyped());
+        EXPECT_TRUE(c.slotUsed());
+        r.answer(platform::mrYes);
+        press(c.clear);
+        EXPECT_FALSE(c.keptTyped());
+        EXPECT_FALSE(c.slotUsed());
+    }
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheItemTitles)

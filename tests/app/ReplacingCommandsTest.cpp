@@ -323,8 +323,6 @@ const std::map<std::pair<QString, QString>, QString> kReplacingStoredEntries = {
 // Commands that still put other values where typed ones stood without asking: faults known and not yet mended.
 // The walk holds them to this list, so that no other command joins them.
 const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
-    {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
-    {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
 };
 
 QString commandText(QString text)
