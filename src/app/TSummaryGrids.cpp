@@ -10,6 +10,7 @@
 #include "core/windows/EntryFields.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
+#include "record/DesignRecords.h"
 #include "registers/records/IsikoRecords.h"
 #include "registers/records/SaiseikotuzaiRecords.h"
 
@@ -164,11 +165,13 @@ void TSummaryGrids::SetCellRules()
                                      : KindRule(EntryKind::Decimal, platform::kNonNegative);
         });
         // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
-        // values below it; of the other values ordered.
+        // values below it; of the other values ordered. The recycled aggregates' row is stored in the 8-byte texts of
+        // SaikotuKikaku2.
+        const int bandBytes = n == 7 ? platform::TextBytes<decltype(TISaikotukikaku::Kikakuti)> : 0;
         SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= firstSieve; }, platform::kPercent,
-                     named(n));
+                     named(n), bandBytes);
         SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= 1 && col < firstSieve; }, {},
-                     named(n));
+                     named(n), bandBytes);
         // A material's name, origin and supplier: texts of its 規格 record's fields.
         const int bytes = n == 7 ? platform::TextBytes<decltype(TISaiseikotuzaiKikaku::SaikotuName)>
                                  : platform::TextBytes<decltype(TIIsikokikaku::ISikoName)>;

@@ -183,7 +183,7 @@ TEST(SummaryGrids, ValuesStayWholeWhenTheTitlesAreSetAgain)
 // titles (also the 規格値 title of a grid without title columns), the grids not typed into (material values picked
 // from the registers, computed results, the mixture 規格 with its "-") nothing; a 規格値 band of the recycled
 // aggregates a band; the numbers of the hot bins, the site mix table and the extraction test a number; a material's
-// name any text.
+// name any text; none more than the field it is stored in holds.
 TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
 {
     Grids s;
@@ -212,6 +212,9 @@ TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
         {"１２．５", "12.5", "12.5", "１２．５"},
         {"95-100", "95_100", nullptr, "95-100"},
         {"150", "150", nullptr, "150"}, // no percentage passing or share: refused where the rule is a percentage
+        // Longer than the field each is stored in: a recycled 規格値 band's 8 bytes, a name's 32.
+        {"10.25_12.75", nullptr, nullptr, "10.25_12.75"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", nullptr, nullptr, nullptr},
     };
     for (const auto &c : cells) {
         platform::Grid *g = s.g.Ad(c.grid);
