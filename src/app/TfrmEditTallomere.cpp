@@ -292,6 +292,15 @@ QWidget *TfrmEditTallomere::buildHeader()
     ComboBox2 = editTallomereMakeCombo(panel, "ComboBox2");
     ComboBox3 = editTallomereMakeCombo(panel, "ComboBox3");
     ComboBox4 = editTallomereMakeCombo(panel, "ComboBox4");
+    // The plant, 粒度規格 and 混合物規格 picked, or typed as their registers name them: texts of the record's fields
+    // (blank where none is chosen).
+    const TIPData *d = nullptr;
+    SetEntryField(ComboBox2->lineEdit(), EntryKind::FreeText, QStringLiteral("プラント"),
+                  platform::TextBytes<decltype(d->Plantmei)>);
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("粒度規格"),
+                  platform::TextBytes<decltype(d->RyudoName)>);
+    SetEntryField(ComboBox4->lineEdit(), EntryKind::FreeText, QStringLiteral("混合物の規格"),
+                  platform::TextBytes<decltype(d->Kongoubutukikaku)>);
     CheckBox11 = NewControl<QCheckBox>(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
     BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -453,6 +462,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     UseRangeField(Edit54, QStringLiteral("混合温度"));
     UseRangeField(Edit55, QStringLiteral("締固め温度"));
     ComboBox5 = editTallomereMakeCombo(atsu, "ComboBox5");
+    SetEntryField(ComboBox5->lineEdit(), EntryKind::FreeText, QStringLiteral("圧裂係数バックデータ"),
+                  platform::TextBytes<decltype(TIPData::IAtsuRetsuBackDataName)>);
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
     ag->addWidget(label(QStringLiteral("設計圧裂係数規格"), atsu), 0, 2);

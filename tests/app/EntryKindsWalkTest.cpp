@@ -58,12 +58,6 @@ const std::map<QString, QString> &LeftOutEntries()
     static const std::map<QString, QString> leftOut = {
         {"TfrmEditTallomere.ComboBox1", kRecordName},
         {"TfrmEditTallomere.Edit3", kDate},
-        {"TfrmEditTallomere.ComboBox2", kPick},
-        {"TfrmEditTallomere.ComboBox3", kPick},
-        {"TfrmEditTallomere.ComboBox4", kPick},
-        {"TfrmEditTallomere.ComboBox5",
-         QStringLiteral("picks a back data that バックデータ作成 made (the back-data files of the data folder); the mix "
-                        "keeps the name picked")},
         {"TfRyudokikakuSave.ComboBox1", kRecordName},
         {"TfKankyousettei.Edit14", kSettings},
         {"TfKankyousettei.Edit4", kSettings},
