@@ -294,13 +294,12 @@ QWidget *TfrmEditTallomere::buildHeader()
     ComboBox4 = editTallomereMakeCombo(panel, "ComboBox4");
     // The plant, 粒度規格 and 混合物規格 picked, or typed as their registers name them: texts of the record's fields
     // (blank where none is chosen).
-    const TIPData *d = nullptr;
     SetEntryField(ComboBox2->lineEdit(), EntryKind::FreeText, QStringLiteral("プラント"),
-                  platform::TextBytes<decltype(d->Plantmei)>);
+                  platform::TextBytes<decltype(TIPData::Plantmei)>);
     SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("粒度規格"),
-                  platform::TextBytes<decltype(d->RyudoName)>);
+                  platform::TextBytes<decltype(TIPData::RyudoName)>);
     SetEntryField(ComboBox4->lineEdit(), EntryKind::FreeText, QStringLiteral("混合物の規格"),
-                  platform::TextBytes<decltype(d->Kongoubutukikaku)>);
+                  platform::TextBytes<decltype(TIPData::Kongoubutukikaku)>);
     CheckBox11 = NewControl<QCheckBox>(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
     BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -651,37 +650,36 @@ QWidget *TfrmEditTallomere::buildTab5()
           {"Edit49", "Edit50", "Edit51"});
     // The results and 規格値 are texts of their record fields as the sheet prints them beside their units and
     // "以上" / "以下" ("6300", "0.3以下"): a text kind of the field's length, the test names a print name.
-    const TIPData *d = nullptr;
     const struct {
         QLineEdit *box;
         const char *name;
         int bytes;
     } texts[] = {
-        {Edit16, "ホイールトラッキング試験の動的安定度", platform::TextBytes<decltype(d->IWheelTracking_DoutekiAnteido)>},
-        {Edit17, "ホイールトラッキング試験の規格値", platform::TextBytes<decltype(d->IWheelTracking_Kikaku)>},
-        {Edit18, "ラベリング試験のすりへり量", platform::TextBytes<decltype(d->ILabeling_Suriheriryo)>},
-        {Edit19, "ラベリング試験の規格値", platform::TextBytes<decltype(d->ILabeling_Kikaku)>},
-        {Edit21, "BPN測定のBPN", platform::TextBytes<decltype(d->ISuberiTeikouBPN)>},
-        {Edit22, "BPN測定の規格値", platform::TextBytes<decltype(d->ISuberiTeikouKikaku)>},
-        {Edit23, "きめ深さ測定法のきめ深さ", platform::TextBytes<decltype(d->IKimeHukasaT)>},
-        {Edit24, "きめ深さ測定法の規格値", platform::TextBytes<decltype(d->IKimeHukasaKikaku)>},
-        {Edit25, "カンタブロ試験の損失量", platform::TextBytes<decltype(d->IKantaburoSonsitu)>},
-        {Edit26, "カンタブロ試験の規格値", platform::TextBytes<decltype(d->IKantaburoKikaku)>},
-        {Edit42, "ダレ試験の損失量（1）", platform::TextBytes<decltype(d->IDareSonsitu1)>},
-        {Edit43, "ダレ試験の規格値（1）", platform::TextBytes<decltype(d->IDareKikaku1)>},
-        {Edit44, "ダレ試験の損失量（2）", platform::TextBytes<decltype(d->IDareSonsitu2)>},
-        {Edit45, "ダレ試験の規格値（2）", platform::TextBytes<decltype(d->IDareKikaku2)>},
-        {Edit47, "その他1の試験値", platform::TextBytes<decltype(d->IETCShikenData1)>},
-        {Edit48, "その他1の規格値", platform::TextBytes<decltype(d->IETCShikenKikaku1)>},
-        {Edit50, "その他2の試験値", platform::TextBytes<decltype(d->IETCShikenData2)>},
-        {Edit51, "その他2の規格値", platform::TextBytes<decltype(d->IETCShikenKikaku2)>},
+        {Edit16, "ホイールトラッキング試験の動的安定度", platform::TextBytes<decltype(TIPData::IWheelTracking_DoutekiAnteido)>},
+        {Edit17, "ホイールトラッキング試験の規格値", platform::TextBytes<decltype(TIPData::IWheelTracking_Kikaku)>},
+        {Edit18, "ラベリング試験のすりへり量", platform::TextBytes<decltype(TIPData::ILabeling_Suriheriryo)>},
+        {Edit19, "ラベリング試験の規格値", platform::TextBytes<decltype(TIPData::ILabeling_Kikaku)>},
+        {Edit21, "BPN測定のBPN", platform::TextBytes<decltype(TIPData::ISuberiTeikouBPN)>},
+        {Edit22, "BPN測定の規格値", platform::TextBytes<decltype(TIPData::ISuberiTeikouKikaku)>},
+        {Edit23, "きめ深さ測定法のきめ深さ", platform::TextBytes<decltype(TIPData::IKimeHukasaT)>},
+        {Edit24, "きめ深さ測定法の規格値", platform::TextBytes<decltype(TIPData::IKimeHukasaKikaku)>},
+        {Edit25, "カンタブロ試験の損失量", platform::TextBytes<decltype(TIPData::IKantaburoSonsitu)>},
+        {Edit26, "カンタブロ試験の規格値", platform::TextBytes<decltype(TIPData::IKantaburoKikaku)>},
+        {Edit42, "ダレ試験の損失量（1）", platform::TextBytes<decltype(TIPData::IDareSonsitu1)>},
+        {Edit43, "ダレ試験の規格値（1）", platform::TextBytes<decltype(TIPData::IDareKikaku1)>},
+        {Edit44, "ダレ試験の損失量（2）", platform::TextBytes<decltype(TIPData::IDareSonsitu2)>},
+        {Edit45, "ダレ試験の規格値（2）", platform::TextBytes<decltype(TIPData::IDareKikaku2)>},
+        {Edit47, "その他1の試験値", platform::TextBytes<decltype(TIPData::IETCShikenData1)>},
+        {Edit48, "その他1の規格値", platform::TextBytes<decltype(TIPData::IETCShikenKikaku1)>},
+        {Edit50, "その他2の試験値", platform::TextBytes<decltype(TIPData::IETCShikenData2)>},
+        {Edit51, "その他2の規格値", platform::TextBytes<decltype(TIPData::IETCShikenKikaku2)>},
     };
     for (const auto &t : texts)
         SetEntryField(t.box, EntryKind::FreeText, QString::fromUtf8(t.name), t.bytes);
     SetEntryField(Edit46, EntryKind::PrintName, QStringLiteral("その他1の試験名"),
-                  platform::TextBytes<decltype(d->IETCShikenName1)>);
+                  platform::TextBytes<decltype(TIPData::IETCShikenName1)>);
     SetEntryField(Edit49, EntryKind::PrintName, QStringLiteral("その他2の試験名"),
-                  platform::TextBytes<decltype(d->IETCShikenName2)>);
+                  platform::TextBytes<decltype(TIPData::IETCShikenName2)>);
     v->addLayout(grid);
     v->addStretch();
     return page;
