@@ -11,8 +11,6 @@
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "record/DesignRecords.h"
-#include "registers/records/IsikoRecords.h"
-#include "registers/records/SaiseikotuzaiRecords.h"
 
 namespace {
 
@@ -153,35 +151,22 @@ void TSummaryGrids::SetCellRules()
                 .join(QLatin1Char(' '));
         };
     };
-    // The aggregate grids: the 規格値 row holds bands ('95-100' kept as "95_100", "-" for not applicable) from
-    // column 1; a material row its name, origin and supplier as texts and numbers from column 3 (the sieve columns
-    // percentages passing).
-    for (int n : {7, 8}) {
-        platform::Grid *g = Ad(n);
-        const int firstSieve = n == 7 ? 8 : 5;
-        g->setEntryCells([](int col, int row) { return !(row == 1 && col == 0); });
-        g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
-            return col >= firstSieve ? KindRule(EntryKind::Percent)
-                                     : KindRule(EntryKind::Decimal, platform::kNonNegative);
-        });
-        // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
-        // values below it; of the other values ordered. The recycled aggregates' row is stored in the 8-byte texts of
-        // SaikotuKikaku2.
-        const int bandBytes = n == 7 ? platform::TextBytes<decltype(TISaikotukikaku::Kikakuti)> : 0;
+    // The recycled aggregates: only the 規格値 row, from column 1, holds entries, bands ('95-100' kept as "95_100",
+    // "-" for not applicable) stored in the 8-byte texts of SaikotuKikaku2: of the percentages passing a sieve within
+    // 0 to 100, as the values below them; of the other values ordered. The material rows show what was picked from
+    // the register, which the mix record holds, and the stone dusts' grid all of it: a change of a material's values
+    // is made in its register and picked again, never typed here, where the mix would not keep it.
+    {
+        platform::Grid *g = Ad(7);
+        const int firstSieve = 8;
+        g->setEntryCells([](int col, int row) { return row == 1 && col >= 1; });
+        const int bandBytes = platform::TextBytes<decltype(TISaikotukikaku::Kikakuti)>;
         SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= firstSieve; }, platform::kPercent,
-                     named(n), bandBytes);
+                     named(7), bandBytes);
         SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= 1 && col < firstSieve; }, {},
-                     named(n), bandBytes);
-        // A material's name, origin and supplier: texts of its 規格 record's fields.
-        const int bytes = n == 7 ? platform::TextBytes<decltype(TISaiseikotuzaiKikaku::SaikotuName)>
-                                 : platform::TextBytes<decltype(TIIsikokikaku::ISikoName)>;
-        static_assert(platform::TextBytes<decltype(TISaiseikotuzaiKikaku::Santi)> == 32 &&
-                      platform::TextBytes<decltype(TISaiseikotuzaiKikaku::Nonyusya)> == 32 &&
-                      platform::TextBytes<decltype(TIIsikokikaku::Santi)> == 32 &&
-                      platform::TextBytes<decltype(TIIsikokikaku::Nonyusya)> == 32);
-        SetTextCells(g, EntryKind::FreeText, [bytes](int col, int row) { return row >= 2 && col <= 2 ? bytes : 0; },
-                     named(n));
+                     named(7), bandBytes);
     }
+    Ad(8)->setEntryCells([](int, int) { return false; });
     // The hot-bin gradation and the extraction test: percentages passing (and the asphalt content); the site mix
     // table: shares and masses.
     Ad(13)->setNumberCells([](int, int) { return true; }, named(13), KindRule(EntryKind::Percent));

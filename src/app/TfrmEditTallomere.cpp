@@ -112,16 +112,6 @@ void beep()
     QApplication::beep();
 }
 
-// The name, origin and supplier boxes of the asphalt and of the recycling agent, as their fields and questions
-// call them: box i (0 name, 1 origin, 2 supplier) of material.
-QString materialBoxName(const QString &material, int i)
-{
-    static const QString items[3] = {QStringLiteral("の材料名"), QStringLiteral("の産地"), QStringLiteral("の納入者")};
-    return material + items[i];
-}
-const QString kAsfaltBoxes = QStringLiteral("瀝青材");
-const QString kTenkazaiBoxes = QStringLiteral("再生添加剤");
-
 } // namespace
 
 // --- creation ---------------------------------------------------------------------------------------------------
@@ -374,18 +364,13 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit4 = NewControl<QLineEdit>(page, "Edit4");
     Edit5 = NewControl<QLineEdit>(page, "Edit5");
     Edit6 = NewControl<QLineEdit>(page, "Edit6");
-    // The picked material's name, origin and supplier as its 規格 record holds them: texts of its fields.
-    const auto materialBoxes = [](const QString &material, std::array<QLineEdit *, 3> boxes, int bytes) {
-        for (int i = 0; i < 3; ++i)
-            SetEntryField(boxes[size_t(i)], EntryKind::FreeText, materialBoxName(material, i), bytes);
+    // The picked material's name, origin and supplier as the mix keeps them from its register: shown, never typed
+    // (the mix would not keep a change; a material is changed in its register and picked again).
+    const auto materialBoxes = [](std::array<QLineEdit *, 3> boxes) {
+        for (QLineEdit *box : boxes)
+            box->setReadOnly(true);
     };
-    static_assert(platform::TextBytes<decltype(TIAsfaltKikaku::AsfaltName)> == 32 &&
-                  platform::TextBytes<decltype(TIAsfaltKikaku::Santi)> == 32 &&
-                  platform::TextBytes<decltype(TIAsfaltKikaku::Nonyusya)> == 32 &&
-                  platform::TextBytes<decltype(TITenkazaiKikaku::TenkaName)> == 32 &&
-                  platform::TextBytes<decltype(TITenkazaiKikaku::Santi)> == 32 &&
-                  platform::TextBytes<decltype(TITenkazaiKikaku::Nonyusya)> == 32);
-    materialBoxes(kAsfaltBoxes, {Edit4, Edit5, Edit6}, 32);
+    materialBoxes({Edit4, Edit5, Edit6});
     Button4 = NewControl<QPushButton>(page, "Button4", QStringLiteral("瀝青材"));
     Button5 = NewControl<QPushButton>(page, "Button5", QStringLiteral("クリアー"));
     names->addWidget(Button4);
@@ -416,7 +401,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit13 = NewControl<QLineEdit>(page, "Edit13");
     Edit14 = NewControl<QLineEdit>(page, "Edit14");
     Edit15 = NewControl<QLineEdit>(page, "Edit15");
-    materialBoxes(kTenkazaiBoxes, {Edit13, Edit14, Edit15}, 32);
+    materialBoxes({Edit13, Edit14, Edit15});
     Button10 = NewControl<QPushButton>(page, "Button10", QStringLiteral("再生添加剤"));
     Button11 = NewControl<QPushButton>(page, "Button11", QStringLiteral("クリア"));
     agent->addWidget(Button10);
@@ -1829,56 +1814,42 @@ std::array<QString, 4> TfrmEditTallomere::atsuBoxTexts() const
 
 bool TfrmEditTallomere::mayClearMaterial(const QPushButton *clear)
 {
-    using Replaced = platform::UnsavedEntries::Replaced;
-    QList<Replaced> dropped;
-    const QString empty = QString(""); // what the clear leaves
-    const auto boxes = [&](const QString &material, std::array<QLineEdit *, 3> shown) {
-        for (int i = 0; i < 3; ++i)
-            dropped << Replaced{shown[size_t(i)], materialBoxName(material, i), empty};
-    };
-    // A cell by its row (規格値 or the material's name) and its column's title.
-    const auto cells = [&](platform::Grid *g, const QString &material, int row, int firstCol) {
-        const QString rowName = row == 1 ? QStringLiteral("規格値") : g->cells(0, row).simplified();
-        for (int col = firstCol; col < g->colCount(); ++col)
-            if (g->mayChange(col, row))
-                dropped << Replaced{g,
-                                    QStringLiteral("%1の%2 %3")
-                                        .arg(material, rowName.isEmpty() ? QStringLiteral("%1行目").arg(row) : rowName,
-                                             g->cells(col, 0).simplified()),
-                                    empty, col, row};
-    };
-    if (clear == Button5)
-        boxes(kAsfaltBoxes, {Edit4, Edit5, Edit6});
-    else if (clear == Button11)
-        boxes(kTenkazaiBoxes, {Edit13, Edit14, Edit15});
-    else if (clear == Button17) {
-        // Both recycled aggregates, whatever the current cell: the 規格値 row from column 2 and both rows.
-        cells(Ad(7), QStringLiteral("再生骨材"), 1, 2);
-        for (int row = 2; row < Ad(7)->rowCount(); ++row)
-            cells(Ad(7), QStringLiteral("再生骨材"), row, 0);
-    } else if (clear == Button19 && Ad(8)->row() >= 2)
-        cells(Ad(8), QStringLiteral("石粉"), Ad(8)->row(), 0);
-    return dropped.isEmpty() || materialEntries_->mayReplaceTyped(dropped, QStringLiteral("空欄"));
+    // Of what the clears empty only the recycled aggregates' 規格値 row (from column 2) takes typing: the cells the
+    // user typed there are asked about, by the row and their column's title.
+    if (clear != Button17)
+        return true;
+    platform::Grid *g = Ad(7);
+    QList<platform::UnsavedEntries::Replaced> dropped;
+    for (int col = 2; col < g->colCount(); ++col)
+        if (g->mayChange(col, 1))
+            dropped << platform::UnsavedEntries::Replaced{
+                g, QStringLiteral("再生骨材の規格値 %1").arg(g->cells(col, 0).simplified()), QString(""), col, 1};
+    return materialEntries_->mayReplaceTyped(dropped, QStringLiteral("空欄"));
 }
 
 void TfrmEditTallomere::connectMaterialPicking()
 {
     using namespace MaterialPicking;
     TfrmEditTallomere *p = this;
-    // The material pages as the program fills them: what a clear asks about is what the user typed over that.
-    materialEntries_ = std::make_unique<platform::UnsavedEntries>(Ad(7)->parentWidget(), Ad(1)->parentWidget());
+    // The recycled aggregates' grid as the program last filled it: what a clear asks about is what the user typed
+    // over that.
+    materialEntries_ = std::make_unique<platform::UnsavedEntries>(Ad(7)->parentWidget());
     auto on = [p](QPushButton *b, void (*command)(TMaterialPickingHost &)) {
         platform::OnCommand(b, &QPushButton::clicked, p, [p, b, command] {
             if (!p->mayClearMaterial(b))
                 return;
-            // A grid the user types into that the command wrote (a pick, a clear, the sieve columns of a 粒度規格)
-            // shows the program's values, none typed.
-            const QString before[] = {platform::UnsavedEntries::ValueOf(p->Ad(7)),
-                                      platform::UnsavedEntries::ValueOf(p->Ad(8))};
+            // A command that wrote the 規格値 row (a pick into the first row, a clear, the sieve columns of a
+            // 粒度規格) leaves the program's values there, none typed; one that left it alone keeps what was typed.
+            const auto specRow = [p] {
+                QStringList cells;
+                for (int col = 0; col < p->Ad(7)->colCount(); ++col)
+                    cells << p->Ad(7)->cells(col, 1) + p->Ad(7)->cells(col, 0);
+                return cells;
+            };
+            const QStringList before = specRow();
             command(*p);
-            for (int i = 0; i < 2; ++i)
-                if (platform::UnsavedEntries::ValueOf(p->Ad(7 + i)) != before[i])
-                    p->materialEntries_->markSaved(p->Ad(7 + i));
+            if (specRow() != before)
+                p->materialEntries_->markSaved(p->Ad(7));
         });
     };
     on(Button1, PickPlant);
