@@ -53,8 +53,6 @@ const std::map<QString, QString> &LeftOutEntries()
     const QString kHiddenPlantPage = QStringLiteral(
         "on the plant page the window keeps hidden: nobody types there; the company file's plant passes through each "
         "save as the file holds it");
-    const QString kUndeclared =
-        QStringLiteral("its kind is not declared yet (a number or a text this window does not hold to a kind)");
     static const std::map<QString, QString> leftOut = {
         {"TfrmEditTallomere.ComboBox1", kRecordName},
         {"TfrmEditTallomere.Edit3", kDate},
