@@ -48,11 +48,13 @@ test_tmpdir() {
   export TMPDIR="$tests_tmp"
 }
 
+# One test more than there are cores: a test waiting for the database engine's syncs or for a slow folder it
+# simulates leaves its core to the next one (on two cores the sanitizer run takes a quarter less time).
 run_tests() {
   export QT_QPA_PLATFORM=offscreen
   test_tmpdir
   cd "$1"
-  ctest --output-on-failure -j "$jobs" --timeout 600
+  ctest --output-on-failure -j "$((jobs + 1))" --timeout 600
 }
 
 case "${1:-}" in
@@ -72,6 +74,10 @@ case "${1:-}" in
     # with them still held; what a leak check would add is a list of those.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1:strict_init_order=1}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+    # The damaged-file test reads 600 damaged copies of a mix file under each of four seeds; here one seed's copies
+    # walk the readers under the sanitizers, and the everyday run above reads all four. The other three took four
+    # minutes of a two-core machine here and walk the same readers again.
+    export GTEST_FILTER="${GTEST_FILTER:--FixedSeeds/MixFileDamage.*/1:FixedSeeds/MixFileDamage.*/2:FixedSeeds/MixFileDamage.*/3}"
     run_tests "$sanitize_build"
     ;;
   *)

@@ -17,6 +17,7 @@
 #include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
@@ -158,6 +159,9 @@ TAcceptanceTab::TAcceptanceTab(TfrmEditTallomere &window, QWidget *page) : QObje
     auto *plantBox = new QVBoxLayout;
     CheckBox20 = named(page, "CheckBox20", new QCheckBox(QStringLiteral("入力したプラント名で印刷する"), page));
     Edit39 = named(page, "Edit39", new QLineEdit(page));
+    // Printed in the sheet's header in place of the plant's name, which the sheet fits to its cell: a print name,
+    // kept in the settings, which hold a text of any length.
+    SetEntryField(Edit39, EntryKind::PrintName, QStringLiteral("プラント印刷名"));
     plantBox->addWidget(CheckBox20);
     plantBox->addWidget(new QLabel(QStringLiteral("プラント印刷名"), page));
     plantBox->addWidget(Edit39);

@@ -23,6 +23,7 @@
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
 #include "core/StoredName.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/DelphiFormat.h"
@@ -312,6 +313,11 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidg
     ComboBox3 = makeCombo(this, QStringLiteral("ComboBox3"));
     ComboBox2->setMinimumWidth(150);
     ComboBox3->setMinimumWidth(150);
+    // The two 規格 are picked, or typed, by the names their registers key them by.
+    SetEntryField(ComboBox2->lineEdit(), EntryKind::Name, QStringLiteral("粒度規格"),
+                  platform::TextBytes<decltype(TIRyudoKikaku::RyudoKikakuName)>);
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::Name, QStringLiteral("混合物規格"),
+                  platform::TextBytes<decltype(TIKongoukikaku::KikakuName)>);
     top->addWidget(Button1, 0, 0);
     top->addWidget(ComboBox1, 0, 1, 1, 3);
     top->addWidget(Button2, 1, 0);
@@ -376,6 +382,9 @@ QWidget *TFormSiyouZairyoSentaku::buildPage(int firstSlot, int lastSlot)
         auto *pick = NewControl<QPushButton>(page, QStringLiteral("Button%1").arg(slot.box), QString::fromUtf8(slot.caption));
         auto *clear = NewControl<QPushButton>(page, QStringLiteral("DelButton%1").arg(slot.box), QStringLiteral("消去"));
         TDropDownComboBox *box = makeCombo(page, QStringLiteral("ComboBox%1").arg(slot.box));
+        // The slot shows the material the record holds ("name:date"), picked from its list or its register
+        // window, never typed: a text typed there would reach no record.
+        box->lineEdit()->setReadOnly(true);
         boxes_[slot.box] = box;
         g->addWidget(pick, row, 0);
         g->addWidget(clear, row, 1);
@@ -632,6 +641,9 @@ void TFormSiyouZairyoSentaku::BitBtn1Click()
 
 void TFormSiyouZairyoSentaku::BitBtn3Click()
 {
+    // The 規格 names as their kind keeps them (without the blanks at their ends) before the record takes them.
+    if (!checkEntries())
+        return;
     TPrintHaigoritu &mix = PrintHaigoritu();
     TIPData &d = mix.PData;
     // The mix is named as every stored name is: without the blanks at its ends (the box then shows it so), and

@@ -7,8 +7,10 @@
 #include "core/EntryKinds.h"
 #include "core/RangeText.h"
 #include "core/Sieves.h"
+#include "core/windows/EntryFields.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
+#include "record/DesignRecords.h"
 
 namespace {
 
@@ -149,26 +151,22 @@ void TSummaryGrids::SetCellRules()
                 .join(QLatin1Char(' '));
         };
     };
-    // The aggregate grids: the 規格値 row holds bands ('95-100' kept as "95_100", "-" for not applicable) from
-    // column 1; a material row its name, origin and supplier as texts and numbers from column 3 (the sieve columns
-    // percentages passing).
-    for (int n : {7, 8}) {
-        platform::Grid *g = Ad(n);
-        const int firstSieve = n == 7 ? 8 : 5;
-        g->setEntryCells([](int col, int row) { return !(row == 1 && col == 0); });
-        g->setNumberCells([](int col, int row) { return row >= 2 && col >= 3; }, named(n), [firstSieve](int col, int) {
-            return col >= firstSieve ? KindRule(EntryKind::Percent)
-                                     : KindRule(EntryKind::Decimal, platform::kNonNegative);
-        });
-        // A 規格値 is a band of its column's kind: of the percentages passing a sieve within 0 to 100, as the
-        // values below it; of the other values ordered.
-        g->setCellCheck([g, firstSieve, numbers = g->cellCheck()](int col, int row, QString &text) {
-            if (row == 1)
-                return col >= firstSieve ? PercentBandRefusal(g->cellName(col, row), text)
-                                         : ReadKikakuRangeInput(g->cellName(col, row), text);
-            return numbers(col, row, text);
-        });
+    // The recycled aggregates: only the 規格値 row, from column 1, holds entries, bands ('95-100' kept as "95_100",
+    // "-" for not applicable) stored in the 8-byte texts of SaikotuKikaku2: of the percentages passing a sieve within
+    // 0 to 100, as the values below them; of the other values ordered. The material rows show what was picked from
+    // the register, which the mix record holds, and the stone dusts' grid all of it: a change of a material's values
+    // is made in its register and picked again, never typed here, where the mix would not keep it.
+    {
+        platform::Grid *g = Ad(7);
+        const int firstSieve = 8;
+        g->setEntryCells([](int col, int row) { return row == 1 && col >= 1; });
+        const int bandBytes = platform::TextBytes<decltype(TISaikotukikaku::Kikakuti)>;
+        SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= firstSieve; }, platform::kPercent,
+                     named(7), bandBytes);
+        SetBandCells(g, [firstSieve](int col, int row) { return row == 1 && col >= 1 && col < firstSieve; }, {},
+                     named(7), bandBytes);
     }
+    Ad(8)->setEntryCells([](int, int) { return false; });
     // The hot-bin gradation and the extraction test: percentages passing (and the asphalt content); the site mix
     // table: shares and masses.
     Ad(13)->setNumberCells([](int, int) { return true; }, named(13), KindRule(EntryKind::Percent));

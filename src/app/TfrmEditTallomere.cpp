@@ -56,6 +56,7 @@
 #include "core/StoredName.h"
 #include "core/SystemInfo.h"
 #include "core/TdekiDm.h"
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Cp932.h"
@@ -67,6 +68,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
 #include "platform/SettingsBackend.h"
+#include "platform/UnsavedEntries.h"
 #include "print/frame/TFormPrint.h"
 #include "record/DesignUse.h"
 #include "record/MixFile.h"
@@ -280,6 +282,14 @@ QWidget *TfrmEditTallomere::buildHeader()
     ComboBox2 = editTallomereMakeCombo(panel, "ComboBox2");
     ComboBox3 = editTallomereMakeCombo(panel, "ComboBox3");
     ComboBox4 = editTallomereMakeCombo(panel, "ComboBox4");
+    // The plant, 粒度規格 and 混合物規格 picked, or typed as their registers name them: texts of the record's fields
+    // (blank where none is chosen).
+    SetEntryField(ComboBox2->lineEdit(), EntryKind::FreeText, QStringLiteral("プラント"),
+                  platform::TextBytes<decltype(TIPData::Plantmei)>);
+    SetEntryField(ComboBox3->lineEdit(), EntryKind::FreeText, QStringLiteral("粒度規格"),
+                  platform::TextBytes<decltype(TIPData::RyudoName)>);
+    SetEntryField(ComboBox4->lineEdit(), EntryKind::FreeText, QStringLiteral("混合物の規格"),
+                  platform::TextBytes<decltype(TIPData::Kongoubutukikaku)>);
     CheckBox11 = NewControl<QCheckBox>(panel, "CheckBox11", QStringLiteral("混合物を全て表示する"));
     BitBtn1 = new QPushButton(QStringLiteral("印刷"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -354,6 +364,13 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit4 = NewControl<QLineEdit>(page, "Edit4");
     Edit5 = NewControl<QLineEdit>(page, "Edit5");
     Edit6 = NewControl<QLineEdit>(page, "Edit6");
+    // The picked material's name, origin and supplier as the mix keeps them from its register: shown, never typed
+    // (the mix would not keep a change; a material is changed in its register and picked again).
+    const auto materialBoxes = [](std::array<QLineEdit *, 3> boxes) {
+        for (QLineEdit *box : boxes)
+            box->setReadOnly(true);
+    };
+    materialBoxes({Edit4, Edit5, Edit6});
     Button4 = NewControl<QPushButton>(page, "Button4", QStringLiteral("瀝青材"));
     Button5 = NewControl<QPushButton>(page, "Button5", QStringLiteral("クリアー"));
     names->addWidget(Button4);
@@ -384,6 +401,7 @@ QWidget *TfrmEditTallomere::buildTab1()
     Edit13 = NewControl<QLineEdit>(page, "Edit13");
     Edit14 = NewControl<QLineEdit>(page, "Edit14");
     Edit15 = NewControl<QLineEdit>(page, "Edit15");
+    materialBoxes({Edit13, Edit14, Edit15});
     Button10 = NewControl<QPushButton>(page, "Button10", QStringLiteral("再生添加剤"));
     Button11 = NewControl<QPushButton>(page, "Button11", QStringLiteral("クリア"));
     agent->addWidget(Button10);
@@ -428,6 +446,8 @@ QWidget *TfrmEditTallomere::buildTab1()
     UseRangeField(Edit54, QStringLiteral("混合温度"));
     UseRangeField(Edit55, QStringLiteral("締固め温度"));
     ComboBox5 = editTallomereMakeCombo(atsu, "ComboBox5");
+    SetEntryField(ComboBox5->lineEdit(), EntryKind::FreeText, QStringLiteral("圧裂係数バックデータ"),
+                  platform::TextBytes<decltype(TIPData::IAtsuRetsuBackDataName)>);
     ag->addWidget(label(QStringLiteral("設計圧裂係数"), atsu), 0, 0);
     ag->addWidget(Edit52, 0, 1);
     ag->addWidget(label(QStringLiteral("設計圧裂係数規格"), atsu), 0, 2);
@@ -613,6 +633,38 @@ QWidget *TfrmEditTallomere::buildTab5()
     group(QStringLiteral("その他2"), CheckBox27, "CheckBox27",
           {{QStringLiteral("試験名"), &Edit49}, {QStringLiteral("試験値"), &Edit50}, {QStringLiteral("規格値"), &Edit51}},
           {"Edit49", "Edit50", "Edit51"});
+    // The results and 規格値 are texts of their record fields as the sheet prints them beside their units and
+    // "以上" / "以下" ("6300", "0.3以下"): a text kind of the field's length, the test names a print name.
+    const struct {
+        QLineEdit *box;
+        const char *name;
+        int bytes;
+    } texts[] = {
+        {Edit16, "ホイールトラッキング試験の動的安定度", platform::TextBytes<decltype(TIPData::IWheelTracking_DoutekiAnteido)>},
+        {Edit17, "ホイールトラッキング試験の規格値", platform::TextBytes<decltype(TIPData::IWheelTracking_Kikaku)>},
+        {Edit18, "ラベリング試験のすりへり量", platform::TextBytes<decltype(TIPData::ILabeling_Suriheriryo)>},
+        {Edit19, "ラベリング試験の規格値", platform::TextBytes<decltype(TIPData::ILabeling_Kikaku)>},
+        {Edit21, "BPN測定のBPN", platform::TextBytes<decltype(TIPData::ISuberiTeikouBPN)>},
+        {Edit22, "BPN測定の規格値", platform::TextBytes<decltype(TIPData::ISuberiTeikouKikaku)>},
+        {Edit23, "きめ深さ測定法のきめ深さ", platform::TextBytes<decltype(TIPData::IKimeHukasaT)>},
+        {Edit24, "きめ深さ測定法の規格値", platform::TextBytes<decltype(TIPData::IKimeHukasaKikaku)>},
+        {Edit25, "カンタブロ試験の損失量", platform::TextBytes<decltype(TIPData::IKantaburoSonsitu)>},
+        {Edit26, "カンタブロ試験の規格値", platform::TextBytes<decltype(TIPData::IKantaburoKikaku)>},
+        {Edit42, "ダレ試験の損失量（1）", platform::TextBytes<decltype(TIPData::IDareSonsitu1)>},
+        {Edit43, "ダレ試験の規格値（1）", platform::TextBytes<decltype(TIPData::IDareKikaku1)>},
+        {Edit44, "ダレ試験の損失量（2）", platform::TextBytes<decltype(TIPData::IDareSonsitu2)>},
+        {Edit45, "ダレ試験の規格値（2）", platform::TextBytes<decltype(TIPData::IDareKikaku2)>},
+        {Edit47, "その他1の試験値", platform::TextBytes<decltype(TIPData::IETCShikenData1)>},
+        {Edit48, "その他1の規格値", platform::TextBytes<decltype(TIPData::IETCShikenKikaku1)>},
+        {Edit50, "その他2の試験値", platform::TextBytes<decltype(TIPData::IETCShikenData2)>},
+        {Edit51, "その他2の規格値", platform::TextBytes<decltype(TIPData::IETCShikenKikaku2)>},
+    };
+    for (const auto &t : texts)
+        SetEntryField(t.box, EntryKind::FreeText, QString::fromUtf8(t.name), t.bytes);
+    SetEntryField(Edit46, EntryKind::PrintName, QStringLiteral("その他1の試験名"),
+                  platform::TextBytes<decltype(TIPData::IETCShikenName1)>);
+    SetEntryField(Edit49, EntryKind::PrintName, QStringLiteral("その他2の試験名"),
+                  platform::TextBytes<decltype(TIPData::IETCShikenName2)>);
     v->addLayout(grid);
     v->addStretch();
     return page;
@@ -1092,6 +1144,7 @@ QByteArray TfrmEditTallomere::shownImage()
 
 void TfrmEditTallomere::markSaved()
 {
+    materialEntries_->markSaved();
     savedImage_ = shownImage();
     savedAtsu_ = atsuBoxTexts();
     savedName_ = PrintMixData().KongoubutuName;
@@ -1756,12 +1809,45 @@ std::array<QString, 4> TfrmEditTallomere::atsuBoxTexts() const
 
 // --- wiring of the material commands ----------------------------------------------------------------------------
 
+bool TfrmEditTallomere::mayClearMaterial(const QPushButton *clear)
+{
+    // Of what the clears empty only the recycled aggregates' 規格値 row (from column 2) takes typing: the cells the
+    // user typed there are asked about, by the row and their column's title.
+    if (clear != Button17)
+        return true;
+    platform::Grid *g = Ad(7);
+    QList<platform::UnsavedEntries::Replaced> dropped;
+    for (int col = 2; col < g->colCount(); ++col)
+        if (g->mayChange(col, 1))
+            dropped << platform::UnsavedEntries::Replaced{
+                g, QStringLiteral("再生骨材の規格値 %1").arg(g->cells(col, 0).simplified()), QString(""), col, 1};
+    return materialEntries_->mayReplaceTyped(dropped, QStringLiteral("空欄"));
+}
+
 void TfrmEditTallomere::connectMaterialPicking()
 {
     using namespace MaterialPicking;
     TfrmEditTallomere *p = this;
+    // The recycled aggregates' grid as the program last filled it: what a clear asks about is what the user typed
+    // over that.
+    materialEntries_ = std::make_unique<platform::UnsavedEntries>(Ad(7)->parentWidget());
     auto on = [p](QPushButton *b, void (*command)(TMaterialPickingHost &)) {
-        platform::OnCommand(b, &QPushButton::clicked, p, [p, command] { command(*p); });
+        platform::OnCommand(b, &QPushButton::clicked, p, [p, b, command] {
+            if (!p->mayClearMaterial(b))
+                return;
+            // A command that wrote the 規格値 row (a pick into the first row, a clear, the sieve columns of a
+            // 粒度規格) leaves the program's values there, none typed; one that left it alone keeps what was typed.
+            const auto specRow = [p] {
+                QStringList cells;
+                for (int col = 0; col < p->Ad(7)->colCount(); ++col)
+                    cells << p->Ad(7)->cells(col, 1) + p->Ad(7)->cells(col, 0);
+                return cells;
+            };
+            const QStringList before = specRow();
+            command(*p);
+            if (specRow() != before)
+                p->materialEntries_->markSaved(p->Ad(7));
+        });
     };
     on(Button1, PickPlant);
     on(Button2, PickRyudoKikaku);

@@ -29,6 +29,7 @@ class TSummaryGrids;
 struct TIPData;
 namespace platform {
 class Grid;
+class UnsavedEntries;
 }
 
 // The main window: it edits the summary sheet (総括表) of the one open mix design, the record PData of the mix
@@ -303,6 +304,13 @@ private:
     void keepingUnchanged(const std::function<void()> &show);
     // The empty 粒度規格 and plant boxes given their defaults (FormActivate).
     void putBackDefaults();
+    // Before a clear button takes a material out of its slot: the recycled aggregates' 規格値 the user typed that
+    // the clear would empty are asked about once, naming each (UnsavedEntries::ConfirmReplace); false (いいえ) keeps
+    // them and the material. The other values a clear empties are the picked material's, which take no typing.
+    bool mayClearMaterial(const QPushButton *clear);
+
+    // The recycled aggregates' page as the program last filled it.
+    std::unique_ptr<platform::UnsavedEntries> materialEntries_;
 
     std::unique_ptr<TSummaryGrids> grids_;
     TAcceptanceTab *acceptance_ = nullptr;

@@ -76,8 +76,17 @@ QString EntryRefusal(EntryKind kind, const QString &what, QString &text, int max
     const EntryKindRule &rule = RuleOf(kind);
     if (rule.text)
         return textRefusal(rule, what, text, maxBytes);
-    if (kind == EntryKind::Band)
-        return bandRefusal(what, text, bounds);
+    if (kind == EntryKind::Band) {
+        // A band is stored as the text it is read into: one longer than its field is refused, never stored cut.
+        QString kept = text;
+        if (QString why = bandRefusal(what, kept, bounds); !why.isEmpty())
+            return why;
+        if (maxBytes > 0)
+            if (QString why = StoredNameRefusal(what, kept, maxBytes); !why.isEmpty())
+                return why;
+        text = kept;
+        return {};
+    }
     NumberRule number = bounds;
     number.required = number.required || rule.required;
     if (QString why = platform::NumberRefusal(what, text, number); !why.isEmpty())

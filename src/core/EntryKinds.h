@@ -38,7 +38,8 @@ const EntryKindRule &RuleOf(EntryKind kind);
 // Why TEXT is refused as an entry of KIND in the field called WHAT, in Japanese, naming the field and saying what
 // the kind takes; "" when it is taken, TEXT then rewritten into the form the field keeps (a name without the blanks
 // at its ends, a number in half width, a band as "lo_hi"). MAXBYTES (0: no limit) is the most CP932 bytes of the
-// text's field: a longer text is refused, never cut. BOUNDS, when given, replace a band's or a number's bounds.
+// text's (or the band's) field: a longer text or band is refused, never cut. BOUNDS, when given, replace a band's or
+// a number's bounds.
 QString EntryRefusal(EntryKind kind, const QString &what, QString &text, int maxBytes = 0);
 QString EntryRefusal(EntryKind kind, const QString &what, QString &text, int maxBytes, const platform::NumberRule &bounds);
 

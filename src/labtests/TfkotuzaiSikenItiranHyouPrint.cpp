@@ -29,6 +29,8 @@
 #include "print/preview/Tfprinterset.h"
 #include "registers/SinkotuItiranSheet.h"
 
+static_assert(kItiranTesterBytes == platform::TextBytes<decltype(TItiranData::Sikensya)>);
+
 namespace {
 
 const QString kListTitle = QStringLiteral("骨材試験一覧表");

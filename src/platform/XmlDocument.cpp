@@ -88,6 +88,9 @@ QString decodeXmlBytes(const QByteArray &bytes, XmlEncoding *encoding)
     QString text = decoder.decode(bytes.mid(form.markLength));
     // Half of a surrogate pair alone (a file cut inside a character) would reach the reader as "?", a character
     // like any other: it is read as the replacement character, which every reader can tell from a "?" of the file.
+    // Qt's own check passes over a whole file at once; the characters are walked only when it finds such a half.
+    if (QStringView(text).isValidUtf16())
+        return text;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -103,27 +106,34 @@ QString decodeXmlBytes(const QByteArray &bytes, XmlEncoding *encoding)
 // attribute value may hold '>'. Stops as soon as limit is passed. Malformed text is left to the parser.
 int nestingDepth(const QString &text, int limit)
 {
+    // The searches go through QStringView::indexOf, which passes over long runs of text at once: a mix file is
+    // mostly tags, and this count runs before every load.
     const QChar *p = text.constData();
     const QChar *end = p + text.size();
+    const auto find = [&](const QChar *from, auto what) {
+        if (from >= end)
+            return end;
+        const qsizetype at = QStringView(from, end).indexOf(what);
+        return at < 0 ? end : from + at;
+    };
     const auto skipPast = [&](const QChar *from, QLatin1StringView marker) {
-        const qsizetype at = QStringView(from, end).indexOf(marker);
-        return at < 0 ? end : from + at + marker.size();
+        const QChar *at = find(from, marker);
+        return at == end ? end : at + marker.size();
+    };
+    const auto startsWith = [&](const QChar *at, QLatin1StringView marker) {
+        return QStringView(at, end).startsWith(marker);
     };
     int depth = 0;
     int deepest = 0;
-    while (p < end) {
-        if (*p != u'<') {
-            ++p;
-            continue;
-        }
-        const QStringView rest(p, end);
-        if (rest.startsWith(u"<!--")) {
+    while ((p = find(p, u'<')) < end) {
+        const QChar next = p + 1 < end ? p[1] : QChar();
+        if (next == u'!' && startsWith(p, QLatin1StringView("<!--"))) {
             p = skipPast(p + 4, QLatin1StringView("-->"));
-        } else if (rest.startsWith(u"<![CDATA[")) {
+        } else if (next == u'!' && startsWith(p, QLatin1StringView("<![CDATA["))) {
             p = skipPast(p + 9, QLatin1StringView("]]>"));
-        } else if (rest.startsWith(u"<?")) {
+        } else if (next == u'?') {
             p = skipPast(p + 2, QLatin1StringView("?>"));
-        } else if (rest.startsWith(u"<!")) {
+        } else if (next == u'!') {
             // <!DOCTYPE …>, with an internal subset in brackets that may hold '>'.
             int brackets = 0;
             for (++p; p < end; ++p) {
@@ -135,21 +145,25 @@ int nestingDepth(const QString &text, int limit)
                     break;
             }
             ++p;
-        } else if (rest.startsWith(u"</")) {
+        } else if (next == u'/') {
             --depth;
             p = skipPast(p + 2, QLatin1StringView(">"));
         } else {
-            // A start tag: up to its '>' outside quoted attribute values; "/>" closes it at once.
-            QChar quote;
-            const QChar *q = p + 1;
-            for (; q < end; ++q) {
-                if (!quote.isNull()) {
-                    if (*q == quote)
-                        quote = QChar();
-                } else if (*q == u'"' || *q == u'\'') {
-                    quote = *q;
-                } else if (*q == u'>') {
-                    break;
+            // A start tag: up to its '>' outside quoted attribute values; "/>" closes it at once. Most tags hold no
+            // quote before their first '>'; a tag that does is walked character by character.
+            const QChar *q = find(p + 1, u'>');
+            const QStringView tag(p + 1, q);
+            if (tag.contains(u'"') || tag.contains(u'\'')) {
+                QChar quote;
+                for (q = p + 1; q < end; ++q) {
+                    if (!quote.isNull()) {
+                        if (*q == quote)
+                            quote = QChar();
+                    } else if (*q == u'"' || *q == u'\'') {
+                        quote = *q;
+                    } else if (*q == u'>') {
+                        break;
+                    }
                 }
             }
             if (q >= end || *(q - 1) != u'/') {

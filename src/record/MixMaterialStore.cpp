@@ -27,27 +27,6 @@ namespace {
 
 QString dateText(platform::TDateTime day) { return platform::FormatDateTime(QStringLiteral("yyyy/mm/dd"), day); }
 
-// Whether the register's table holds a test of Name on the day of DStr (of kind Kind where the table keys it).
-// A DStr that is not a date raises the registers' date error.
-bool hasTest(const TMaterialRegister &reg, const QString &Name, const QString &DStr, std::optional<int> Kind = {})
-{
-    if (!IsDateStr(DStr))
-        throw MaterialDateError(QStringLiteral("'%1' は正しい日付ではありません。").arg(DStr.trimmed()));
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select ZAIRYONAME from %1 where ZAIRYONAME=:A and SHIKENBI=:B")
-                 .arg(QLatin1String(reg.tableInfo().table)) +
-             (Kind ? QStringLiteral(" and KUBUN=:C") : QString()));
-    q.setString(QStringLiteral("A"), Name);
-    q.setDateTime(QStringLiteral("B"), StrToDateOrZero(DStr));
-    if (Kind)
-        q.setInteger(QStringLiteral("C"), *Kind);
-    q.open();
-    const bool found = !q.eof();
-    FreeDBConnection(db);
-    return found;
-}
-
 // The register's record emptied whole (zeros, then the register's own defaults), so that a new row holds nothing
 // of the material the register held before in the fields the mix does not carry.
 void clearWhole(TMaterialRegister &reg) { reg.setRecordBytes(QByteArray()); }
@@ -155,7 +134,7 @@ void TPrintHaigoritu::CheckAnyFile()
 void TPrintHaigoritu::AsCheckAndSave(const QString &AsName, const QString &DStr)
 {
     TAsfalt &reg = Asfalt();
-    if (AsName.isEmpty() || hasTest(reg, AsName, DStr))
+    if (AsName.isEmpty() || reg.HasTest(AsName, DStr))
         return;
     clearWhole(reg);
     reg.IAs.IAsKikaku = PData.AsKikaku;
@@ -169,7 +148,7 @@ void TPrintHaigoritu::AsCheckAndSave(const QString &AsName, const QString &DStr)
 void TPrintHaigoritu::KaishitsuCheckAndSave(const QString &KaiName, const QString &DStr, int No)
 {
     TKaisituzai &reg = Kaisituzai();
-    if (KaiName.isEmpty() || No < 0 || No >= 3 || hasTest(reg, KaiName, DStr))
+    if (KaiName.isEmpty() || No < 0 || No >= 3 || reg.HasTest(KaiName, DStr))
         return;
     clearWhole(reg);
     reg.IKai.IKaikikaku = PData.KaisituKikaku[No];
@@ -184,7 +163,7 @@ void TPrintHaigoritu::KaishitsuCheckAndSave(const QString &KaiName, const QStrin
 void TPrintHaigoritu::SaiseiTenkaCheckAndSave(const QString &SaitenName, const QString &DStr)
 {
     TTenkazai &reg = Tenkazai();
-    if (SaitenName.isEmpty() || hasTest(reg, SaitenName, DStr))
+    if (SaitenName.isEmpty() || reg.HasTest(SaitenName, DStr))
         return;
     clearWhole(reg);
     reg.TAll.ITenKikaku = PData.SaiseiTenkaKikaku;
@@ -202,7 +181,7 @@ void TPrintHaigoritu::SaiseiTenkaCheckAndSave(const QString &SaitenName, const Q
 void TPrintHaigoritu::TenkaZairyouCheckAndSave(const QString &TenkaName, const QString &DStr, int No)
 {
     TTenkaZairyo &reg = TenkaZairyo();
-    if (TenkaName.isEmpty() || No < 0 || No >= 3 || hasTest(reg, TenkaName, DStr))
+    if (TenkaName.isEmpty() || No < 0 || No >= 3 || reg.HasTest(TenkaName, DStr))
         return;
     clearWhole(reg);
     reg.DAll.ITenkaZairyoKikaku = PData.TenkaZairyouKikaku[No];
@@ -219,7 +198,7 @@ void TPrintHaigoritu::TenkaZairyouCheckAndSave(const QString &TenkaName, const Q
 void TPrintHaigoritu::ShinkotsuCheckAndSave(const QString &KotsuName, const QString &DStr, int Mode, int No)
 {
     TSinkotuzai &reg = Sinkotuzai();
-    if (KotsuName.isEmpty() || No < 0 || No >= 7 || hasTest(reg, KotsuName, DStr, Mode))
+    if (KotsuName.isEmpty() || No < 0 || No >= 7 || reg.HasTest(KotsuName, DStr, Mode))
         return;
     clearWhole(reg);
     const TISinkotuzaiData &from = PData.SinkotuData[No];
@@ -239,7 +218,7 @@ void TPrintHaigoritu::ShinkotsuCheckAndSave(const QString &KotsuName, const QStr
 void TPrintHaigoritu::SaikotsuCheckAndSave(const QString &SaikotsuName, const QString &DStr, int No)
 {
     TSaiseikotuzai &reg = Saiseikotuzai();
-    if (SaikotsuName.isEmpty() || No < 0 || No >= 2 || hasTest(reg, SaikotsuName, DStr))
+    if (SaikotsuName.isEmpty() || No < 0 || No >= 2 || reg.HasTest(SaikotsuName, DStr))
         return;
     clearWhole(reg);
     reg.TAll.ISaikotuKikaku = PData.SaikotuKikaku[No];
@@ -255,7 +234,7 @@ void TPrintHaigoritu::SaikotsuCheckAndSave(const QString &SaikotsuName, const QS
 void TPrintHaigoritu::IshikoCheckAndSave(const QString &IShikoName, const QString &DStr, int No)
 {
     TIsiko &reg = Isiko();
-    if (IShikoName.isEmpty() || No < 0 || No >= 2 || hasTest(reg, IShikoName, DStr))
+    if (IShikoName.isEmpty() || No < 0 || No >= 2 || reg.HasTest(IShikoName, DStr))
         return;
     clearWhole(reg);
     const TIIsikokikaku &k = PData.IsikoKikaku[No];
@@ -279,7 +258,7 @@ void TPrintHaigoritu::IshikoCheckAndSave(const QString &IShikoName, const QStrin
 void TPrintHaigoritu::GanryoCheckAndSave(const QString &GanryoName, const QString &DStr, int No)
 {
     TGanryo &reg = Ganryo();
-    if (GanryoName.isEmpty() || No < 0 || No >= 3 || hasTest(reg, GanryoName, DStr))
+    if (GanryoName.isEmpty() || No < 0 || No >= 3 || reg.HasTest(GanryoName, DStr))
         return;
     clearWhole(reg);
     const TIGanryoKikaku &k = PData.GanryoKikaku[No];

@@ -6,6 +6,7 @@
 #include "core/FileNames.h"
 #include "core/XmlNode.h"
 #include "platform/RegularFile.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 
 namespace {
@@ -66,8 +67,20 @@ bool LoadKoumokuSet(KoumokuKind kind, int n, TKoumokuSet &set)
     return true;
 }
 
+void RequireKoumokuSet(KoumokuKind kind, int n, const TKoumokuSet &set)
+{
+    for (int i = 1; i <= KoumokuItemCount(kind); ++i) {
+        platform::RequireStoredText(set.names.value(i - 1), kKoumokuNameBytes,
+                                    QStringLiteral("%1の項目%2の名前").arg(KoumokuSetName(kind, n)).arg(i));
+        platform::RequireStoredText(set.units.value(i - 1), kKoumokuUnitBytes,
+                                    QStringLiteral("%1の項目%2の単位").arg(KoumokuSetName(kind, n)).arg(i));
+    }
+}
+
 void SaveKoumokuSet(KoumokuKind kind, int n, const TKoumokuSet &set)
 {
+    RequireKoumokuSet(kind, n, set);
+    const int k = KoumokuItemCount(kind);
     const QString path = KoumokuFilePath(kind, KoumokuSetName(kind, n));
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
     QDomElement root = loadRoot(doc, path);
@@ -75,7 +88,6 @@ void SaveKoumokuSet(KoumokuKind kind, int n, const TKoumokuSet &set)
         doc = platform::XmlDocument(platform::XmlEncoding::Utf16);
         root = doc.rootOrAdd(kRoot);
     }
-    const int k = KoumokuItemCount(kind);
     for (int i = 1; i <= k; ++i)
         platform::xml::setText(GetOrAddChild(root, nameElement(i)), set.names.value(i - 1));
     for (int i = 1; i <= k; ++i)

@@ -9,6 +9,13 @@
 
 enum class KoumokuKind { Kaishitsu, Tenkazairyou };
 
+// The most CP932 bytes of an item's name and of its unit: the name is a title of the register's test grid and of
+// the main window's material grid, as long as a material's name in its register (32 bytes); the unit as long as a
+// test value (16 bytes). A set file has no field of its own, so a set keeps these lengths where it is written
+// (SaveKoumokuSet) and the item-name windows where the names are typed.
+inline constexpr int kKoumokuNameBytes = 32;
+inline constexpr int kKoumokuUnitBytes = 16;
+
 // One set as the item-name windows edit it: k names and k units.
 struct TKoumokuSet {
     QStringList names;
@@ -27,8 +34,12 @@ QString KoumokuFilePath(KoumokuKind kind, const QString &setName);
 // Reads set n into set (k names, k units; a missing child gives ""). False when the file does not exist; a file
 // that cannot be read as XML or lacks the element 項目 reads as an empty set.
 bool LoadKoumokuSet(KoumokuKind kind, int n, TKoumokuSet &set);
+// Raises platform::StoredTextError, naming the item, when set n holds a name or a unit the set cannot hold (longer
+// than kKoumokuNameBytes / kKoumokuUnitBytes, a control character, a character CP932 lacks).
+void RequireKoumokuSet(KoumokuKind kind, int n, const TKoumokuSet &set);
 // Writes set n: an existing file keeps its declaration and other content, its データi / データ単位i are replaced;
-// a missing file is made new (UTF-16). Raises platform::XmlError when the file cannot be written.
+// a missing file is made new (UTF-16). A set RequireKoumokuSet refuses is refused before its file is written.
+// Raises platform::XmlError when the file cannot be written.
 void SaveKoumokuSet(KoumokuKind kind, int n, const TKoumokuSet &set);
 
 // The new names of the set called setName (4 or 3 entries, in item order); empty when the set's file does not

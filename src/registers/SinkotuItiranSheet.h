@@ -8,6 +8,10 @@
 // What the new-aggregate register puts on the aggregate test list sheet (骨材試験一覧表) it prints: the fields of
 // the sheet's record that it fills. Everything else of the sheet stays empty (no creation month, remarks, shape
 // and clay lumps or property 規格 values; an empty 規格 display mode).
+// The most CP932 bytes of the tester the sheet prints: the length of the tester field of the sheet's record
+// (TItiranData::Sikensya), which the aggregate test list window stores.
+inline constexpr int kItiranTesterBytes = 32;
+
 struct TItiranSheetValues {
     QString PrintName; // the material's registered name
     QString Sanchi;

@@ -79,22 +79,13 @@ bool TConverter::GetHinkanGozaiData(const QString &GozaiName, const QString &DBP
 
 bool TConverter::PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath)
 {
-    RequireStoredName(QStringLiteral("合材名"), GozaiName, decltype(TGouzaiD::GozaiName)::capacity);
+    // The product's row is keyed as the product register keys it: by the name without the blanks at its ends.
+    const QString key = StoredNameOf(GozaiName);
+    RequireStoredName(QStringLiteral("合材名"), key, decltype(TGouzaiD::GozaiName)::capacity);
     auto db = CreateDBConnection(DBPath);
-    const bool stored = PutRowAsked(
-        *db, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI=:A"),
-        {QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME) "
-                        "values(:A,:B,:C,:D,:E,:F)")},
-        {QStringLiteral("update GOUZAITOUROKU set PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,DATA=:E,PLANTNAME=:F "
-                        "where GOUZAIMEI=:A")},
-        [&](platform::Query &r) {
-            BindGouzaiRow(r, GouzaiD);
-            r.setString(QStringLiteral("A"), GozaiName);
-        },
-        [&] {
-            return platform::Dialogs::question(kOverwrite + QStringLiteral("\r\n合材名: ") + GozaiName) ==
-                   platform::mrYes;
-        });
+    const bool stored = WriteGouzaiRowAsked(*db, GouzaiD, key, [&] {
+        return platform::Dialogs::question(kOverwrite + QStringLiteral("\r\n合材名: ") + key) == platform::mrYes;
+    });
     FreeDBConnection(db);
     return stored;
 }

@@ -50,9 +50,11 @@ public:
     // Reads product GozaiName of DBPath into GouzaiD (the plant name of the column last); false, GouzaiD untouched,
     // when the file has no such product. A stored record shorter than TGouzaiD fills only its leading part.
     bool GetHinkanGozaiData(const QString &GozaiName, const QString &DBPath);
-    // Writes GouzaiD as product GozaiName (the row's key) into DBPath; an existing product is replaced only after
-    // "以下の合材データを上書きしますか？" is answered Yes (see WriteRowAsked). True when the row was written. A name
-    // the code page or the record cannot hold raises StoredNameError (RequireStoredName), nothing stored.
+    // Writes GouzaiD as product GozaiName into DBPath, under the name without the blanks at its ends (the product
+    // register's key rule); an existing product of that key, one an older program stored under the name with
+    // blanks around it included, is replaced only after "以下の合材データを上書きしますか？" is answered Yes (see
+    // WriteRowAsked) and stays one row. True when the row was written. A name the code page or the record cannot
+    // hold raises StoredNameError (RequireStoredName), nothing stored.
     bool PutHinkanGozaiData(const QString &GozaiName, const QString &DBPath);
 
     // Reads row HNO of GOZAIS of DBPath into GouzaiSim; false, GouzaiSim untouched, when there is none.

@@ -153,20 +153,31 @@ bool TGozaiDef::PutData()
         return false;
     }
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
+    const bool stored = WriteGouzaiRowAsked(
+        *db, g, g.GozaiName.str(),
+        [] {
+            const QString question = QStringLiteral("品質管理の合材データを上書き保存しますか？");
+            return platform::Dialogs::question(question) == platform::mrYes;
+        },
+        ShowRegisterSaveNotice);
+    FreeDBConnection(db);
+    return stored;
+}
+
+bool WriteGouzaiRowAsked(TDBConnection &c, const TGouzaiD &g, const QString &key, const std::function<bool()> &ask,
+                         const std::function<void()> &beforeWrite)
+{
+    platform::Query &q = c.Query;
     TAskedWrite how;
-    how.ask = [] {
-        const QString question = QStringLiteral("品質管理の合材データを上書き保存しますか？");
-        return platform::Dialogs::question(question) == platform::mrYes;
-    };
+    how.ask = ask;
     how.lookUp = [&] {
         q.setSql(QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU where %1").arg(KeyedRowsWhere(QStringLiteral("GOUZAIMEI"))));
-        BindKeyedRows(q, g.GozaiName.str());
+        BindKeyedRows(q, key);
         q.open();
-        return SeekKeyedRow(q, QStringLiteral("GOUZAIMEI"), g.GozaiName.str());
+        return SeekKeyedRow(q, QStringLiteral("GOUZAIMEI"), key);
     };
     how.write = [&](bool exists) {
-        RekeyPaddedRows(q, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), g.GozaiName.str());
+        RekeyPaddedRows(q, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), key);
         if (!exists)
             q.setSql({QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI,RYUDOKIKAKU,KOUSYUMEI,DATA,PLANTNAME)"),
                       QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});
@@ -175,12 +186,11 @@ bool TGozaiDef::PutData()
                                      "DATA=:E,PLANTNAME=:F"),
                       QStringLiteral("where GOUZAIMEI=:A")});
         BindGouzaiRow(q, g);
+        q.setString(QStringLiteral("A"), key);
         q.execSql();
     };
-    how.beforeWrite = ShowRegisterSaveNotice;
-    const bool stored = WriteRowAsked(*db, QStringLiteral("GOUZAITOUROKU"), how);
-    FreeDBConnection(db);
-    return stored;
+    how.beforeWrite = beforeWrite;
+    return WriteRowAsked(c, QStringLiteral("GOUZAITOUROKU"), how);
 }
 
 QString HotBinTableImpossible(const TGouzaiD &g)

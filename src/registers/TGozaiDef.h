@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "core/DBConnection.h"
 #include "registers/records/GouzaiRecords.h"
 
 // The mixture-product register of the quality-control database: one row per product name in GOUZAITOUROKU
@@ -92,6 +95,12 @@ bool ReadGouzaiRow(const QString &DBFile, const QString &name, TGouzaiD &g, TGou
 // Binds the parameters :A … :F of a GOUZAITOUROKU insert or update from g (name, print name, 粒度規格, layer
 // kind, the record, plant name).
 void BindGouzaiRow(platform::Query &q, const TGouzaiD &g);
+// Stores g as the GOUZAITOUROKU row of KEY (the product's name by the register's key rule) on connection c, as one
+// WriteRowAsked: an existing row of the key, one an older program stored under the name with blanks around it
+// included, is replaced only after ask says yes, and stays one row under the key. beforeWrite (may be empty) runs
+// once before the first write. False when ask said no. Raises platform::DatabaseError.
+bool WriteGouzaiRowAsked(TDBConnection &c, const TGouzaiD &g, const QString &key, const std::function<bool()> &ask,
+                         const std::function<void()> &beforeWrite = {});
 
 class TPlant;
 // The second plant register instance, that of the product side: the acceptance sheets load the standard plant

@@ -69,13 +69,31 @@ void TMaterialRegister::MakeZList(QStringList &TS) { makeZList(TS, std::nullopt)
 
 bool TMaterialRegister::DeleteOneData(const QString &S, const QString &DStr) { return deleteOneData(S, DStr, std::nullopt); }
 
-QString TMaterialRegister::selectOneSql(std::optional<int> kind) const
+bool TMaterialRegister::seekTest(Query &q, const QString &key, TDateTime day, std::optional<int> kind) const
 {
     QString sql = QStringLiteral("select * from %1 where %2 and SHIKENBI=:B")
                       .arg(QLatin1String(info_.table), KeyedRowsWhere(QStringLiteral("ZAIRYONAME")));
     if (kind)
         sql += QStringLiteral(" and KUBUN=:C");
-    return sql;
+    q.setSql(sql);
+    BindKeyedRows(q, key);
+    q.setDateTime(QStringLiteral("B"), day);
+    if (kind)
+        q.setInteger(QStringLiteral("C"), *kind);
+    q.open();
+    return SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), key);
+}
+
+bool TMaterialRegister::HasTest(const QString &typedName, const QString &DStr, std::optional<int> Kind) const
+{
+    const QString S = keyOf(typedName);
+    const TDateTime day = testDay(DStr);
+    if (S.isEmpty())
+        return false;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    const bool found = seekTest(db->Query, S, day, Kind);
+    FreeDBConnection(db);
+    return found;
 }
 
 void TMaterialRegister::getData(const QString &typedName, const QString &DStr, std::optional<int> kind)
@@ -88,13 +106,7 @@ void TMaterialRegister::getData(const QString &typedName, const QString &DStr, s
 
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
-    q.setSql(selectOneSql(kind));
-    BindKeyedRows(q, S);
-    q.setDateTime(QStringLiteral("B"), day);
-    if (kind)
-        q.setInteger(QStringLiteral("C"), *kind);
-    q.open();
-    if (!SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S)) {
+    if (!seekTest(q, S, day, kind)) {
         // The newest test of the material, of either kind.
         q.setSql(QStringLiteral("select * from %1 where %2 order by SHIKENBI DESC")
                      .arg(QLatin1String(info_.table), KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));

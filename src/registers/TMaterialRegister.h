@@ -76,6 +76,10 @@ public:
     void MakeDList(const QString &S, QStringList &TS);
     // Deletes the row of S on DStr; false when there is none (nothing for an empty S or DStr).
     bool DeleteOneData(const QString &S, const QString &DStr);
+    // Whether the table holds a test of S's key on the day of DStr (of kind Kind, where the table keys it), one an
+    // older program stored under the name with blanks around it included. False for an empty key; a DStr that is
+    // not a date raises the date conversion error.
+    bool HasTest(const QString &S, const QString &DStr, std::optional<int> Kind = std::nullopt) const;
 
     const TMaterialTableInfo &tableInfo() const { return info_; }
     // The record's bytes as they are stored.
@@ -170,7 +174,9 @@ private:
     bool deleteRows(const QString &key, const KeyedRowsFilter &filter);
     // Creates the mix-design database file, the table and its missing columns when they are missing.
     void ensureTable();
-    QString selectOneSql(std::optional<int> kind) const;
+    // Opens q on the rows of the material KEY's test on DAY (of KIND, where the table keys it) and moves it to the
+    // first of them (SeekKeyedRow); false, q at its end, when there is none.
+    bool seekTest(platform::Query &q, const QString &key, platform::TDateTime day, std::optional<int> kind) const;
 
     const TMaterialTableInfo &info_;
     void *record_;

@@ -27,6 +27,8 @@ TfXMLConvert::TfXMLConvert(QWidget *parent) : platform::Form(parent)
     Ad1->setColWidths(1, 416);
     Ad1->setColEditable(1, false);
     Ad1->setEditing(true);
+    // The ticks are all that changes here: no text is typed or pasted into the column of the check boxes.
+    Ad1->setEntryCells([](int, int) { return false; });
     v->addWidget(Ad1);
     auto *h = new QHBoxLayout;
     Button3 = new QPushButton(QStringLiteral("チェック"), this);

@@ -400,6 +400,50 @@ TEST_F(SelectionWindowTest, NextStartsANewMixFromTheTypedNamesAndSavesTheCheckBo
     EXPECT_EQ(ReadSettingString(QStringLiteral("FormKotuSentakuShow")), QStringLiteral("true"));
 }
 
+// The 規格 names are names of their registers: typed with blanks around them they are taken without them, and
+// one the register's name field cannot hold, or with a control character, is refused by "次へ", naming the box,
+// the window open and the record as it was.
+TEST_F(SelectionWindowTest, NextTakesTheKikakuNamesAsTheirRegistersKeyThem)
+{
+    putSpecs(kSpec);
+    const struct {
+        QString typed;
+        bool taken;
+    } cases[] = {
+        {QStringLiteral("\u3000") + kSpec + QStringLiteral(" "), true},
+        {QStringLiteral(" ") + kSpec, true},
+        {QString(17, QChar(0x898F)), false}, // 規 x 17: 34 bytes
+        {kSpec + QStringLiteral("\t1"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        for (const int which : {2, 3}) {
+            PrintHaigoritu().DataClear();
+            TFormSiyouZairyoSentaku &win = open();
+            TIPData &d = PData();
+            typeInto(box(&win, 1), QStringLiteral("新配合"));
+            box(&win, 5 - which)->setEditText(kSpec);
+            typeInto(box(&win, which), c.typed);
+            box(&win, which)->lineEdit()->setModified(true); // as typing leaves it
+            ScriptedResponder r;
+            if (!c.taken)
+                r.answer(platform::mrOk);
+            press(&win, QStringLiteral("BitBtn3"));
+            EXPECT_TRUE(r.allAnswered());
+            if (c.taken) {
+                EXPECT_EQ(win.result(), platform::mrOk);
+                EXPECT_EQ(which == 2 ? d.RyudoName.str() : d.Kongoubutukikaku.str(), kSpec);
+            } else {
+                EXPECT_NE(win.result(), platform::mrOk);
+                ASSERT_EQ(r.texts().size(), 1);
+                EXPECT_TRUE(r.texts().at(0).contains(which == 2 ? QStringLiteral("粒度規格") : QStringLiteral("混合物規格")))
+                    << r.texts().at(0).toStdString();
+                EXPECT_TRUE(d.KongoubutuName.isEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(SelectionWindowTest, NextOnAnExistingMixTakesTheFileAndCloseKeepsTheSlots)
 {
     TIPData &d = PData();

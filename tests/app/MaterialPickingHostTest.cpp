@@ -348,7 +348,7 @@ TEST_F(MaterialLeavingDesign, TheDesignGridsMarkOnlyFiguresOfStepsOutOfDate)
     EXPECT_EQ(host.Ad(10)->fontColors(2, 2), host.Ad(10)->palette().color(QPalette::Text));
 }
 
-// The 規格値 row of the recycled aggregates (and stone dusts): a band of percentages passing lies within 0 to 100
+// The 規格値 row of the recycled aggregates: a band of percentages passing lies within 0 to 100
 // and is ordered; a band of another value (old asphalt content, penetration) is ordered.
 TEST(MaterialPickingHost, RecycledAggregateBandsOfPercentagesLieWithin0To100)
 {
@@ -361,7 +361,7 @@ TEST(MaterialPickingHost, RecycledAggregateBandsOfPercentagesLieWithin0To100)
     } cases[] = {
         {7, 8, "95_100", true},  {7, 8, "0_150", false}, {7, 8, "-5_10", false}, {7, 8, "100_95", false},
         {7, 8, "200", false},    {7, 9, "_105", false},  {7, 3, "3.0_", true},   {7, 3, "6_3", false},
-        {7, 4, "20_150", true},  {7, 4, "150_20", false}, {8, 5, "90_100", true}, {8, 6, "90_101", false},
+        {7, 4, "20_150", true},  {7, 4, "150_20", false},
     };
     for (const auto &c : cases) {
         QString text = QString::fromLatin1(c.text);

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
@@ -131,6 +133,23 @@ protected:
         QPushButton *b = w->findChild<QPushButton *>(QLatin1String(name));
         ASSERT_NE(b, nullptr) << name;
         b->click();
+    }
+    // ストアス60-80 of the test day, registered (with a supplier) and picked into the asphalt's slot.
+    void pickAsfalt()
+    {
+        TAsfalt &a = Asfalt();
+        a.Clear();
+        a.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
+        a.IAs.IAsKikaku.Nonyusya = QStringLiteral("石油商事");
+        a.IAs.IAsData.Hiduke = kDay;
+        a.PutData2(QString(), kMaterialPickingDate);
+        r.window(QStringLiteral("TFormAsfalt"), [](QWidget *window) {
+            auto *f = static_cast<TFormAsfalt *>(window);
+            f->ComboBox1->setEditText(QStringLiteral("ストアス60-80"));
+            f->ComboBox2->setEditText(kMaterialPickingDate);
+            return int(platform::mrOk);
+        });
+        press("Button4");
     }
     QAction *action(QObject *parent, const char *name)
     {
@@ -330,7 +349,10 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
     d->ISinnyudoKikaku = QStringLiteral("40_60");
 
     ad7->setCurrentCell(0, 3);
+    // The 規格 cell written here since the mix was shown stands as typed: the clear asks before it drops it.
+    r.answer(platform::mrYes);
     press("Button17");
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(row(ad7, 2, 0, 6), QStringList(7, QString()));
     EXPECT_EQ(row(ad7, 3, 0, 6), QStringList(7, QString()));
     EXPECT_EQ(ad7->cells(1, 1), QStringLiteral("規格1"));
@@ -349,6 +371,186 @@ TEST_F(MaterialPickingTest, ClearingARecycledAggregateClearsBothAndTheirExtracti
     EXPECT_TRUE(d->ISaitenkaryo.ISinNyudo[0].isEmpty());
     EXPECT_TRUE(d->ISaitenkaryo.ISekkei.isEmpty());
     EXPECT_TRUE(d->ISinnyudoKikaku.isEmpty());
+}
+
+// A clear drops what the pick filled in without a word. Of what it empties only the recycled aggregates' 規格値 row
+// takes typing: a value typed there is dropped only when asked, naming it, whether or not a pick into another row
+// came between; いいえ keeps the material in its slot and every value shown, はい clears.
+TEST_F(MaterialPickingTest, ClearsAskBeforeDroppingWhatWasTypedOverAPickedMaterial)
+{
+    storeSaikotu(QStringLiteral("再生13-0"), QStringLiteral("a"));
+    storeSaikotu(QStringLiteral("再生5-0"), QStringLiteral("b"));
+    platform::Grid *ad7 = w->Ad(7);
+    const auto pickSaikotu = [&](int row, const QString &name) {
+        ad7->setCurrentCell(0, row);
+        r.window(QStringLiteral("TFormSaikotu"),
+                 answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{name, kMaterialPickingDate, 0}));
+        press("Button16");
+    };
+    const auto questions = [&] {
+        QStringList asked;
+        for (const platform::Shown &shown : r.shown())
+            if (shown.kind == platform::Shown::Question)
+                asked << shown.text;
+        return asked;
+    };
+
+    // Picked and cleared, nothing typed: no question.
+    pickSaikotu(2, QStringLiteral("再生13-0"));
+    pickAsfalt();
+    ASSERT_EQ(ad7->cells(3, 2), QStringLiteral("a0"));
+    ASSERT_EQ(ad7->cells(4, 1), QStringLiteral("Ka1"));
+    press("Button17");
+    press("Button5");
+    EXPECT_TRUE(questions().isEmpty()) << questions().join('\n').toStdString();
+    EXPECT_TRUE(ad7->cells(0, 2).isEmpty() && ad7->cells(4, 1).isEmpty() && w->Edit6->text().isEmpty());
+    EXPECT_TRUE(d->SaikotuKikaku[0].SaikotuName.isEmpty() && d->AsKikaku.AsfaltName.isEmpty());
+
+    // Typed over the 規格値 the pick wrote, or into one it left alone before a pick into the second row.
+    const int other = 7;
+    ASSERT_TRUE(ad7->mayChange(other, 1));
+    const struct {
+        const char *what;
+        std::function<void()> pickAndType;
+        int col;
+        QString typed;
+    } cases[] = {
+        {"over the pick",
+         [&] {
+             pickSaikotu(2, QStringLiteral("再生13-0"));
+             w->PageControl1->setCurrentIndex(1);
+             gridinput::enterText(*ad7, 4, 1, QStringLiteral("7.5"));
+         },
+         4, QStringLiteral("7.5")},
+        {"before a pick into the second row",
+         [&] {
+             pickSaikotu(2, QStringLiteral("再生13-0"));
+             w->PageControl1->setCurrentIndex(1);
+             gridinput::enterText(*ad7, other, 1, QStringLiteral("3-6"));
+             pickSaikotu(3, QStringLiteral("再生5-0"));
+             ASSERT_EQ(ad7->cells(3, 3), QStringLiteral("b0"));
+         },
+         other, QStringLiteral("3_6")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.pickAndType();
+        const QString named = QStringLiteral("「再生骨材の規格値 %1」").arg(ad7->cells(c.col, 0).simplified());
+        const auto keptTyped = [&] { return ad7->cells(c.col, 1) == c.typed; };
+        const auto slotUsed = [&] {
+            return !d->SaikotuKikaku[0].SaikotuName.isEmpty() && ad7->cells(0, 2) == QStringLiteral("再生13-0");
+        };
+        ASSERT_TRUE(keptTyped());
+        const qsizetype before = questions().size();
+        r.answer(platform::mrNo);
+        press("Button17");
+        ASSERT_EQ(questions().size(), before + 1);
+        EXPECT_TRUE(questions().back().contains(named)) << questions().back().toStdString();
+        EXPECT_TRUE(keptTyped());
+        EXPECT_TRUE(slotUsed());
+        r.answer(platform::mrYes);
+        press("Button17");
+        EXPECT_FALSE(keptTyped());
+        EXPECT_FALSE(slotUsed());
+    }
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// The material values the pick writes (the asphalt's name, origin and supplier boxes, the recycled aggregates'
+// material rows, every cell of the stone dusts) are the mix's copy of the register's: typing, a paste or Delete
+// there changes nothing, as the mix would not keep it. The recycled aggregates' 規格値 row takes typing, which the
+// mix keeps through a save and a reopening.
+TEST_F(MaterialPickingTest, PickedMaterialValuesTakeNoTypingAndTheRecycledSpecRowIsKept)
+{
+    // The save leaves the quality-control product alone.
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    storeSaikotu(QStringLiteral("再生13-0"), QStringLiteral("a"));
+    w->Ad(7)->setCurrentCell(0, 2);
+    r.window(QStringLiteral("TFormSaikotu"), answerWith<TFormSaikotu>(TFormSaikotu::TIRslt{
+                                                 QStringLiteral("再生13-0"), kMaterialPickingDate, 0}));
+    press("Button16");
+    pickAsfalt();
+    // The stone dusts' 規格値 as a pick writes it.
+    w->Ad(8)->setCells(6, 1, QStringLiteral("90_100"));
+    ASSERT_TRUE(r.allAnswered());
+
+    const auto shown = [&] {
+        return QStringList{w->Edit4->text(), w->Ad(7)->cells(3, 2), w->Ad(7)->cells(0, 2), w->Ad(8)->cells(6, 1)};
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(before, (QStringList{QStringLiteral("ストアス60-80"), QStringLiteral("a0"), QStringLiteral("再生13-0"),
+                                   QStringLiteral("90_100")}));
+    EXPECT_TRUE(w->Edit4->isReadOnly() && w->Edit5->isReadOnly() && w->Edit6->isReadOnly());
+    EXPECT_TRUE(w->Edit13->isReadOnly() && w->Edit14->isReadOnly() && w->Edit15->isReadOnly());
+
+    enum Way { Type, Paste, Delete };
+    const struct {
+        const char *what;
+        int page;
+        QWidget *target;
+        int col, row;
+    } places[] = {
+        {"Edit4", 0, w->Edit4, -1, -1},
+        {"Ad7 旧A含有 of the first material", 1, w->Ad(7), 3, 2},
+        {"Ad7 name of the first material", 1, w->Ad(7), 0, 2},
+        {"Ad8 規格値", 1, w->Ad(8), 6, 1},
+    };
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    for (const auto &p : places)
+        for (const Way way : {Type, Paste, Delete}) {
+            SCOPED_TRACE(std::string(p.what) + " " + std::to_string(int(way)));
+            ScriptedResponder notices;
+            notices.answerAllWith(platform::mrOk);
+            w->PageControl1->setCurrentIndex(p.page);
+            if (auto *g = qobject_cast<platform::Grid *>(p.target)) {
+                EXPECT_FALSE(g->mayChange(p.col, p.row));
+                g->setFocus();
+                g->setCurrentCell(p.col, p.row);
+                if (way == Type) {
+                    gridinput::type(*g, QStringLiteral("12"));
+                    gridinput::key(*g, Qt::Key_Return);
+                } else if (way == Paste)
+                    gridinput::key(*g, Qt::Key_V, Qt::ControlModifier);
+                else
+                    gridinput::key(*g, Qt::Key_Delete);
+            } else {
+                auto *box = static_cast<QLineEdit *>(p.target);
+                box->setFocus();
+                box->selectAll();
+                if (way == Type)
+                    QTest::keyClicks(box, QStringLiteral("12"));
+                else if (way == Paste)
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                else
+                    QTest::keyClick(box, Qt::Key_Delete);
+            }
+            EXPECT_EQ(shown(), before);
+        }
+
+    // The 規格値 typed, saved, a new mix, the mix reopened.
+    w->PageControl1->setCurrentIndex(1);
+    gridinput::enterText(*w->Ad(7), 4, 1, QStringLiteral("5-7"));
+    ASSERT_EQ(w->Ad(7)->cells(4, 1), QStringLiteral("5_7"));
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    name->setEditText(QStringLiteral("再生密粒度13"));
+    w->findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(kMaterialPickingDate);
+    w->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+    ASSERT_EQ(d->SaikotuKikaku2.Kikakuti[3].str(), QStringLiteral("5_7"));
+    ASSERT_FALSE(w->IsModified());
+    w->findChild<QAction *>(QStringLiteral("U1"))->trigger();
+    ASSERT_TRUE(w->Ad(7)->cells(4, 1).isEmpty());
+    {
+        ScriptedResponder notices;
+        notices.answerAllWith(platform::mrOk);
+        w->findChild<QCheckBox *>(QStringLiteral("CheckBox11"))->setChecked(true);
+        w->ComboBox1DropDown();
+        name->setEditText(QStringLiteral("再生密粒度13"));
+        emit name->chosen(QStringLiteral("再生密粒度13"));
+    }
+    EXPECT_EQ(w->Ad(7)->cells(4, 1), QStringLiteral("5_7"));
+    EXPECT_EQ(w->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
+    EXPECT_FALSE(w->IsModified());
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MaterialPickingTest, ClearingTheLastModifierOrAdditiveMaterialResetsTheItemTitles)
@@ -563,18 +765,19 @@ TEST_F(MaterialPickingTest, PopupMenusCopyCutAndPasteOnTheirOwnGrid)
 
     // One value pasted onto a 3 x 2 selection fills all six cells. The grid takes typing: a click switches it
     // to selecting, as a person's click does.
-    w->PageControl1->setCurrentIndex(1);
-    gridinput::click(*ad7, 3, 2);
-    gridinput::drag(*ad7, 3, 2, 5, 3);
-    ASSERT_EQ(ad7->selection(), (platform::GridRect{3, 2, 5, 3}));
-    ad7->popupMenu()->actions().at(2)->trigger();
-    for (int c = 3; c <= 5; ++c)
-        for (int rr = 2; rr <= 3; ++rr)
-            EXPECT_EQ(ad7->cells(c, rr), QStringLiteral("97.5")) << c << "," << rr;
-    EXPECT_TRUE(ad7->cells(6, 2).isEmpty());
+    platform::Grid *ad14 = w->Ad(14);
+    w->PageControl1->setCurrentIndex(3);
+    gridinput::click(*ad14, 1, 1);
+    gridinput::drag(*ad14, 1, 1, 3, 2);
+    ASSERT_EQ(ad14->selection(), (platform::GridRect{1, 1, 3, 2}));
+    ad14->popupMenu()->actions().at(2)->trigger();
+    for (int c = 1; c <= 3; ++c)
+        for (int rr = 1; rr <= 2; ++rr)
+            EXPECT_EQ(ad14->cells(c, rr), QStringLiteral("97.5")) << c << "," << rr;
+    EXPECT_TRUE(ad14->cells(4, 1).isEmpty());
+    EXPECT_EQ(ad7->cells(3, 2), QStringLiteral("別"));
 
     // A 3 x 2 block cut from one place lands in the right cells of a selection of its size, and nowhere else.
-    platform::Grid *ad14 = w->Ad(14);
     const QStringList values = {"1", "2", "3", "4", "5", "6"};
     for (int i = 0; i < 6; ++i)
         ad14->setCells(1 + i % 3, 1 + i / 3, values[i]);

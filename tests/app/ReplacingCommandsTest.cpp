@@ -219,8 +219,8 @@ TEST_F(ReplacingCommands, ALongPrintNameInAMixFileIsSaidWhenTheMixOpens)
     EXPECT_EQ(mixData().PrintMei1.str(), longName.left(64));
 }
 
-// A mix file holding values its fields refuse when typed (a stone dust's passing of 200 % and its inverted band,
-// text in a site mix cell): the mix opens showing them as the file has them, and one message after the opening names each; the mixes
+// A mix file holding values its fields refuse when typed (a recycled aggregate's inverted 規格値 band, an extracted
+// asphalt content of 200 %, text in a site mix cell): the mix opens showing them as the file has them, and one message after the opening names each; the mixes
 // the program writes open without it.
 TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenTheMixOpens)
 {
@@ -228,10 +228,8 @@ TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenT
     const QString refused = QStringLiteral("読込試験");
     TIPData &d = mixData();
     d.KongoubutuName = refused;
-    d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉A");
-    d.IsikoKikaku[0].Ryudo[15] = QStringLiteral("100_2");
-    d.ISikoData[0].Hiduke = 46000; // a test day, as a registered material has
-    d.ISikoData[0].Ryudo[13] = QStringLiteral("200");
+    d.SaikotuKikaku2.Kikakuti[2] = QStringLiteral("6_3");
+    d.IChuSyutuRyudo.AsRyo = QStringLiteral("200");
     d.IGenbaHaigoSiken.KotuzaiA[0] = QStringLiteral("abc");
     PrintHaigoritu().PutDataXML(refused);
     showFile(w);
@@ -246,11 +244,12 @@ TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenT
                                              "直してから計算・保存してください。")
                                   .arg(refused));
     const QString reasons = lines.mid(1).join(QLatin1Char('\n'));
-    for (const char *value : {"100_2", "200", "abc"})
+    for (const char *value : {"6_3", "200", "abc"})
         EXPECT_TRUE(reasons.contains(QString::fromUtf8(value))) << value << "\n" << reasons.toStdString();
     EXPECT_EQ(w->Ad(14)->cells(1, 1), QStringLiteral("abc"));
     EXPECT_EQ(mixData().IGenbaHaigoSiken.KotuzaiA[0].str(), QStringLiteral("abc"));
-    EXPECT_EQ(mixData().ISikoData[0].Ryudo[13].str(), QStringLiteral("200"));
+    EXPECT_EQ(mixData().IChuSyutuRyudo.AsRyo.str(), QStringLiteral("200"));
+    EXPECT_EQ(w->Ad(7)->cells(3, 1), QStringLiteral("6_3"));
 
     for (const char *fixture : {"標準配合", "旧形式配合"}) {
         const QString name = QString::fromUtf8(fixture);
@@ -323,8 +322,6 @@ const std::map<std::pair<QString, QString>, QString> kReplacingStoredEntries = {
 // Commands that still put other values where typed ones stood without asking: faults known and not yet mended.
 // The walk holds them to this list, so that no other command joins them.
 const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
-    {{"TfrmEditTallomere", "クリア"}, "takes a material out of its slot, with what was typed over its values"},
-    {{"TfrmEditTallomere", "クリアー"}, "takes the asphalt out of its slot, with what was typed over its values"},
 };
 
 QString commandText(QString text)

@@ -103,9 +103,13 @@ TEST_F(SeijyoTenkabutsuButtonsTest, ModifierMixingButtonPutsTheStoredSetIntoTheM
         f->BitBtn2->click();
         return int(platform::mrNone);
     });
+    // The set stored above holds texts its number cells refuse ("s0"): shown as stored, and said once.
+    r.answer(platform::mrOk);
     r.answer(platform::mrYes);
     press("Button25");
     EXPECT_EQ(w->Ad(16)->cells(15, 2), QStringLiteral("新"));
+    EXPECT_TRUE(r.texts().join(QLatin1Char('|')).contains(QStringLiteral("改質混入性状「改質H」には、入力できない値が")))
+        << r.texts().join(QLatin1Char('|')).toStdString();
 
     // Leaving the window without OK changes nothing.
     r.window(QStringLiteral("TfKaisituseijyo"), [](QWidget *) { return int(platform::mrCancel); });

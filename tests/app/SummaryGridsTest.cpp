@@ -181,14 +181,15 @@ TEST(SummaryGrids, ValuesStayWholeWhenTheTitlesAreSetAgain)
 
 // What each kind of cell of the summary sheet takes, by paste as by every other path (the platform grid's one rule):
 // titles (also the 規格値 title of a grid without title columns), the grids not typed into (material values picked
-// from the registers, computed results, the mixture 規格 with its "-") nothing; a 規格値 band of the recycled
-// aggregates a band; the numbers of the hot bins, the site mix table and the extraction test a number; a material's
-// name any text.
+// from the registers, computed results, the mixture 規格 with its "-") and the picked values of the grids typed into
+// (a recycled aggregate's name and tests, the stone dusts) nothing; a 規格値 band of the recycled aggregates a band,
+// none longer than the field it is stored in; the numbers of the hot bins, the site mix table and the extraction test
+// a number.
 TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
 {
     Grids s;
     s.g.SetRyudoTitle(bands({{7, "100"}, {8, "95_100"}, {18, "3_9"}}), false);
-    enum Takes { Nothing, Band, Number, Text };
+    enum Takes { Nothing, Band, Number };
     const struct {
         int grid, col, row;
         const char *what;
@@ -200,18 +201,21 @@ TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
         {10, 1, 1, "mix table", Nothing},          {17, 1, 1, "acceptance", Nothing},
         {7, 0, 1, "規格値 (title in a normal cell)", Nothing},
         {7, 3, 1, "recycled 規格値 旧A含有", Band}, {7, 8, 1, "recycled 規格値 26.5", Band},
-        {7, 3, 2, "recycled 旧A含有", Number},      {8, 6, 3, "stone dust 300μ", Number},
+        {7, 3, 2, "recycled 旧A含有 (picked)", Nothing}, {8, 6, 3, "stone dust 300μ (picked)", Nothing},
+        {8, 6, 1, "stone dust 規格値 (picked)", Nothing},
         {13, 1, 1, "hot bin", Number},             {14, 2, 4, "site mix 計質量", Number},
-        {15, 1, 1, "extraction アス量", Number},    {7, 0, 2, "recycled name", Text},
+        {15, 1, 1, "extraction アス量", Number},    {7, 0, 2, "recycled name (picked)", Nothing},
     };
     const struct {
         const char *pasted;
-        const char *band, *number, *text; // what each kind then holds (null: refused, the cell as it was)
+        const char *band, *number; // what each kind then holds (null: refused, the cell as it was)
     } texts[] = {
-        {"abc", nullptr, nullptr, "abc"},
-        {"１２．５", "12.5", "12.5", "１２．５"},
-        {"95-100", "95_100", nullptr, "95-100"},
-        {"150", "150", nullptr, "150"}, // no percentage passing or share: refused where the rule is a percentage
+        {"abc", nullptr, nullptr},
+        {"１２．５", "12.5", "12.5"},
+        {"95-100", "95_100", nullptr},
+        {"150", "150", nullptr}, // no percentage passing or share: refused where the rule is a percentage
+        // Longer than the 8 bytes a recycled 規格値 band is stored in.
+        {"10.25_12.75", nullptr, nullptr},
     };
     for (const auto &c : cells) {
         platform::Grid *g = s.g.Ad(c.grid);
@@ -221,11 +225,9 @@ TEST(SummaryGrids, EachCellTakesWhatItsRuleTakes)
             ScriptedResponder r;
             r.answerAllWith(platform::mrOk);
             g->pasteTextAt(c.col, c.row, QString::fromUtf8(t.pasted));
-            const char *kept = c.takes == Band ? t.band : c.takes == Number ? t.number : c.takes == Text ? t.text : nullptr;
+            const char *kept = c.takes == Band ? t.band : c.takes == Number ? t.number : nullptr;
             if (c.takes == Number && std::string(t.pasted) == "150" && c.grid == 14)
                 kept = "150"; // a mass
-            if (c.takes == Number && std::string(t.pasted) == "150" && c.grid == 7)
-                kept = "150"; // 旧A含有 is no percentage passing
             if (c.takes == Band && std::string(t.pasted) == "150" && c.col >= 8)
                 kept = nullptr; // the band of a percentage passing lies within 0 to 100
             EXPECT_EQ(g->cells(c.col, c.row), kept ? QString::fromUtf8(kept) : QStringLiteral("7"));

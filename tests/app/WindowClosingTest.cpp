@@ -136,6 +136,7 @@ const std::map<QString, QString> kClosingNoEntries = {
     {"TfTakoujiSansyou", "a list to pick another project's test from"},
     {"TfSelectData", "a list to tick the dates to print"},
     {"TfSentakuDeleteForm", "a list to tick the tests to delete"},
+    {"TfXMLConvert", "a list to tick the old records to convert"},
     {"TfHotbinKoujiNameIkatsuHenkou", "a list to tick the tests a project picked from the register is given to"},
     {"TfSiryouitiran", "a list to pick a sample name from"},
     {"TfInjisentaku", "a choice of what to print"},
@@ -152,7 +153,6 @@ const std::map<QString, QString> kClosingQueries = {
     {"TFormSelectSikensya", "a tester to pick"},
     {"TfSelectHandOverPlant", "the plants to hand over"},
     {"TfHaigoBackUpForm", "the folder a backup is written to"},
-    {"TfXMLConvert", "the old records to convert"},
     {"TfHuruiGouseiRyudoSet", "a combined gradation to pick"},
     {"TFormPrev", "the page and zoom of a preview"},
     {"TfPrevgamen", "the page and zoom of a preview"},
@@ -164,14 +164,15 @@ struct ChangedEntry {
     std::function<QString(QWidget *)> read;
 };
 const std::map<QString, ChangedEntry> kChangedEntries = {
-    // The mix's name is what a pick of another mix replaces: a material's box typed into instead.
+    // The mix's name is what a pick of another mix replaces, and the material boxes show picks: the 粒度規格's
+    // name typed into instead.
     {"TFormSiyouZairyoSentaku",
      {[](QWidget *w) {
-          auto *box = w->findChild<QComboBox *>(QStringLiteral("ComboBox4"));
+          auto *box = w->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
           box->setFocus();
           QTest::keyClicks(box->lineEdit(), QStringLiteral("12"));
       },
-      [](QWidget *w) { return w->findChild<QComboBox *>(QStringLiteral("ComboBox4"))->currentText(); }}},
+      [](QWidget *w) { return w->findChild<QComboBox *>(QStringLiteral("ComboBox2"))->currentText(); }}},
     // The print order of the tests: the first moved down.
     {"TfSikenCyusyutu",
      {[](QWidget *w) {

@@ -203,6 +203,10 @@ TEST_F(LeabSimForm2, SavesListsLoadsAndDeletesItsFiles)
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("他"))));
     EXPECT_EQ(r.texts().last(), QStringLiteral("ファイルは削除されました。"));
     EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("4.8"));
+    // A second delete finds no file and says so.
+    r.answer(platform::mrOk);
+    f.D1->trigger();
+    EXPECT_EQ(r.texts().last(), QStringLiteral("シミュレーション「他」は登録されていないため、削除しませんでした。"));
     EXPECT_TRUE(r.allAnswered());
 }
 

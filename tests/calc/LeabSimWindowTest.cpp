@@ -74,6 +74,11 @@ TEST_F(LeabSimWindows, FirstWindowSavesAndDeletesItsFiles)
     r.answer(platform::mrYes).answer(platform::mrOk);
     f.D1->trigger();
     EXPECT_FALSE(QFile::exists(file(kLeabSimWindowMix)));
+    // A second delete finds no file and says so.
+    r.answer(platform::mrOk);
+    f.D1->trigger();
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("は登録されていないため、削除しませんでした。")))
+        << r.texts().last().toStdString();
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,6 +14,7 @@
 #include "calc/marshall/TFormSimulation.h"
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/sitemix/TFormGHSimulation.h"
+#include "core/DataFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "support/HostileNames.h"
@@ -190,6 +192,66 @@ TEST_F(SimulationNames, TheSiteMixSimulationDeletesByItsKeyOrSaysItFoundNone)
         EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「N1」"))) << r.texts().at(0).toStdString();
         EXPECT_EQ(stored(), QStringList{"N2"});
     }
+}
+
+// The Marshall simulation is keyed as the site-mix one: its file is found, listed, stored and deleted by the name
+// without the blanks at its ends, a file an older program wrote under the name with blanks around it included; a
+// 削除 that finds no file says so and deletes nothing.
+TEST_F(SimulationNames, TheMarshallSimulationFindsStoresAndDeletesItsFileByItsKey)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormSimulation w;
+    w.FormShowData();
+    const auto file = [](const QString &stored) { return GetMixDataFolder() + stored + QStringLiteral(".MSm1"); };
+    const auto storeAs = [&](const QString &stored, const QString &count) {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes);
+        w.ComboBox1->setEditText(QStringLiteral("N1"));
+        w.Edit1->setText(count);
+        store(w);
+        if (stored != QStringLiteral("N1")) {
+            ASSERT_TRUE(QFile::rename(file(QStringLiteral("N1")), file(stored)));
+        }
+    };
+    const auto remove = [&w](const QString &typed) {
+        w.ComboBox1->setEditText(typed);
+        w.findChild<QAction *>(QStringLiteral("D1"))->trigger();
+    };
+    const QString olderNames[] = {QStringLiteral(" N1"), QStringLiteral("N1\u3000"), QStringLiteral("\u3000N1 ")};
+    const QString typedNames[] = {QStringLiteral("N1"), QStringLiteral("N1 "), QStringLiteral("\u3000N1")};
+    for (const QString &older : olderNames)
+        for (const QString &typed : typedNames) {
+            SCOPED_TRACE(("file \"" + older + "\", typed \"" + typed + "\"").toStdString());
+            storeAs(older, QStringLiteral("4"));
+            EXPECT_EQ(MrsSimFile::Names(), QStringList{"N1"}) << "listed by its key";
+            TISimData s{};
+            ASSERT_EQ(MrsSimFile().read(typed, s), MrsSimFile::ReadResult::Read);
+            EXPECT_EQ(s.ISimName2.str(), QStringLiteral("N1"));
+            EXPECT_EQ(s.ICount.str(), QStringLiteral("4"));
+
+            // Stored again: one file, under the key.
+            storeAs(QStringLiteral("N1"), QStringLiteral("5"));
+            EXPECT_FALSE(QFile::exists(file(older)));
+            ASSERT_TRUE(QFile::exists(file(QStringLiteral("N1"))));
+
+            // Deleted by the name typed with blanks, after the question; the older file goes with it.
+            ASSERT_TRUE(QFile::copy(file(QStringLiteral("N1")), file(older)));
+            {
+                ScriptedResponder r;
+                r.answer(platform::mrYes).answer(platform::mrOk);
+                remove(typed);
+                EXPECT_TRUE(r.allAnswered());
+                EXPECT_TRUE(MrsSimFile::Names().isEmpty());
+            }
+            // A second delete finds none and says so.
+            {
+                ScriptedResponder r;
+                r.answer(platform::mrOk);
+                remove(typed);
+                ASSERT_EQ(r.texts().size(), 1);
+                EXPECT_TRUE(r.texts().at(0).contains(QStringLiteral("「N1」は登録されていない"))) << r.texts().at(0).toStdString();
+            }
+        }
 }
 
 } // namespace

@@ -103,6 +103,13 @@ TEST(EntryKinds, BandsAreOrderedWhateverTheirBoundsAndEveryKindHasItsRow)
     text = QStringLiteral("2-100");
     EXPECT_EQ(EntryRefusal(EntryKind::Band, QStringLiteral("安定度"), text, 0, platform::kNonNegative), QString());
     EXPECT_EQ(text, QStringLiteral("2_100"));
+    // A band of an 8-byte field: as it is kept ("95_100", 6 bytes) it fits; "10.25-12.75" is kept whole or refused.
+    text = QStringLiteral("95-100");
+    EXPECT_EQ(EntryRefusal(EntryKind::Band, QStringLiteral("規格"), text, 8, platform::kPercent), QString());
+    EXPECT_EQ(text, QStringLiteral("95_100"));
+    text = QStringLiteral("10.25-12.75");
+    EXPECT_FALSE(EntryRefusal(EntryKind::Band, QStringLiteral("規格"), text, 8, platform::kPercent).isEmpty());
+    EXPECT_EQ(text, QStringLiteral("10.25-12.75"));
     for (int k = 0; k <= int(EntryKind::OrderNumber); ++k)
         EXPECT_EQ(int(RuleOf(EntryKind(k)).kind), k);
 }

@@ -52,6 +52,24 @@ QStringList dataFiles()
 
 class MixMaterialStore : public RecordTest {
 protected:
+    // Registers a test of the asphalt, resp. of the new aggregate of kind kubun, named name on day (2024/03/01).
+    static void registerAsphalt(const QString &name, platform::TDateTime day)
+    {
+        TAsfalt &as = Asfalt();
+        as.Clear();
+        as.IAs.IAsKikaku.AsfaltName = name;
+        as.IAs.IAsData.Hiduke = day;
+        as.PutData2(name, QStringLiteral("2024/03/01"));
+    }
+    static void registerAggregate(const QString &name, platform::TDateTime day, int kubun)
+    {
+        TSinkotuzai &sin = Sinkotuzai();
+        sin.Clear();
+        sin.TAll.ISinkotuKikaku.SinkotuName = name;
+        sin.TAll.ISinkotuKikaku.kubun = kubun;
+        sin.TAll.ISinkotuData.Hiduke = day;
+        sin.PutData2(name, QStringLiteral("2024/03/01"), kubun);
+    }
     // Writes a fully filled mix as the mix file name, as another computer would have, then opens it here as the
     // main window does (clear, read); the registers then hold only the built-in 規格.
     TIPData &openForeignMix(const QString &name, int seed = 7)
@@ -272,17 +290,8 @@ TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
 
     // Registered here: the asphalt on another day, the aggregate of the other kind, and the mixture 規格 as a
     // table row whose file is missing.
-    TAsfalt &as = Asfalt();
-    as.Clear();
-    as.IAs.IAsKikaku.AsfaltName = QStringLiteral("ストアス");
-    as.IAs.IAsData.Hiduke = day1;
-    as.PutData2(QStringLiteral("ストアス"), QStringLiteral("2024/03/01"));
-    TSinkotuzai &sin = Sinkotuzai();
-    sin.Clear();
-    sin.TAll.ISinkotuKikaku.SinkotuName = QStringLiteral("6号砕石");
-    sin.TAll.ISinkotuKikaku.kubun = 0;
-    sin.TAll.ISinkotuData.Hiduke = day1;
-    sin.PutData2(QStringLiteral("6号砕石"), QStringLiteral("2024/03/01"), 0);
+    registerAsphalt(QStringLiteral("ストアス"), day1);
+    registerAggregate(QStringLiteral("6号砕石"), day1, 0);
     TKongoukikaku &kongou = Kongoukikaku();
     kongou.kikaku = TIKongoukikaku{};
     kongou.kikaku.KikakuName = QStringLiteral("社内規格");
@@ -313,6 +322,65 @@ TEST_F(MixMaterialStore, ATestIsNewByItsNameDayAndKind)
     EXPECT_EQ(kongou.kikaku.KIkakuti3[1][0].str(), QStringLiteral("_0.3")); // not carried by the mix: kept
     kongou.XmlGetData(QStringLiteral("社内規格"));
     EXPECT_EQ(kongou.kikaku.Kikakuti2[1].str(), QStringLiteral("3_6"));
+}
+
+// A test is registered by its material's key, the name without the blanks at its ends: a mix naming it with blanks
+// around it, or a row an older program stored under it with blanks around it, is the test already there, and no
+// second row of it is added.
+TEST_F(MixMaterialStore, ATestIsFoundByItsKeyWhateverBlanksTheMixOrAnOlderRowHold)
+{
+    const struct {
+        QString stored; // the name of the registered row, as an older program may have stored it
+        QString inMix;  // the name the mix gives the material
+    } cases[] = {
+        {QStringLiteral("ストアス"), QStringLiteral("ストアス")},
+        {QStringLiteral(" ストアス"), QStringLiteral("ストアス")},
+        {QStringLiteral("ストアス\u3000"), QStringLiteral("ストアス")},
+        {QStringLiteral("\tストアス"), QStringLiteral("ストアス")},
+        {QStringLiteral("ストアス"), QStringLiteral(" ストアス")},
+        {QStringLiteral("ストアス"), QStringLiteral("\u3000ストアス ")},
+        {QStringLiteral("ストアス "), QStringLiteral("ストアス\u3000")},
+    };
+    const platform::TDateTime day = platform::toTDateTime(QDate(2024, 3, 1));
+    auto rowNames = [](const char *table) {
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("select ZAIRYONAME from %1").arg(QLatin1String(table)));
+        QStringList names;
+        for (db->Query.open(); !db->Query.eof(); db->Query.next())
+            names << db->Query.fieldString(QStringLiteral("ZAIRYONAME"));
+        return names;
+    };
+    auto storeAs = [](const char *table, const QString &stored) {
+        auto db = CreateDBConnection(GetFileDBNameHaigou());
+        db->Query.setSql(QStringLiteral("update %1 set ZAIRYONAME=:B").arg(QLatin1String(table)));
+        db->Query.setString(QStringLiteral("B"), stored);
+        db->Query.execSql();
+    };
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(("stored \"" + c.stored + "\", in the mix \"" + c.inMix + "\"").toStdString());
+        for (const char *table : {"REKISEIZAIHAIGOU", "SINKOTUZAIHAIGOU"}) {
+            auto db = CreateDBConnection(GetFileDBNameHaigou());
+            db->Query.setSql(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+            db->Query.execSql();
+        }
+        registerAsphalt(QStringLiteral("ストアス"), day);
+        storeAs("REKISEIZAIHAIGOU", c.stored);
+        registerAggregate(QStringLiteral("ストアス"), day, 1);
+        storeAs("SINKOTUZAIHAIGOU", c.stored);
+
+        ph.DataClear();
+        TIPData &d = ph.PData;
+        d.AsKikaku.AsfaltName = c.inMix;
+        d.AsData.Hiduke = day;
+        d.SinkotuKikaku[3].SinkotuName = c.inMix;
+        d.SinkotuKikaku[3].kubun = 1;
+        d.SinkotuData[3].Hiduke = day;
+        ph.CheckAnyFile();
+
+        EXPECT_EQ(rowNames("REKISEIZAIHAIGOU"), QStringList{c.stored});
+        EXPECT_EQ(rowNames("SINKOTUZAIHAIGOU"), QStringList{c.stored});
+    }
 }
 
 TEST_F(MixMaterialStore, AFileInTheOriginalsFormWithUndatedTests)

@@ -171,6 +171,50 @@ TEST_F(GouzaiConverterTest, AShortStoredRecordLeavesTheRestEmpty)
     EXPECT_EQ(c.GouzaiD.GozaiName.str(), QStringLiteral("短"));
 }
 
+// A converted product is stored under its key, the name without the blanks at its ends, as the product register
+// stores it: a row of the key, one an older program stored with blanks around the name included, is that product,
+// replaced after the question and kept as one row under the key.
+TEST_F(GouzaiConverterTest, AConvertedProductReplacesTheRowOfItsKeyWhateverBlanksItHolds)
+{
+    const struct {
+        QString stored;    // the destination's row before the conversion, as stored ("": none)
+        QString converted; // the name the conversion stores the product by
+        bool asked;        // the overwrite question is asked
+    } cases[] = {
+        {QString(), QStringLiteral(" 合材Y"), false},
+        {QString(), QStringLiteral("合材Y\u3000"), false},
+        {QStringLiteral("合材Y"), QStringLiteral("\t合材Y"), true},
+        {QStringLiteral(" 合材Y"), QStringLiteral("合材Y"), true},
+        {QStringLiteral("合材Y\u3000"), QStringLiteral("合材Y"), true},
+        {QStringLiteral("\t合材Y "), QStringLiteral("\u3000合材Y"), true},
+    };
+    GozaiDef(); // the quality-control database with its product table
+    for (const auto &c : cases) {
+        SCOPED_TRACE(("stored \"" + c.stored + "\", converted as \"" + c.converted + "\"").toStdString());
+        exec(GetFileDBName(), QStringLiteral("delete from GOUZAITOUROKU"));
+        if (!c.stored.isNull()) {
+            platform::Database db(GetFileDBName());
+            platform::Query q(db);
+            q.setSql(QStringLiteral("insert into GOUZAITOUROKU (GOUZAIMEI,PRINTMEI) values (:A,'前')"));
+            q.setString(QStringLiteral("A"), c.stored);
+            q.execSql();
+        }
+        TConverter conv;
+        conv.ClearGozaiD();
+        conv.GouzaiD.GozaiName = QStringLiteral("合材Y");
+        conv.GouzaiD.PrintName = QStringLiteral("後");
+        ScriptedResponder r;
+        if (c.asked)
+            r.answer(platform::mrYes);
+        EXPECT_TRUE(conv.PutHinkanGozaiData(c.converted, GetFileDBName()));
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.shown().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(value(GetFileDBName(), QStringLiteral("select count(*) from GOUZAITOUROKU")), QStringLiteral("1"));
+        EXPECT_EQ(value(GetFileDBName(), QStringLiteral("select GOUZAIMEI from GOUZAITOUROKU")), QStringLiteral("合材Y"));
+        EXPECT_EQ(value(GetFileDBName(), QStringLiteral("select PRINTMEI from GOUZAITOUROKU")), QStringLiteral("後"));
+    }
+}
+
 TEST_F(GouzaiConverterTest, PrintManagementRowsInTextOrder)
 {
     const QString source = MakeInjiDatabase(QStringLiteral("injisource"));

@@ -8,6 +8,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
+#include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "registers/KoumokuSets.h"
 #include "registers/windows/TKoumokuChangeForm.h"
@@ -130,6 +131,87 @@ TEST_F(KoumokuSetsTest, CloseSavesNothingAndAFailedSaveIsNotOk)
     EXPECT_EQ(window.showModal(), platform::mrCancel);
     ASSERT_EQ(r.shown().size(), 4u);
     EXPECT_EQ(r.shown().at(3).kind, platform::Shown::Error);
+}
+
+// A set keeps a name of 32 and a unit of 16 CP932 bytes; a longer one, or one with a control character other than
+// a list's separators, is refused naming the item, and nothing of the set is written.
+TEST_F(KoumokuSetsTest, ASetRefusesANameOrUnitItCannotHoldWritingNothing)
+{
+    const QString name32 = QString(16, QChar(0x540D));          // 名 x 16: 32 bytes
+    const QString unit16 = QStringLiteral("ABCDEFGHIJKLMNOP"); // 16 bytes
+    const struct {
+        QString name, unit;
+        const char *refusedItem; // nullptr: stored
+    } cases[] = {
+        {name32, unit16, nullptr},
+        {name32 + QStringLiteral("x"), QString(), "改質剤項目設定1の項目2の名前"},
+        {QStringLiteral("粘度"), unit16 + QStringLiteral("Q"), "改質剤項目設定1の項目2の単位"},
+        {QStringLiteral("粘\x01度"), QString(), "改質剤項目設定1の項目2の名前"},
+        {QStringLiteral("粘度"), QStringLiteral("\x7F"), "改質剤項目設定1の項目2の単位"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(file(KoumokuKind::Kaishitsu, 1));
+        const TKoumokuSet set{{"a", c.name, "", ""}, {"", c.unit, "", ""}};
+        if (!c.refusedItem) {
+            SaveKoumokuSet(KoumokuKind::Kaishitsu, 1, set);
+            TKoumokuSet read;
+            ASSERT_TRUE(LoadKoumokuSet(KoumokuKind::Kaishitsu, 1, read));
+            EXPECT_EQ(read.names.at(1), c.name);
+            EXPECT_EQ(read.units.at(1), c.unit);
+            continue;
+        }
+        try {
+            SaveKoumokuSet(KoumokuKind::Kaishitsu, 1, set);
+            ADD_FAILURE() << "stored: " << c.name.toStdString() << " / " << c.unit.toStdString();
+        } catch (const platform::StoredTextError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.refusedItem))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(file(KoumokuKind::Kaishitsu, 1)));
+    }
+}
+
+// A set file of another program holding a name longer than the set keeps: the window shows it as the file holds
+// it and says so once; 選択・保存 refuses it, naming the item, and leaves all five files as they were.
+TEST_F(KoumokuSetsTest, ASetFileHoldingWhatTheCellsRefuseIsShownSaidAndNotSavedBack)
+{
+    const QString longName = QString(20, QChar(0x540D)); // 40 bytes
+    for (int n = 1; n <= 5; ++n)
+        SaveKoumokuSet(KoumokuKind::Kaishitsu, n, {{QStringLiteral("名%1").arg(n), "", "", ""}, {"", "", "", ""}});
+    {
+        platform::XmlDocument doc;
+        ASSERT_TRUE(doc.load(file(KoumokuKind::Kaishitsu, 3)));
+        platform::xml::setText(doc.documentElement().firstChildElement(QStringLiteral("データ2")), longName);
+        doc.saveOrThrow(file(KoumokuKind::Kaishitsu, 3));
+    }
+    QByteArray before[5];
+    for (int n = 1; n <= 5; ++n) {
+        QFile f(file(KoumokuKind::Kaishitsu, n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        before[n - 1] = f.readAll();
+    }
+
+    TfKaishitsuChangeForm window;
+    ScriptedResponder r;
+    r.answer(platform::mrOk); // the note after the opening
+    r.window(QStringLiteral("TfKaishitsuChangeForm"), [&](QWidget *) {
+        EXPECT_EQ(window.Ad[2]->cells(1, 2), longName);
+        window.Ad[0]->setCells(1, 1, QStringLiteral("変更"));
+        window.BitBtn1->click();
+        EXPECT_TRUE(window.isVisible());
+        return platform::mrCancel;
+    });
+    r.answer(platform::mrOk);     // the refusal of 選択・保存
+    r.discard();                  // leaving without storing
+    EXPECT_EQ(window.showModal(), platform::mrCancel);
+    const QStringList said = r.texts();
+    ASSERT_GE(said.size(), 2);
+    EXPECT_TRUE(said.at(0).contains(QStringLiteral("1か所"))) << said.at(0).toStdString();
+    EXPECT_TRUE(said.at(1).contains(QStringLiteral("改質剤項目設定3の項目2の名前"))) << said.at(1).toStdString();
+    for (int n = 1; n <= 5; ++n) {
+        QFile f(file(KoumokuKind::Kaishitsu, n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before[n - 1]) << n;
+    }
 }
 
 TEST(KoumokuDefaultHeadings, AdditiveMaterialLeavesTheSeventhEmpty)

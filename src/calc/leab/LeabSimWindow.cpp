@@ -151,8 +151,9 @@ void LeabSimWindow::ConnectShared(std::function<QStringList()> simNames)
     });
     OnCommand(D1, &QAction::triggered, this, [this] {
         const QString name = RegisterName(ComboBox1->currentText());
-        if (!name.isEmpty())
-            DeleteSim(name);
+        if (!name.isEmpty() && !DeleteSim(name))
+            platform::Dialogs::information(
+                QStringLiteral("シミュレーション「%1」は登録されていないため、削除しませんでした。").arg(name));
     });
 }
 

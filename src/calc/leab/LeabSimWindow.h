@@ -83,8 +83,9 @@ protected:
     // and "削除".
     void ConnectShared(std::function<QStringList()> simNames);
 
-    // What "削除" does for the name in ComboBox1 (never empty).
-    virtual void DeleteSim(const QString &name) = 0;
+    // What "削除" does for the name in ComboBox1 (never empty): false when the name has no file, nothing deleted (the
+    // command then says so).
+    virtual bool DeleteSim(const QString &name) = 0;
     // Writes the settings as the file of name; false, with a message said, when nothing was written.
     virtual bool PutXMLData(const QString &name) = 0;
     // Set up for mix: the window shown for the first time or for another mix than before.

@@ -171,11 +171,15 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
     return true;
 }
 
-void TfLEABSIMForm::DeleteSim(const QString &name)
+bool TfLEABSIMForm::DeleteSim(const QString &name)
 {
     PrintMixData().IMrsSIMLEAB.SimName = name;
-    if (DeleteFileAsked(LeabSimFilePath(name)) && name == fileName_)
+    const QString path = LeabSimFilePath(name);
+    if (!platform::existsAt(path))
+        return false;
+    if (DeleteFileAsked(path) && name == fileName_)
         fileName_.clear();
+    return true;
 }
 
 void TfLEABSIMForm::Execute()

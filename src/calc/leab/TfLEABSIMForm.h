@@ -36,7 +36,7 @@ public:
     TLEABACGraph *LEABACGraph1;
 
 protected:
-    void DeleteSim(const QString &name) override;
+    bool DeleteSim(const QString &name) override;
     bool PutXMLData(const QString &name) override;
     void SetUpFor(const QString &mix) override;
 

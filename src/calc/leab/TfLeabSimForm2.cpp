@@ -232,10 +232,13 @@ void TfLeabSimForm2::DelXMLData(const QString &Name)
         fileName_.clear();
 }
 
-void TfLeabSimForm2::DeleteSim(const QString &name)
+bool TfLeabSimForm2::DeleteSim(const QString &name)
 {
     PrintMixData().IMrsSIMLEAB2.SimName = name;
+    if (!platform::existsAt(LeabSim2FilePath(name)))
+        return false;
     DelXMLData(name);
+    return true;
 }
 
 void TfLeabSimForm2::ShownAgain()

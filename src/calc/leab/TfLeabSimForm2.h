@@ -72,7 +72,7 @@ public:
     QMenuBar *MainMenu1;
 
 protected:
-    void DeleteSim(const QString &name) override;
+    bool DeleteSim(const QString &name) override;
     // A name that cannot be a file is refused with a message, another simulation's file is replaced only after a
     // question.
     bool PutXMLData(const QString &name) override;

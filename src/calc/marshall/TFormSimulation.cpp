@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "core/EntryKinds.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/windows/CommonDialogs.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
@@ -29,6 +31,7 @@
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/NumberEntry.h"
+#include "platform/RegularFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/WindowSupport.h"
 
@@ -254,8 +257,20 @@ void TFormSimulation::PutXMLData(const QString &name)
 
 void TFormSimulation::DelXMLData(const QString &name)
 {
-    if (MrsSimFile::Exists(name))
-        DeleteFileAsked(MrsSimFile::FileName(name));
+    const QStringList files = MrsSimFile::FilesOf(name);
+    if (files.isEmpty()) {
+        Dialogs::information(QStringLiteral("シミュレーション「%1」は登録されていないため、削除しませんでした。")
+                                 .arg(StoredNameOf(name)));
+        return;
+    }
+    if (!DeleteFileAsked(files.first()))
+        return;
+    // The other files of the key, written by an older program under the name with blanks around it, are the same
+    // simulation: they go with it.
+    for (const QString &older : files.mid(1))
+        if (QString why; !platform::removeFile(older, &why))
+            throw platform::CommandError(QStringLiteral("シミュレーション「%1」の古いファイル「%2」を削除できませんでした。\n%3")
+                                             .arg(StoredNameOf(name), QFileInfo(older).fileName(), why));
 }
 
 void TFormSimulation::FormShowData()

@@ -46,6 +46,8 @@ public:
     void XMLGetData(const QString &name);
     // MrsSim as the .MSm1 file of name (nothing for an empty name); a refused name or failed write is reported.
     void PutXMLData(const QString &name);
+    // After the question, the file of name's key (MrsSimFile::FilesOf) and any older one of the key; a key without a
+    // file is said, nothing deleted.
     void DelXMLData(const QString &name);
     // What showing the window does (the move of the old table first).
     void FormShowData();

@@ -7,6 +7,7 @@
 
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
+#include "core/StoredName.h"
 #include "core/XmlNode.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
@@ -102,12 +103,43 @@ void TMRsSimData::CopyData(const QString &oldName, const QString &newName)
 
 QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + name + kSimDataExt; }
 
-bool MrsSimFile::Exists(const QString &name)
+namespace {
+
+// The files of KEY as FilesOf gives them; with firstOnly, the folder is read only when the key has no file of its
+// own (a look-up needs one file, a store or a delete every one).
+QStringList filesOfKey(const QString &key, bool firstOnly)
 {
-    return !name.isEmpty() && IsValidDataFileName(name) && platform::isRegularFile(FileName(name));
+    if (key.isEmpty() || !IsValidDataFileName(key))
+        return {};
+    QStringList files;
+    if (platform::isRegularFile(MrsSimFile::FileName(key))) {
+        files << MrsSimFile::FileName(key);
+        if (firstOnly)
+            return files;
+    }
+    for (const QString &stored : mrssim::FileNames(kSimDataExt))
+        if (stored != key && StoredNameOf(stored) == key && platform::isRegularFile(MrsSimFile::FileName(stored))) {
+            files << MrsSimFile::FileName(stored);
+            if (firstOnly)
+                break;
+        }
+    return files;
 }
 
-QStringList MrsSimFile::Names() { return mrssim::FileNames(kSimDataExt); }
+} // namespace
+
+QStringList MrsSimFile::FilesOf(const QString &name) { return filesOfKey(StoredNameOf(name), false); }
+
+bool MrsSimFile::Exists(const QString &name) { return !filesOfKey(StoredNameOf(name), true).isEmpty(); }
+
+QStringList MrsSimFile::Names()
+{
+    QStringList keys;
+    for (const QString &stored : mrssim::FileNames(kSimDataExt))
+        if (const QString key = StoredNameOf(stored); !key.isEmpty() && !keys.contains(key))
+            keys << key;
+    return keys;
+}
 
 bool MrsSimFile::write(const QString &name, const TISimData &sim)
 {
@@ -133,19 +165,28 @@ bool MrsSimFile::write(const QString &name, const TISimData &sim)
         error_ = QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(name, doc.errorString());
         return false;
     }
+    if (name == StoredNameOf(name))
+        for (const QString &older : FilesOf(name))
+            if (older != FileName(name) && !platform::removeFile(older, &error_)) {
+                error_ = QStringLiteral("シミュレーション「%1」の古いファイル「%2」を削除できませんでした。\n%3")
+                             .arg(name, QFileInfo(older).fileName(), error_);
+                return false;
+            }
     return true;
 }
 
 MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
 {
     error_.clear();
-    if (name.isEmpty())
+    const QString key = StoredNameOf(name);
+    if (key.isEmpty())
         return ReadResult::Missing;
-    if (!IsValidDataFileName(name)) {
+    if (!IsValidDataFileName(key)) {
         error_ = mrssim::RefusedName(name);
         return ReadResult::Failed;
     }
-    const QString path = FileName(name);
+    const QStringList files = filesOfKey(key, true);
+    const QString path = files.isEmpty() ? FileName(key) : files.first();
     if (platform::nothingAt(path))
         return ReadResult::Missing;
     platform::XmlDocument doc;
@@ -162,6 +203,9 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
     }
     TISimData r = sim;
     r.ISimName2 = GetChildText(root, QStringLiteral("データ名"));
+    // A file an older program wrote under the name with blanks around it is the simulation of the key.
+    if (StoredNameOf(r.ISimName2.str()) == key)
+        r.ISimName2 = key;
     const QDomElement data = platform::xml::child(root, QStringLiteral("SIMデータ"));
     const QList<QDomElement> checks = mrssim::Children(platform::xml::child(data, QStringLiteral("チェック項目")));
     for (int i = 0; i < 13 && i < checks.size(); ++i) {

@@ -45,14 +45,21 @@ public:
 
     // The data folder + name + ".MSm1".
     static QString FileName(const QString &name);
-    // The names of the ".MSm1" files of the data folder, sorted.
+    // A simulation is keyed by its name without the blanks at its ends (StoredNameOf), as every register keys its
+    // records: " S1" and "S1　" are the simulation S1, and a file an older program wrote under the name with blanks
+    // around it (" S1.MSm1") is S1's file. The names of the ".MSm1" files of the data folder as their keys, each
+    // once, in the order of the files' names.
     static QStringList Names();
+    // The files of name's key: the file of the key itself first, then those written under the name with blanks
+    // around it; none for an empty key or one that cannot be a file name.
+    static QStringList FilesOf(const QString &name);
     static bool Exists(const QString &name);
 
-    // Writes sim as the file of name, replacing one atomically. False (errorString() says why) for a name that
-    // cannot be a file name or a file that cannot be written.
+    // Writes sim as the file of name, replacing one atomically; a file of name's key an older program wrote under
+    // the name with blanks around it goes then, so the key keeps one file. False (errorString() says why) for a name
+    // that cannot be a file name or a file that cannot be written.
     bool write(const QString &name, const TISimData &sim);
-    // Reads the file of name over sim: ISimName2 := "データ名", section children by position into entries 0..12
+    // Reads the file of name's key (FilesOf) over sim: ISimName2 := "データ名", section children by position into entries 0..12
     // (an empty element gives an empty text, ICheck only "True" / "TRUE" give true; missing children keep their
     // entries), ICount := "個数". Missing (no such file, empty name) and Failed (not XML, another root, a refused
     // name) leave sim as it was.

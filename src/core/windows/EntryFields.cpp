@@ -77,14 +77,14 @@ public:
 } // namespace
 
 void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
-                  EntryCellName cellName)
+                  EntryCellName cellName, int maxBytes)
 {
     auto *cells = new BandCells(grid, std::move(isBand), bounds);
-    grid->setCellCheck([grid, cells, cellName = std::move(cellName), other = grid->cellCheck()](int col, int row,
-                                                                                                 QString &text) {
+    grid->setCellCheck([grid, cells, cellName = std::move(cellName), maxBytes,
+                        other = grid->cellCheck()](int col, int row, QString &text) {
         if (cells->isBand(col, row))
-            return EntryRefusal(EntryKind::Band, cellName ? cellName(col, row) : grid->cellName(col, row), text, 0,
-                                cells->bounds);
+            return EntryRefusal(EntryKind::Band, cellName ? cellName(col, row) : grid->cellName(col, row), text,
+                                maxBytes, cells->bounds);
         return other ? other(col, row, text) : QString();
     });
 }

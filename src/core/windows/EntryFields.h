@@ -31,11 +31,12 @@ void SetBandField(QLineEdit *box, const QString &what, const platform::NumberRul
 
 // Makes the cells of GRID where isBand says band cells whose bounds are those of BOUNDS' quantity: what the user
 // types or pastes there is read and refused as the band kind reads it (ordered, within the bounds), the cell named by
-// cellName (by default the grid's name of the cell). The grid's other cells keep the check they had.
+// cellName (by default the grid's name of the cell); MAXBYTES (0: no limit), the most CP932 bytes of the record field
+// the band is stored in, refuses a longer band. The grid's other cells keep the check they had.
 using EntryCellTest = std::function<bool(int col, int row)>;
 using EntryCellName = std::function<QString(int col, int row)>;
 void SetBandCells(platform::Grid *grid, EntryCellTest isBand, const platform::NumberRule &bounds,
-                  EntryCellName cellName = {});
+                  EntryCellName cellName = {}, int maxBytes = 0);
 
 // Makes the cells of GRID for which maxBytes gives more than 0 text cells of the text kind KIND (a name, a print
 // name, a free text: an item's name, a unit, a 規格 written as text), each as long as the record field it is stored

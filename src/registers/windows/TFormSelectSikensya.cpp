@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "registers/SinkotuItiranSheet.h"
 #include "registers/TSimei.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/Tfsimei.h"
@@ -22,6 +24,9 @@ TFormSelectSikensya::TFormSelectSikensya(QWidget *parent) : platform::Form(paren
     ComboBox1 = new TDropDownComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(200);
+    // The tester is printed on the aggregate test list, picked from the register or typed: a one-line text as long
+    // as the list's tester field, never cut.
+    SetEntryField(ComboBox1->lineEdit(), EntryKind::FreeText, QStringLiteral("試験者"), kItiranTesterBytes);
     Button1 = new QPushButton(QStringLiteral("氏名登録"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     BitBtn1 = new QPushButton(QStringLiteral("選択"), this);

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "registers/windows/WindowSupport.h"
@@ -29,6 +30,14 @@ TKoumokuChangeForm::TKoumokuChangeForm(KoumokuKind kind, QWidget *parent) : plat
         Ad[n]->setColWidths(1, 160);
         Ad[n]->setColWidths(2, 80);
         UseEntryGridModes(Ad[n]);
+        // The new names and their units are texts of the set's file, each as long as the set keeps it (the item
+        // names of the first column are the program's).
+        SetTextCells(
+            Ad[n], EntryKind::PrintName,
+            [](int col, int) { return col == 1 ? kKoumokuNameBytes : col == 2 ? kKoumokuUnitBytes : 0; },
+            [n](int col, int row) {
+                return QStringLiteral("設定%1の項目%2の%3").arg(n + 1).arg(row).arg(col == 1 ? QStringLiteral("変更項目") : QStringLiteral("単位"));
+            });
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->addWidget(Ad[n]);
         PageControl1->addTab(page, QStringLiteral("設定") + digits.at(n));
@@ -59,6 +68,10 @@ void TKoumokuChangeForm::showEvent(QShowEvent *event)
     RunCommand([this] {
         MakeAd();
         LoadXML();
+        markEntriesSaved();
+        // A set file of another program may hold a name longer than the set keeps: shown as the file holds it,
+        // said once, and refused by 選択・保存 until it is mended.
+        NoteRefusedEntriesOfRecord(this, windowTitle());
     });
 }
 
@@ -103,15 +116,21 @@ QStringList TKoumokuChangeForm::SelectedNames() const
 
 void TKoumokuChangeForm::BitBtn1Click()
 {
+    if (!checkEntries())
+        return;
     const bool saved = RunCommand([this] {
+        TKoumokuSet sets[5];
         for (int n = 1; n <= 5; ++n) {
-            TKoumokuSet set;
             for (int i = 1; i <= KoumokuItemCount(kind_); ++i) {
-                set.names << Ad[n - 1]->cells(1, i);
-                set.units << Ad[n - 1]->cells(2, i);
+                sets[n - 1].names << Ad[n - 1]->cells(1, i);
+                sets[n - 1].units << Ad[n - 1]->cells(2, i);
             }
-            SaveKoumokuSet(kind_, n, set);
+            // Every set is checked before any file is written: a refused set leaves all five files as they were.
+            RequireKoumokuSet(kind_, n, sets[n - 1]);
         }
+        for (int n = 1; n <= 5; ++n)
+            SaveKoumokuSet(kind_, n, sets[n - 1]);
+        markEntriesSaved();
     });
     if (saved)
         setModalResult(platform::mrOk);

@@ -53,11 +53,17 @@ TfKaisituseijyo::TfKaisituseijyo(QWidget *parent) : platform::Form(parent)
     Ad1->setMinimumSize(440, 16 * 24 + 4);
     UseEntryGridModes(Ad1);
     // The measured properties are numbers, but for the ductility ("100+" is a result) and the two temperatures,
-    // which are ranges as the asphalt's are; the 規格 column holds ranges and texts such as "報告".
+    // which are ranges as the asphalt's are; the 規格 column holds ranges and texts such as "報告". The ductility
+    // and the 規格 are texts of their record fields, never cut.
     UseValueCells(
         Ad1, [](int col, int row) { return col == 1 && row != 3 && row != 10 && row != 11; },
         [](int col, int row) { return col == 1 && (row == 10 || row == 11); }, {},
-        [](int, int row) { return AsphaltPropertyRule(row); });
+        [](int, int row) { return AsphaltPropertyRule(row); },
+        [](int col, int) {
+            return col == 1   ? platform::TextBytes<decltype(TISeijyo::Sikenti)>
+                   : col == 2 ? platform::TextBytes<decltype(TISeijyo::Kikakuti)>
+                              : 0;
+        });
 
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -157,6 +163,7 @@ void TfKaisituseijyo::ChooseName(const QString &name)
     if (KaishitsuSeijo->GetData(name)) {
         CopyToForm();
         markEntriesSaved();
+        NoteRefusedEntriesOfRecord(this, QStringLiteral("改質混入性状「%1」").arg(KaishitsuSeijo->Seijyo.kikakuName.str()));
         return;
     }
     // A set deleted meanwhile (from another window): the window goes on showing what it showed.
