@@ -70,7 +70,7 @@ const TypedEntry kTypedEntries[] = {
              if (auto *pages = qobject_cast<QStackedWidget *>(p->parentWidget()))
                  pages->setCurrentWidget(p);
          w->activateWindow();
-         QTest::qWaitForWindowActive(w);
+         static_cast<void>(QTest::qWaitForWindowActive(w)); // typed either way
          gridinput::enterText(*w->Ad(14), 1, 1, text);
      },
      [](TfrmEditTallomere *w) { return w->Ad(14)->cells(1, 1); }, kStoredCell},

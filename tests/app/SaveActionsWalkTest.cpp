@@ -83,7 +83,7 @@ QList<SaveAction> saveActionsOf(QWidget *window)
     QList<SaveAction> actions;
     for (QPushButton *b : window->findChildren<QPushButton *>())
         if (b->window() == window && savesByText(b->text()) && !kNoEntryStored.count(b->text()))
-            actions << SaveAction{QStringLiteral("button %1 \"%2\"").arg(b->objectName(), b->text()), b};
+            actions << SaveAction{QStringLiteral("button %1 \"%2\"").arg(b->objectName(), b->text()), b, nullptr};
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
         QList<QAction *> items;
         for (QAction *menu : bar->actions())
@@ -293,7 +293,7 @@ protected:
         StoringResponder between;
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window);
+        static_cast<void>(QTest::qWaitForWindowActive(window)); // typed either way
         QApplication::processEvents();
         const QList<SaveAction> actions = saveActionsOf(window);
         const QList<RefusedField> fields = numberFieldsOf(window);
@@ -302,7 +302,7 @@ protected:
                 if (!window->isVisible()) {
                     window->show();
                     window->activateWindow();
-                    QTest::qWaitForWindowActive(window);
+                    static_cast<void>(QTest::qWaitForWindowActive(window)); // typed either way
                 }
                 const QString where = QStringLiteral("%1, %2").arg(field.where, action.what);
                 BringForward(field.box ? static_cast<QWidget *>(field.box) : field.grid.data());
