@@ -82,6 +82,42 @@ TEST_F(LeabSimWindows, FirstWindowSavesAndDeletesItsFiles)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A file an older program wrote under the name with blanks around it (" 密粒度13.MSL1") is the file of the name's
+// key: it is listed once by the key, read and asked about when another simulation would be stored over it, and
+// deleted with the key's own file; storing the key leaves it one file.
+TEST_F(LeabSimWindows, AFileWrittenUnderAPaddedNameIsTheFileOfItsKey)
+{
+    ScriptedResponder r;
+    TfLEABSIMForm::ShowFor(nullptr);
+    TfLEABSIMForm &f = *TfLEABSIMForm::Instance();
+    f.Ad1->setCells(2, 1, QStringLiteral("5.2"));
+    f.Edit1->setText(QStringLiteral("4"));
+    f.BitBtn4->click();
+    ASSERT_TRUE(QFile::exists(file(kLeabSimWindowMix)));
+    for (const QString &older : {QStringLiteral(" 密粒度13"), QStringLiteral("密粒度13\u3000"), QStringLiteral("\t密粒度13 ")}) {
+        SCOPED_TRACE(older.toStdString());
+        ASSERT_TRUE(QFile::rename(file(kLeabSimWindowMix), file(older)));
+        EXPECT_EQ(LeabSimFileNames(), QStringList{kLeabSimWindowMix});
+        TIMrsSIMLEAB read{};
+        ASSERT_TRUE(LeabSimXMLGetData(read, kLeabSimWindowMix));
+        EXPECT_EQ(read.ICount.str(), QStringLiteral("4"));
+
+        // Stored under the key: one file again, the older one gone.
+        f.ComboBox1->setEditText(kLeabSimWindowMix);
+        f.R1->trigger();
+        EXPECT_TRUE(QFile::exists(file(kLeabSimWindowMix)));
+        EXPECT_FALSE(QFile::exists(file(older)));
+
+        // Both files of the key go with one 削除.
+        ASSERT_TRUE(QFile::copy(file(kLeabSimWindowMix), file(older)));
+        r.answer(platform::mrYes).answer(platform::mrOk);
+        f.D1->trigger();
+        EXPECT_TRUE(LeabSimFileNames().isEmpty());
+        EXPECT_TRUE(r.allAnswered());
+        f.BitBtn4->click();
+    }
+}
+
 // A simulation file that is damaged or of another kind is said, naming it, when a window opens on it and when it
 // is chosen by name; the window opens all the same, nothing shown or held changes and the file stays as it was.
 // The asphalt contents take numbers, the settings and the density scatter ranges or single numbers, typed through

@@ -1,5 +1,6 @@
 // The chart-method simulation window: its value-grid recomputations, the graphs and the common range, saving and
 // generating into the Marshall window.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -276,9 +277,32 @@ TEST_F(Sim2Window, DeleteAsksFirstAndNoKeepsTheFile)
     for (int i = 0; i < box->count(); ++i)
         EXPECT_NE(box->itemText(i), name);
 
-    // Nothing to delete: no question.
+    // Nothing to delete: no question, and it is said.
+    r.answer(platform::mrOk);
     del->trigger();
-    EXPECT_EQ(r.shown().size(), 3u);
+    ASSERT_EQ(r.shown().size(), 4u);
+    EXPECT_EQ(r.shown()[3].text, QStringLiteral("シミュレーション「密粒度13」は登録されていないため、削除しませんでした。"));
+
+    // Files an older program wrote under the name with blanks around it are the name's: listed once by the key,
+    // read by it, gone when the key is stored, and deleted with it.
+    ctl<QPushButton>("BitBtn4")->click();
+    const QString own = TSIM2::FileName(name);
+    const QString padded[] = {TSIM2::FileName(QStringLiteral(" 密粒度13")), TSIM2::FileName(QStringLiteral("密粒度13\u3000"))};
+    ASSERT_TRUE(QFile::rename(own, padded[0]));
+    ASSERT_TRUE(QFile::copy(padded[0], padded[1]));
+    EXPECT_EQ(TSIM2::MakeFileList(), QStringList{name});
+    ASSERT_TRUE(TSIM2::FileExists(QStringLiteral("密粒度13 ")));
+    ASSERT_TRUE(w.Sim().GetDataXML(name));
+    ctl<QPushButton>("BitBtn4")->click();
+    EXPECT_TRUE(QFile::exists(own));
+    EXPECT_FALSE(QFile::exists(padded[0]));
+    EXPECT_FALSE(QFile::exists(padded[1]));
+    ASSERT_TRUE(QFile::copy(own, padded[0]));
+    r.answer(platform::mrYes).answer(platform::mrOk);
+    ctl<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("\u3000密粒度13"));
+    del->trigger();
+    EXPECT_TRUE(TSIM2::MakeFileList().isEmpty());
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(Sim2Window, EnlargedGraphsTakeTypedValuesOnSaveOnly)

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "core/KeyedFiles.h"
+#include "core/StoredName.h"
 #include "core/XmlNode.h"
+#include "platform/CommandGuard.h"
 #include "platform/XmlDocument.h"
 
 // The simulation files of both LEAB methods (".MSL1" and ".LMS1") share one layout: root "マーシャル数値のみSIM",
@@ -32,6 +35,14 @@ void WriteSimFile(const QString &path, const Sim &sim, const Groups &groups, int
     if (extra)
         extra(data);
     doc.saveOrThrow(path);
+}
+
+// After the file of key was written: the key's other files, written by an older program under the name with
+// blanks around it, go (KeyedFiles::removeOlderFiles); raises platform::CommandError naming the one that stays.
+inline void RemoveOlderFiles(const KeyedFiles &files, const QString &key)
+{
+    if (QString why; key == StoredNameOf(key) && !files.removeOlderFiles(key, &why))
+        throw platform::CommandError(QStringLiteral("シミュレーション「%1」の%2").arg(key, why));
 }
 
 // Reads path into sim: false, sim unchanged, when there is no such file. A file that is there but not well-formed

@@ -291,12 +291,9 @@ QStringList LeabSimulation(TIMrsSIMLEAB &sim, const TIMrsLEAB &m, double keisu, 
     return reports;
 }
 
-QString LeabSimFilePath(const QString &Name)
-{
-    if (!IsValidDataFileName(Name))
-        return {};
-    return UpdateHaigoDataFolder() + Name + QStringLiteral(".MSL1");
-}
+KeyedFiles LeabSimFiles() { return KeyedFiles(UpdateHaigoDataFolder(), QStringLiteral(".MSL1")); }
+
+QString LeabSimFilePath(const QString &Name) { return LeabSimFiles().pathOf(Name); }
 
 bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name)
 {
@@ -304,12 +301,13 @@ bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name)
     if (path.isEmpty())
         return false;
     leabsim::WriteSimFile(path, sim, kGroups, 10);
+    leabsim::RemoveOlderFiles(LeabSimFiles(), Name);
     return true;
 }
 
 bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name)
 {
-    return leabsim::ReadSimFile(LeabSimFilePath(Name), sim, kGroups, 10);
+    return leabsim::ReadSimFile(LeabSimFiles().fileOf(Name), sim, kGroups, 10);
 }
 
 bool LeabSimStartFromMrsSim(LeabSimStart &start, const QString &DataName)
@@ -361,7 +359,4 @@ bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString
     return true;
 }
 
-QStringList LeabSimFileNames()
-{
-    return ListNamesWithExtension(UpdateHaigoDataFolder(), QStringLiteral(".MSL1"));
-}
+QStringList LeabSimFileNames() { return LeabSimFiles().keys(); }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "calc/SimSearch.h"
+#include "core/KeyedFiles.h"
 #include "platform/StoredFlag.h"
 
 struct TIMrsDataLEAB;
@@ -99,7 +100,10 @@ bool LeabSimXMLGetData(TIMrsSIMLEAB &sim, const QString &Name);
 // air voids read off the chart, stability and flow as chart value ± scatter. False, sim unchanged, when the file is
 // missing, unreadable or of another kind.
 bool LeabSimFromMrsSim(TIMrsSIMLEAB &sim, const QString &DataName, const QString &asRyo);
-// The names of the simulation files of the data folder, in name order.
+// The simulation files (".MSL1") of the data folder, keyed as every register keys its records (KeyedFiles): a file
+// an older program wrote under the name with blanks around it is the file of the name's key.
+KeyedFiles LeabSimFiles();
+// The keys of the simulation files of the data folder, each once, in name order.
 QStringList LeabSimFileNames();
-// The path of the simulation file of Name; empty when Name cannot be a file name.
+// The path of the simulation file of the key Name itself; empty when Name cannot be a file name.
 QString LeabSimFilePath(const QString &Name);

@@ -142,12 +142,9 @@ void LeabCopySimData2(const TIMrsSIMLEAB2 &sim, TIMrsLEAB2 &m)
     m.IOndoMax = sim.IMaxOndo.str();
 }
 
-QString LeabSim2FilePath(const QString &Name)
-{
-    if (!IsValidDataFileName(Name))
-        return {};
-    return UpdateHaigoDataFolder() + Name + QStringLiteral(".LMS1");
-}
+KeyedFiles LeabSim2Files() { return KeyedFiles(UpdateHaigoDataFolder(), QStringLiteral(".LMS1")); }
+
+QString LeabSim2FilePath(const QString &Name) { return LeabSim2Files().pathOf(Name); }
 
 bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name)
 {
@@ -156,19 +153,17 @@ bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name)
         return false;
     leabsim::WriteSimFile(path, sim, kSecondGroups, 5,
                           [&](QDomElement &data) { AddChildText(data, E("最大温度"), sim.IMaxOndo.str()); });
+    leabsim::RemoveOlderFiles(LeabSim2Files(), Name);
     return true;
 }
 
 bool LeabSim2XMLGetData(TIMrsSIMLEAB2 &sim, const QString &Name)
 {
-    return leabsim::ReadSimFile(LeabSim2FilePath(Name), sim, kSecondGroups, 5,
+    return leabsim::ReadSimFile(LeabSim2Files().fileOf(Name), sim, kSecondGroups, 5,
                                 [&](const QDomElement &data) { sim.IMaxOndo = GetChildText(data, E("最大温度")); });
 }
 
-QStringList LeabSim2FileNames()
-{
-    return ListNamesWithExtension(UpdateHaigoDataFolder(), QStringLiteral(".LMS1"));
-}
+QStringList LeabSim2FileNames() { return LeabSim2Files().keys(); }
 
 LeabSim2Start LeabSim2StartFromNumeric(const TISimData &s)
 {

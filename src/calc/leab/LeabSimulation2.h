@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "calc/SimSearch.h"
+#include "core/KeyedFiles.h"
 
 struct TIMrsLEAB2;
 struct TIMrsSIMLEAB2;
@@ -43,9 +44,11 @@ bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name);
 // file is missing; a file that cannot be read or has another root raises platform::XmlError naming it. Sim is then
 // unchanged.
 bool LeabSim2XMLGetData(TIMrsSIMLEAB2 &sim, const QString &Name);
-// The path of the ".LMS1" file of Name; empty when Name cannot be a file name.
+// The ".LMS1" files of the data folder, keyed as LeabSimFiles.
+KeyedFiles LeabSim2Files();
+// The path of the ".LMS1" file of the key Name itself; empty when Name cannot be a file name.
 QString LeabSim2FilePath(const QString &Name);
-// The names of the ".LMS1" files of the data folder, in name order.
+// The keys of the ".LMS1" files of the data folder, each once, in name order.
 QStringList LeabSim2FileNames();
 
 // --- starting values from the Marshall simulations of the mix ("データ取得1" / "データ取得2") ---

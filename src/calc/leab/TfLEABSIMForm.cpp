@@ -162,7 +162,7 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
         return false;
     }
     // The simulation the window holds is saved again silently; another one's file only after a question.
-    if (name != fileName_ && platform::existsAt(path) &&
+    if (name != fileName_ && !LeabSimFiles().fileOf(name).isEmpty() &&
         !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
         return false;
     if (!LeabSimPutXMLData(PrintMixData().IMrsSIMLEAB, name))
@@ -174,10 +174,10 @@ bool TfLEABSIMForm::PutXMLData(const QString &name)
 bool TfLEABSIMForm::DeleteSim(const QString &name)
 {
     PrintMixData().IMrsSIMLEAB.SimName = name;
-    const QString path = LeabSimFilePath(name);
-    if (!platform::existsAt(path))
+    const QStringList files = LeabSimFiles().filesOf(name);
+    if (files.isEmpty())
         return false;
-    if (DeleteFileAsked(path) && name == fileName_)
+    if (DeleteFilesAsked(files, name) && name == fileName_)
         fileName_.clear();
     return true;
 }

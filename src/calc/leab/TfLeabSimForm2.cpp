@@ -218,7 +218,7 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
         return false;
     }
     // The simulation the window holds is saved again silently; another one's file only after a question.
-    if (name != fileName_ && platform::existsAt(path)
+    if (name != fileName_ && !LeabSim2Files().fileOf(name).isEmpty()
         && !platform::Dialogs::yesNo(QStringLiteral("シミュレーション「%1」は既にあります。上書きしますか？").arg(name)))
         return false;
     LeabSim2PutXMLData(PrintMixData().IMrsSIMLEAB2, name);
@@ -228,14 +228,14 @@ bool TfLeabSimForm2::PutXMLData(const QString &name)
 
 void TfLeabSimForm2::DelXMLData(const QString &Name)
 {
-    if (DeleteFileAsked(LeabSim2FilePath(Name)) && Name == fileName_)
+    if (DeleteFilesAsked(LeabSim2Files().filesOf(Name), Name) && Name == fileName_)
         fileName_.clear();
 }
 
 bool TfLeabSimForm2::DeleteSim(const QString &name)
 {
     PrintMixData().IMrsSIMLEAB2.SimName = name;
-    if (!platform::existsAt(LeabSim2FilePath(name)))
+    if (LeabSim2Files().fileOf(name).isEmpty())
         return false;
     DelXMLData(name);
     return true;

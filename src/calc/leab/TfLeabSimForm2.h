@@ -43,7 +43,7 @@ public:
     void CopyToForm() override;
     // The ".LMS1" file of Name into the record; nothing when there is none.
     void XMLGetData(const QString &Name) override;
-    // Deletes the ".LMS1" file of Name after the question.
+    // Deletes the ".LMS1" files of Name's key after the question.
     void DelXMLData(const QString &Name);
     void Execute() override;
 

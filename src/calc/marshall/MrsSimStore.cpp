@@ -7,7 +7,6 @@
 #include "core/FileNames.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/CommandGuard.h"
-#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
 
 namespace mrssim {
@@ -27,15 +26,6 @@ QString RefusedName(const QString &name)
     return QStringLiteral("シミュレーション名「%1」はファイル名に使えない文字を含みます。"
                           "\\/:*?\"<>| の文字や制御文字、「.」「..」だけの名前は使用できません。")
         .arg(name);
-}
-
-QStringList FileNames(const QString &ext)
-{
-    QStringList names;
-    for (const QString &file : platform::folderEntries(GetMixDataFolder(), {QStringLiteral("*") + ext}, QDir::Files, QDir::Name))
-        if (file.endsWith(ext))
-            names << file.left(file.size() - ext.size());
-    return names;
 }
 
 QStringList MoveTableToFiles(const QString &flagName, const std::function<QStringList()> &names,

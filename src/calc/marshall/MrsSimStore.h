@@ -11,7 +11,7 @@
 #include "core/TdekiDm.h"
 
 // What the two Marshall simulation stores (".MSm1" numeric, ".MSm2" chart method) share: the block elements of
-// their lists, the listing of their files, the refusal of names that cannot be files and the one-time move of an
+// their lists, the refusal of names that cannot be files and the one-time move of an
 // old database table into files.
 namespace mrssim {
 
@@ -21,8 +21,6 @@ QString EntryName(int i);
 QList<QDomElement> Children(const QDomElement &e);
 // The message for a simulation name that cannot be a file name.
 QString RefusedName(const QString &name);
-// The names of the files "*<ext>" of the data folder without the extension, sorted.
-QStringList FileNames(const QString &ext);
 
 // The move of the table rows `names` into files when the flag file `flagName` of the data folder is missing: every
 // name that is a valid file name and has no file yet (exists) is written (write, which raises on failure); the

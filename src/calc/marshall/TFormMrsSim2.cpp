@@ -28,6 +28,7 @@
 #include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/StoredName.h"
 #include "core/windows/CommonDialogs.h"
 #include "graph/TMGraph.h"
 #include "platform/CommandGuard.h"
@@ -648,7 +649,7 @@ void TFormMrsSim2::SaveClick()
 {
     if (!checkEntries())
         return;
-    const QString name = ComboBox1->currentText().trimmed();
+    const QString name = StoredNameOf(ComboBox1->currentText());
     if (name.isEmpty())
         return;
     CopyFromForm();
@@ -662,10 +663,13 @@ void TFormMrsSim2::SaveClick()
 
 void TFormMrsSim2::DelClick()
 {
-    const QString name = ComboBox1->currentText().trimmed();
-    if (name.isEmpty() || !TSIM2::FileExists(name))
+    const QString name = StoredNameOf(ComboBox1->currentText());
+    if (name.isEmpty())
         return;
-    if (DeleteFileAsked(TSIM2::FileName(name)))
+    const QStringList files = TSIM2::Files().filesOf(name);
+    if (files.isEmpty())
+        platform::Dialogs::information(QStringLiteral("シミュレーション「%1」は登録されていないため、削除しませんでした。").arg(name));
+    else if (DeleteFilesAsked(files, name))
         ComboBox1DropDown();
 }
 

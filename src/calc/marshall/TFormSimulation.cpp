@@ -263,14 +263,7 @@ void TFormSimulation::DelXMLData(const QString &name)
                                  .arg(StoredNameOf(name)));
         return;
     }
-    if (!DeleteFileAsked(files.first()))
-        return;
-    // The other files of the key, written by an older program under the name with blanks around it, are the same
-    // simulation: they go with it.
-    for (const QString &older : files.mid(1))
-        if (QString why; !platform::removeFile(older, &why))
-            throw platform::CommandError(QStringLiteral("シミュレーション「%1」の古いファイル「%2」を削除できませんでした。\n%3")
-                                             .arg(StoredNameOf(name), QFileInfo(older).fileName(), why));
+    DeleteFilesAsked(files, StoredNameOf(name));
 }
 
 void TFormSimulation::FormShowData()

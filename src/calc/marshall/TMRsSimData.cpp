@@ -7,6 +7,7 @@
 
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
+#include "core/KeyedFiles.h"
 #include "core/StoredName.h"
 #include "core/XmlNode.h"
 #include "platform/CommandGuard.h"
@@ -105,41 +106,15 @@ QString MrsSimFile::FileName(const QString &name) { return GetMixDataFolder() + 
 
 namespace {
 
-// The files of KEY as FilesOf gives them; with firstOnly, the folder is read only when the key has no file of its
-// own (a look-up needs one file, a store or a delete every one).
-QStringList filesOfKey(const QString &key, bool firstOnly)
-{
-    if (key.isEmpty() || !IsValidDataFileName(key))
-        return {};
-    QStringList files;
-    if (platform::isRegularFile(MrsSimFile::FileName(key))) {
-        files << MrsSimFile::FileName(key);
-        if (firstOnly)
-            return files;
-    }
-    for (const QString &stored : mrssim::FileNames(kSimDataExt))
-        if (stored != key && StoredNameOf(stored) == key && platform::isRegularFile(MrsSimFile::FileName(stored))) {
-            files << MrsSimFile::FileName(stored);
-            if (firstOnly)
-                break;
-        }
-    return files;
-}
+KeyedFiles simFiles() { return KeyedFiles(GetMixDataFolder(), kSimDataExt); }
 
 } // namespace
 
-QStringList MrsSimFile::FilesOf(const QString &name) { return filesOfKey(StoredNameOf(name), false); }
+QStringList MrsSimFile::FilesOf(const QString &name) { return simFiles().filesOf(name); }
 
-bool MrsSimFile::Exists(const QString &name) { return !filesOfKey(StoredNameOf(name), true).isEmpty(); }
+bool MrsSimFile::Exists(const QString &name) { return !simFiles().fileOf(name).isEmpty(); }
 
-QStringList MrsSimFile::Names()
-{
-    QStringList keys;
-    for (const QString &stored : mrssim::FileNames(kSimDataExt))
-        if (const QString key = StoredNameOf(stored); !key.isEmpty() && !keys.contains(key))
-            keys << key;
-    return keys;
-}
+QStringList MrsSimFile::Names() { return simFiles().keys(); }
 
 bool MrsSimFile::write(const QString &name, const TISimData &sim)
 {
@@ -165,13 +140,10 @@ bool MrsSimFile::write(const QString &name, const TISimData &sim)
         error_ = QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(name, doc.errorString());
         return false;
     }
-    if (name == StoredNameOf(name))
-        for (const QString &older : FilesOf(name))
-            if (older != FileName(name) && !platform::removeFile(older, &error_)) {
-                error_ = QStringLiteral("シミュレーション「%1」の古いファイル「%2」を削除できませんでした。\n%3")
-                             .arg(name, QFileInfo(older).fileName(), error_);
-                return false;
-            }
+    if (QString why; name == StoredNameOf(name) && !simFiles().removeOlderFiles(name, &why)) {
+        error_ = QStringLiteral("シミュレーション「%1」の%2").arg(name, why);
+        return false;
+    }
     return true;
 }
 
@@ -185,8 +157,8 @@ MrsSimFile::ReadResult MrsSimFile::read(const QString &name, TISimData &sim)
         error_ = mrssim::RefusedName(name);
         return ReadResult::Failed;
     }
-    const QStringList files = filesOfKey(key, true);
-    const QString path = files.isEmpty() ? FileName(key) : files.first();
+    const QString found = simFiles().fileOf(key);
+    const QString path = found.isEmpty() ? FileName(key) : found;
     if (platform::nothingAt(path))
         return ReadResult::Missing;
     platform::XmlDocument doc;

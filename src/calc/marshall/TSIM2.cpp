@@ -7,8 +7,10 @@
 #include "calc/marshall/MrsSimStore.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
+#include "core/KeyedFiles.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
+#include "core/StoredName.h"
 #include "core/XmlNode.h"
 #include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
@@ -130,12 +132,11 @@ void TSIM2::DelData() { sim2Table().remove(MrsSim2.ISimName2.str()); }
 
 QString TSIM2::FileName(const QString &Name) { return GetMixDataFolder() + Name + kSim2Ext; }
 
-bool TSIM2::FileExists(const QString &Name)
-{
-    return !Name.isEmpty() && IsValidDataFileName(Name) && platform::isRegularFile(FileName(Name));
-}
+KeyedFiles TSIM2::Files() { return KeyedFiles(GetMixDataFolder(), kSim2Ext); }
 
-QStringList TSIM2::MakeFileList() { return mrssim::FileNames(kSim2Ext); }
+bool TSIM2::FileExists(const QString &Name) { return !Files().fileOf(Name).isEmpty(); }
+
+QStringList TSIM2::MakeFileList() { return Files().keys(); }
 
 void TSIM2::PutDataXML(const QString &Name)
 {
@@ -166,15 +167,18 @@ void TSIM2::PutDataXML(const QString &Name)
     if (!doc.save(FileName(Name)))
         throw platform::CommandError(
             QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(Name, doc.errorString()));
+    if (QString why; Name == StoredNameOf(Name) && !Files().removeOlderFiles(Name, &why))
+        throw platform::CommandError(QStringLiteral("シミュレーション「%1」の%2").arg(Name, why));
 }
 
 bool TSIM2::GetDataXML(const QString &Name)
 {
     error_.clear();
-    if (!FileExists(Name))
+    const QString path = Files().fileOf(Name);
+    if (path.isEmpty())
         return false;
     platform::XmlDocument doc;
-    if (!doc.load(FileName(Name))) {
+    if (!doc.load(path)) {
         error_ = QStringLiteral("シミュレーション「%1」を読み込めませんでした。\n%2").arg(Name, doc.errorString());
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/KeyedFiles.h"
 #include "platform/ShortStr.h"
 #include "platform/StoredFlag.h"
 
@@ -78,6 +79,10 @@ public:
     // unchanged, error() says why.
     bool GetDataXML(const QString &Name);
     static QString FileName(const QString &Name);
+    // The ".MSm2" files of the data folder, keyed as every register keys its records (KeyedFiles): a file an older
+    // program wrote under the name with blanks around it is the file of the name's key, read, listed and deleted by
+    // it, and gone once the key's own file is written.
+    static KeyedFiles Files();
     static bool FileExists(const QString &Name);
     static QStringList MakeFileList();
     QString error() const { return error_; }

@@ -126,3 +126,14 @@ bool DeleteFileAsked(const QString &path)
     platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
     return true;
 }
+
+bool DeleteFilesAsked(const QStringList &files, const QString &key)
+{
+    if (files.isEmpty() || !DeleteFileAsked(files.first()))
+        return false;
+    for (const QString &older : files.mid(1))
+        if (QString why; !platform::removeFile(older, &why))
+            throw platform::CommandError(QStringLiteral("「%1」の古いファイル「%2」を削除できませんでした。\n%3")
+                                             .arg(key, QFileInfo(older).fileName(), why));
+    return true;
+}

@@ -25,6 +25,11 @@ bool ChooseSaveFile(QWidget *parent, const QString &name, QString &file);
 // "ファイルは削除されました。". False, changing nothing, when there is no such file or the answer is No; a file
 // that cannot be removed is a CommandError naming it. Every "削除" of a named data file goes through here.
 bool DeleteFileAsked(const QString &path);
+// The files of one record's key (KeyedFiles::filesOf, the key's own file first): the first after the question of
+// DeleteFileAsked, then the others, written by an older program under the name with blanks around it, which are
+// the same record. False when the question was answered いいえ (or files is empty); raises
+// platform::CommandError, naming key, when a file cannot be removed.
+bool DeleteFilesAsked(const QStringList &files, const QString &key);
 
 // A colour box: a read-only line edit whose background shows a colour number.
 void SetBoxColour(QLineEdit *box, int colour);

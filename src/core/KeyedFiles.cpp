@@ -1,0 +1,76 @@
+#include "core/KeyedFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/FileNames.h"
+#include "core/StoredName.h"
+#include "platform/FolderEntries.h"
+#include "platform/RegularFile.h"
+
+KeyedFiles::KeyedFiles(QString folder, QString ext) : folder_(std::move(folder)), ext_(std::move(ext)) {}
+
+QString KeyedFiles::pathOf(const QString &key) const
+{
+    return key.isEmpty() || !IsValidDataFileName(key) ? QString() : folder_ + key + ext_;
+}
+
+QStringList KeyedFiles::storedNames() const
+{
+    QStringList names;
+    for (const QString &file : platform::folderEntries(folder_, {QStringLiteral("*") + ext_}, QDir::Files, QDir::Name))
+        if (file.endsWith(ext_))
+            names << file.chopped(ext_.size());
+    return names;
+}
+
+QStringList KeyedFiles::files(const QString &key, bool firstOnly) const
+{
+    const QString own = pathOf(key);
+    if (own.isEmpty())
+        return {};
+    QStringList found;
+    if (platform::isRegularFile(own)) {
+        found << own;
+        if (firstOnly)
+            return found;
+    }
+    for (const QString &stored : storedNames())
+        if (stored != key && StoredNameOf(stored) == key && platform::isRegularFile(folder_ + stored + ext_)) {
+            found << folder_ + stored + ext_;
+            if (firstOnly)
+                break;
+        }
+    return found;
+}
+
+QStringList KeyedFiles::filesOf(const QString &name) const { return files(StoredNameOf(name), false); }
+
+QString KeyedFiles::fileOf(const QString &name) const
+{
+    const QStringList found = files(StoredNameOf(name), true);
+    return found.isEmpty() ? QString() : found.first();
+}
+
+QStringList KeyedFiles::keys() const
+{
+    QStringList keys;
+    for (const QString &stored : storedNames())
+        if (const QString key = StoredNameOf(stored); !key.isEmpty() && IsValidDataFileName(key) && !keys.contains(key))
+            keys << key;
+    return keys;
+}
+
+bool KeyedFiles::removeOlderFiles(const QString &key, QString *error) const
+{
+    const QString own = pathOf(key);
+    for (const QString &older : filesOf(key))
+        if (older != own) {
+            if (QString why; !platform::removeFile(older, &why)) {
+                if (error)
+                    *error = QStringLiteral("古いファイル「%1」を削除できませんでした。\n%2").arg(QFileInfo(older).fileName(), why);
+                return false;
+            }
+        }
+    return true;
+}
