@@ -761,11 +761,8 @@ void TfrmEditTallomere::FormShow()
     applySettingBoxes(true);
 
     // A 規格 file that cannot be read must not keep the program from starting: its message is shown and the
-    // start-up goes on with the record as far as it was cleared.
-    RunCommand([this] {
-        FormClear();
-        PrintHaigoritu().DataClear();
-    });
+    // start-up goes on with the record as far as it was cleared. FormClear ends with the record cleared.
+    RunCommand([this] { FormClear(); });
     // Every default of the settings window exists before anything reads it (value2, RoundON ...).
     TfKankyousettei::DataCheck();
 

@@ -2,6 +2,7 @@
 
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
+#include "core/TdekiDm.h"
 #include "core/schema/RowKeys.h"
 
 #include <mutex>
@@ -20,11 +21,13 @@ bool DBFileExists(const QString &DBFile) { return platform::Database::exists(DBF
 void AttachDatabasesInBackground()
 {
     const platform::DatabaseLogin login = DBLoginFromSettings();
-    // A first start has no locations yet; the start-up sets them before anything opens the files.
+    // A first start has no locations yet; the start-up sets them before anything opens the files. The start's
+    // check of each file looks at its catalogue first: read as it is attached, beside the windows' making.
+    const QStringList reads = TdekiDm::StartReads();
     if (DatabaseFolderSet(dbkQuality))
-        platform::Database::attachInBackground(GetFileDBName(), login);
+        platform::Database::attachInBackground(GetFileDBName(), login, reads);
     if (DatabaseFolderSet(dbkHaigou))
-        platform::Database::attachInBackground(GetFileDBNameHaigou(), login);
+        platform::Database::attachInBackground(GetFileDBNameHaigou(), login, reads);
 }
 
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.reset(); }

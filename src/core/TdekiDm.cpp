@@ -14,6 +14,7 @@
 #include "core/schema/QualitySchema.h"
 #include "core/schema/RowKeys.h"
 #include "platform/Database.h"
+#include "platform/FileState.h"
 
 namespace {
 
@@ -66,6 +67,16 @@ void makeWhole(const DbDef &db, platform::Database &file, bool making);
 // missing one now (TdekiDm::MakingMissingFiles).
 QSet<QString> g_opened;
 int g_makingAllowed = 0;
+// The local files whose whole check passed in this run, by path: the number of the file the path named then (a file
+// put in its place has another; the size and times change with every write).
+QHash<QString, quint64> g_checkedWhole;
+
+// The number of the regular file at path; 0 when there is none (a server's file).
+quint64 fileNumberAt(const QString &path)
+{
+    platform::FileState state;
+    return platform::Database::isServerPath(path) || !platform::fileStateAt(path, state) ? 0 : state.number;
+}
 
 // A file this run had open that is missing now was removed or moved while the program ran: an empty one made in
 // its place would take every later store while the data may still be elsewhere, so the operation is refused naming
@@ -101,12 +112,28 @@ void checkFile(const DbDef &db)
     g_opened.insert(path);
 }
 
+// The start's looks at the catalogue, in the order it makes them (TdekiDm::StartReads): the user tables, then
+// every column of each.
+QStringList tableListSql()
+{
+    return {QStringLiteral("select rdb$relation_name"), QStringLiteral("from rdb$relations"),
+            QStringLiteral("where rdb$system_flag = 0"), QStringLiteral("and rdb$view_blr is null")};
+}
+
+QStringList allFieldsSql()
+{
+    return {QStringLiteral("select f.rdb$relation_name as TABLENAME, f.rdb$field_name as FIELDNAME"),
+            QStringLiteral("from rdb$relation_fields f"),
+            QStringLiteral("join rdb$relations r on r.rdb$relation_name = f.rdb$relation_name"),
+            QStringLiteral("where r.rdb$system_flag = 0 and r.rdb$view_blr is null"),
+            QStringLiteral("order by f.rdb$relation_name, f.rdb$field_position")};
+}
+
 void readTableList(const DbDef &db)
 {
     g_tableList.clear();
     auto c = CreateDBConnection(db.path());
-    c->Query.setSql({QStringLiteral("select rdb$relation_name"), QStringLiteral("from rdb$relations"),
-                     QStringLiteral("where rdb$system_flag = 0"), QStringLiteral("and rdb$view_blr is null")});
+    c->Query.setSql(tableListSql());
     c->Query.open();
     for (; !c->Query.eof(); c->Query.next())
         g_tableList << c->Query.fieldString(QStringLiteral("rdb$relation_name")).trimmed();
@@ -146,11 +173,7 @@ void readFieldList(const DbDef &db, const QString &table)
 QHash<QString, QStringList> readAllFields(TDBConnection &c)
 {
     QHash<QString, QStringList> fields;
-    c.Query.setSql({QStringLiteral("select f.rdb$relation_name as TABLENAME, f.rdb$field_name as FIELDNAME"),
-                    QStringLiteral("from rdb$relation_fields f"),
-                    QStringLiteral("join rdb$relations r on r.rdb$relation_name = f.rdb$relation_name"),
-                    QStringLiteral("where r.rdb$system_flag = 0 and r.rdb$view_blr is null"),
-                    QStringLiteral("order by f.rdb$relation_name, f.rdb$field_position")});
+    c.Query.setSql(allFieldsSql());
     c.Query.open();
     for (; !c.Query.eof(); c.Query.next())
         fields[c.Query.fieldString(QStringLiteral("TABLENAME")).trimmed()]
@@ -435,6 +458,8 @@ QString checkWhole(const DbDef &db)
             .arg(shown);
     platform::Database file(path, login);
     const Made made = makeWhole(db, file, false, fields);
+    if (const quint64 number = fileNumberAt(path))
+        g_checkedWhole.insert(path, number);
     if (made.tables == 0 && made.columns == 0)
         return {};
     return QStringLiteral("データベースのファイル「%1」に足りなかった表と項目（表 %2、項目 %3）を作成しました。")
@@ -447,6 +472,38 @@ QString checkWhole(const DbDef &db)
 
 QString TdekiDm::CheckWhole() { return checkWhole(kQuality); }
 QString TdekiDm::CheckWholeHaigou() { return checkWhole(kHaigou); }
+
+QStringList TdekiDm::StartReads()
+{
+    return {tableListSql().join(QLatin1Char('\n')), allFieldsSql().join(QLatin1Char('\n'))};
+}
+
+namespace {
+
+bool wholeChecked(const DbDef &db)
+{
+    const QString path = db.path();
+    const auto it = g_checkedWhole.constFind(path);
+    return it != g_checkedWhole.constEnd() && fileNumberAt(path) == it.value();
+}
+
+void checkTable(const DbDef &db, const QString &table)
+{
+    checkFile(db);
+    if (wholeChecked(db))
+        return;
+    readTableList(db);
+    checkTableAndOne(db, table);
+    readFieldList(db, table);
+    fieldAnyMake(db, table);
+}
+
+} // namespace
+
+bool TdekiDm::WholeChecked() { return wholeChecked(kQuality); }
+bool TdekiDm::WholeCheckedHaigou() { return wholeChecked(kHaigou); }
+void TdekiDm::CheckTable(const QString &S) { checkTable(kQuality, S); }
+void TdekiDm::CheckTableHaigou(const QString &S) { checkTable(kHaigou, S); }
 
 TdekiDm::MakingMissingFiles::MakingMissingFiles() { ++g_makingAllowed; }
 TdekiDm::MakingMissingFiles::~MakingMissingFiles() { --g_makingAllowed; }
@@ -486,10 +543,12 @@ void TdekiDm::CheckFieldAndMakeHaigou() { checkFieldsAll(kHaigou); }
 void TdekiDm::CheckTables(const QStringList &tables)
 {
     CheckFileDB();
-    GetTableList();
-    for (const QString &t : tables) {
-        CheckTableAndOneMake(t);
-        CheckFieldAndOneMake(t);
+    if (!WholeChecked()) {
+        GetTableList();
+        for (const QString &t : tables) {
+            CheckTableAndOneMake(t);
+            CheckFieldAndOneMake(t);
+        }
     }
     upgradeRowKeys(kQuality, tables);
 }
@@ -497,10 +556,12 @@ void TdekiDm::CheckTables(const QStringList &tables)
 void TdekiDm::CheckTablesHaigou(const QStringList &tables)
 {
     CheckFileDBHaigou();
-    GetTableListHaigou();
-    for (const QString &t : tables) {
-        CheckTableAndMakeOneHaigou(t);
-        CheckFieldAndMakeOneHaigou(t);
+    if (!WholeCheckedHaigou()) {
+        GetTableListHaigou();
+        for (const QString &t : tables) {
+            CheckTableAndMakeOneHaigou(t);
+            CheckFieldAndMakeOneHaigou(t);
+        }
     }
     upgradeRowKeys(kHaigou, tables);
 }

@@ -46,6 +46,19 @@ public:
     // nothing was missing). Refuses the other database's file, as GetTableList does. Raises platform::DatabaseError.
     QString CheckWhole();
     QString CheckWholeHaigou();
+    // Whether CheckWhole (CheckWholeHaigou) found or made every table and column in the file that its path names now,
+    // in this run: the same file, not one put in its place since. A table's own check may then be left out.
+    bool WholeChecked();
+    bool WholeCheckedHaigou();
+
+    // The check of one table before its owner uses it: CheckFileDB, then - unless the start's CheckWhole checked
+    // this same file whole in this run (WholeChecked) - GetTableList, CheckTableAndOneMake(S) and
+    // CheckFieldAndOneMake(S).
+    void CheckTable(const QString &S);
+    void CheckTableHaigou(const QString &S);
+    // The selects of the catalogue that the start's check of a file runs first, in their order (GetTableList, then
+    // CheckWhole's look at every column), as Query::sql gives them: read ahead as the file is attached.
+    static QStringList StartReads();
 
     // Fills the table-name list with the user tables of the database (names without trailing blanks).
     void GetTableList();
@@ -85,7 +98,7 @@ public:
     void CheckFieldAndMakeHaigou();
 
     // The check a table-owning object runs before use: CheckFileDB, GetTableList, then for each table the one-table
-    // check and the column check.
+    // check and the column check (those left out as CheckTable leaves them out), then the tables' row keys.
     void CheckTables(const QStringList &tables);
     void CheckTablesHaigou(const QStringList &tables);
 

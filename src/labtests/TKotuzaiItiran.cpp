@@ -49,10 +49,7 @@ QTreeWidgetItem *addItem(QTreeWidget &LV, const QStringList &columns)
 
 TKotuzaiItiran::TKotuzaiItiran(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDB();
-    dekiDm().GetTableList();
-    dekiDm().CheckTableAndOneMake(kTable);
-    dekiDm().CheckFieldAndOneMake(kTable);
+    dekiDm().CheckTable(kTable);
     current() = this;
 }
 

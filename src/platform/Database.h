@@ -276,7 +276,12 @@ public:
     // program's start-up, which so runs while the windows are built. The first statement on the file takes the
     // attachment over, waiting for it if need be; if it failed, that statement attaches again and reports the
     // failure as always. Nothing is done for a server path or a missing file.
-    static void attachInBackground(const QString &path, const DatabaseLogin &login = {});
+    // reads: selects without parameters (their texts as Query::sql gives them) run on the same thread once attached,
+    // one after the other, each in a transaction of its own: the start's looks at the catalogue, which otherwise
+    // keep the user-interface thread waiting for the engine. Their rows serve the first statements on the file if
+    // those are these same texts in this order; any other statement first (a write among them) lets the rest go,
+    // and they run as always.
+    static void attachInBackground(const QString &path, const DatabaseLogin &login = {}, const QStringList &reads = {});
 
     // The private configuration folder of the embedded engine, prepared on first use: a firebird.conf that sets
     // the shared server mode, links to the engine's other files (plugins, character sets, messages) in the

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <list>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -33,6 +34,15 @@ namespace {
 // synchronous write: a transaction per select made every list and every start-up check wait for the disk. Selects
 // share one read-only read-committed transaction instead (preparingTransaction), so each still sees everything committed
 // before it runs, as a transaction of its own did.
+const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+
+// The rows of a select read on the thread that attached in the background (Database::attachInBackground).
+struct EarlyRows {
+    QByteArray text;
+    QStringList columns;
+    std::vector<std::vector<Value>> rows;
+};
+
 struct Kept {
     Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a), file(identityOf(pathOfKey(key))) {}
     QString key;
@@ -46,6 +56,8 @@ struct Kept {
     // that thread on this attachment join it.
     ITransaction *together = nullptr;
     std::thread::id togetherThread;
+    // Read with the attachment, for the first statements on it (takeEarlyRows); any other statement forgets them.
+    std::vector<EarlyRows> early;
 };
 std::list<Kept> g_kept; // a list: a statement holds on to its entry while others may be added
 
@@ -120,10 +132,57 @@ void releaseKept(Kept &k)
     detachQuietly(k.attachment);
 }
 
+// The rows of the select text on att, read in a transaction of its own; none when the engine refused it.
+std::optional<EarlyRows> readEarly(IAttachment *att, const QByteArray &text)
+{
+    Status status;
+    Ref<ITransaction> tra;
+    try {
+        tra.reset(att->startTransaction(&status, sizeof kReadingTpb, kReadingTpb));
+        EarlyRows read{text, {}, {}};
+        {
+            Ref<IStatement> stmt(att->prepare(&status, tra.get(), 0, text.constData(), kDialect,
+                                              IStatement::PREPARE_PREFETCH_METADATA));
+            if (stmt->getType(&status) != isc_info_sql_stmt_select)
+                return std::nullopt;
+            Ref<IMessageMetadata> outMeta(stmt->getOutputMetadata(&status));
+            const unsigned count = outMeta->getCount(&status);
+            for (unsigned i = 0; i < count; ++i)
+                read.columns << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
+            std::vector<unsigned char> row(outMeta->getMessageLength(&status));
+            Ref<IResultSet> cursor(stmt->openCursor(&status, tra.get(), nullptr, nullptr, outMeta.get(), 0));
+            while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) {
+                std::vector<Value> cells(count);
+                for (unsigned i = 0; i < count; ++i)
+                    cells[i] = readColumn(status, att, tra.get(), outMeta.get(), i, row.data());
+                read.rows.push_back(std::move(cells));
+            }
+            cursor->close(&status);
+            cursor.p = nullptr; // closed and released
+        }
+        tra->commit(&status);
+        tra.p = nullptr; // committed and released
+        return read;
+    } catch (...) {
+        if (tra.get()) {
+            try {
+                tra->rollback(&status);
+                tra.p = nullptr;
+            } catch (...) {
+            }
+        }
+        return std::nullopt;
+    }
+}
+
 // Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
+struct Attached {
+    IAttachment *attachment = nullptr;
+    std::vector<EarlyRows> early;
+};
 struct Pending {
     QString key;
-    std::future<IAttachment *> attachment;
+    std::future<Attached> attachment;
 };
 std::vector<Pending> g_pending;
 
@@ -135,16 +194,19 @@ void settlePending()
     std::vector<Pending> pending;
     pending.swap(g_pending);
     for (Pending &p : pending) {
-        IAttachment *att = p.attachment.get();
+        Attached attached = p.attachment.get();
+        IAttachment *att = attached.attachment;
         if (!att)
             continue;
         bool kept = false;
         for (const Kept &k : g_kept)
             kept = kept || k.key == p.key;
-        if (kept)
+        if (kept) {
             detachQuietly(att);
-        else
+        } else {
             g_kept.push_back({p.key, att});
+            g_kept.back().early = std::move(attached.early);
+        }
     }
 }
 
@@ -391,7 +453,7 @@ int Database::keptAttachments()
     return int(g_kept.size());
 }
 
-void Database::attachInBackground(const QString &path, const DatabaseLogin &login)
+void Database::attachInBackground(const QString &path, const DatabaseLogin &login, const QStringList &reads)
 {
     if (!isLocalPath(path) || !Database::localPathProblem(path).isEmpty() || !somethingAt(path) ||
         !localFileProblem(path).isEmpty())
@@ -418,14 +480,32 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
     } catch (const DatabaseError &) {
         return;
     }
-    auto attach = [provider, file, dpb]() -> IAttachment * {
+    QList<QByteArray> texts;
+    for (const QString &read : reads) {
+        QStringList names;
+        texts << positionalSql(read, names);
+        if (!names.isEmpty())
+            return; // a select with parameters has no rows of its own to read ahead
+    }
+    // The file's first check looks at its folder for what makings left there: read beside the attach too.
+    lookForMakingsAhead(path);
+    auto attach = [provider, file, dpb, texts]() -> Attached {
+        Attached attached;
         try {
             Status status;
-            return provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()),
-                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+            attached.attachment = provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()),
+                                                           reinterpret_cast<const unsigned char *>(dpb.constData()));
         } catch (...) {
-            return nullptr;
+            return {};
         }
+        // A read that fails leaves the rest to their statements, which say what is wrong.
+        for (const QByteArray &text : texts) {
+            std::optional<EarlyRows> rows = readEarly(attached.attachment, text);
+            if (!rows)
+                break;
+            attached.early.push_back(std::move(*rows));
+        }
+        return attached;
     };
     g_pending.push_back({key, std::async(std::launch::async, attach)});
 }
@@ -464,7 +544,6 @@ struct RollbackUnlessCommitted {
     }
 };
 
-const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
 
 
 // The transaction parameters: read-write read-committed, waiting kLockTimeoutSeconds for a lock, reserving tables
@@ -533,7 +612,23 @@ Kept &keptEntry(Database &db)
 {
     const QString key = keyOf(db.path(), db.login());
     keptAttachment(key, db.path(), db.login());
-    return *findKeptEntry(key);
+    Kept &k = *findKeptEntry(key);
+    // A statement other than the first ones read ahead: what it writes may change what they read.
+    k.early.clear();
+    return k;
+}
+
+// Takes the rows read ahead with the attachment of db (Database::attachInBackground) when text is the next of them.
+bool takeEarlyRows(Database &db, const QByteArray &text, QStringList &columns, std::vector<std::vector<Value>> &rows)
+{
+    const QString key = keyOf(db.path(), db.login());
+    Kept *k = findKeptEntry(key);
+    if (!k || k->early.empty() || k->early.front().text != text || movedAway(*k))
+        return false;
+    columns = std::move(k->early.front().columns);
+    rows = std::move(k->early.front().rows);
+    k->early.erase(k->early.begin());
+    return true;
 }
 
 // The transaction of inTransaction that statements of this thread on k join, or nullptr.
@@ -692,6 +787,8 @@ void Query::run()
 
 void Query::runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names)
 {
+    if (values.empty() && takeEarlyRows(db_, text, columns_, rows_))
+        return;
     Status status;
     Ref<ITransaction> own;
     RollbackUnlessCommitted rollback{own, db_}; // declared after own: runs before its release

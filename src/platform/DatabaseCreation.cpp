@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <utility>
 
 #include <dirent.h>
@@ -197,34 +198,71 @@ void noteLeftOver(const QByteArray &hidden, int error)
 // state it was in then (no entry made, removed or renamed in it since), and serve every database file in it: every
 // register makes sure of its database at its first use, both databases usually share their folder, and a data
 // folder of a laboratory's years holds tens of thousands of names.
+struct HiddenNames {
+    FileState state;
+    QList<QByteArray> names;
+};
+QHash<QByteArray, HiddenNames> g_readFolders; // by folder; guarded by the connection lock
+
+// One reading of a folder's hidden names. kept: whether they may be kept for later looks (the folder had settled
+// before the reading and did not change during it).
+struct FolderReading {
+    QByteArray folder;
+    bool read = false;
+    bool kept = false;
+    HiddenNames hidden;
+};
+
+FolderReading readHiddenNames(const QByteArray &folder)
+{
+    FolderReading reading{folder};
+    const qint64 lookedAt = fileClockNow();
+    FileState after;
+    const bool stated = folderStateAt(QFile::decodeName(folder), reading.hidden.state);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return reading;
+    while (const dirent *entry = ::readdir(dir))
+        if (entry->d_name[0] == '.')
+            reading.hidden.names << QByteArray(entry->d_name);
+    ::closedir(dir);
+    reading.read = true;
+    // A folder changed a moment ago could change again without its state showing it.
+    reading.kept = stated && settledBefore(reading.hidden.state, lookedAt) &&
+                   folderStateAt(QFile::decodeName(folder), after) && after == reading.hidden.state;
+    return reading;
+}
+
+// The readings begun by lookForMakingsAhead, by folder, not yet taken; guarded by the connection lock.
+QHash<QByteArray, std::shared_future<FolderReading>> g_readingsAhead;
+
+// Waits for the readings begun ahead and keeps what they may keep.
+void takeReadingsAhead()
+{
+    const auto readings = std::exchange(g_readingsAhead, {});
+    for (const std::shared_future<FolderReading> &f : readings)
+        if (const FolderReading &reading = f.get(); reading.kept)
+            g_readFolders.insert(reading.folder, reading.hidden);
+}
+
 void removeDeadMakings(const QString &path)
 {
-    struct HiddenNames {
-        FileState state;
-        QList<QByteArray> names;
-    };
-    static QHash<QByteArray, HiddenNames> readFolders; // by folder; guarded by the connection lock
+    takeReadingsAhead();
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray prefix = makingPrefix(path);
-    const qint64 lookedAt = fileClockNow();
-    FileState before, after;
+    FileState before;
     const bool stated = folderStateAt(QFile::decodeName(folder), before);
     QList<QByteArray> names;
-    if (const auto it = readFolders.constFind(folder); stated && it != readFolders.cend() && it->state == before) {
+    if (const auto it = g_readFolders.constFind(folder); stated && it != g_readFolders.cend() && it->state == before) {
         names = it->names;
     } else {
-        readFolders.remove(folder);
-        DIR *dir = ::opendir(folder.constData());
-        if (!dir)
+        g_readFolders.remove(folder);
+        FolderReading reading = readHiddenNames(folder);
+        if (!reading.read)
             return;
-        while (const dirent *entry = ::readdir(dir))
-            if (entry->d_name[0] == '.')
-                names << QByteArray(entry->d_name);
-        ::closedir(dir);
-        // A folder changed a moment ago could change again without its state showing it.
-        if (stated && settledBefore(before, lookedAt) && folderStateAt(QFile::decodeName(folder), after) &&
-            after == before)
-            readFolders.insert(folder, {before, names});
+        names = reading.hidden.names;
+        if (reading.kept)
+            g_readFolders.insert(folder, std::move(reading.hidden));
     }
     for (const QByteArray &name : names) {
         const bool lockFile = name.endsWith(kLockSuffix);
@@ -535,5 +573,16 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
         raise(e, path);
     }
 }
+
+namespace dbdetail {
+
+void lookForMakingsAhead(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (!g_readingsAhead.contains(folder))
+        g_readingsAhead.insert(folder, std::async(std::launch::async, readHiddenNames, folder).share());
+}
+
+} // namespace dbdetail
 
 } // namespace platform

@@ -135,10 +135,7 @@ std::unique_ptr<TPrintHaigoritu> &instance()
 
 TPrintHaigoritu::TPrintHaigoritu(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
-    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
+    dekiDm().CheckTableHaigou(QStringLiteral("HAIGOUDATA"));
 }
 
 TPrintHaigoritu::~TPrintHaigoritu() = default;

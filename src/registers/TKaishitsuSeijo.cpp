@@ -11,10 +11,7 @@
 
 TKaishitsuSeijo::TKaishitsuSeijo(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("KAISITUSEIJYOU"));
-    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("KAISITUSEIJYOU"));
+    dekiDm().CheckTableHaigou(QStringLiteral("KAISITUSEIJYOU"));
 }
 
 QString TKaishitsuSeijo::StoredName(const QString &Name) { return StoredNameOf(Name); }

@@ -78,10 +78,7 @@ void fillIfEmpty(platform::ShortStr<16> &cell, const char *value, bool alsoDash)
 
 TKongoukikaku::TKongoukikaku(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(QStringLiteral("KONGOUKIKAKU"));
-    dekiDm().CheckFieldAndMakeOneHaigou(QStringLiteral("KONGOUKIKAKU"));
+    dekiDm().CheckTableHaigou(QStringLiteral("KONGOUKIKAKU"));
 }
 
 QStringList TKongoukikaku::MakeListXML()

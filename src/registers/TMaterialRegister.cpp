@@ -395,10 +395,7 @@ TDateTime TMaterialRegister::testDay(const QString &DStr)
 void TMaterialRegister::ensureTable()
 {
     const QString table = QLatin1String(info_.table);
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(table);
-    dekiDm().CheckFieldAndMakeOneHaigou(table);
+    dekiDm().CheckTableHaigou(table);
 }
 
 QString TMaterialRegister::dateText() { return dayText(recordDate()); }

@@ -175,10 +175,7 @@ bool keepOneStandard(platform::Query &q, const QString &registered)
 
 TPlant::TPlant(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDB();
-    dekiDm().GetTableList();
-    dekiDm().CheckTableAndOneMake(QStringLiteral("PLANT"));
-    dekiDm().CheckFieldAndOneMake(QStringLiteral("PLANT"));
+    dekiDm().CheckTable(QStringLiteral("PLANT"));
 }
 
 void TPlant::Clear() { PlantData = TIPlant{}; }

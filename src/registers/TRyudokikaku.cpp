@@ -58,10 +58,7 @@ const QString kTable = QStringLiteral("HAIGORYUDO");
 
 TRyudokikaku::TRyudokikaku(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(kTable);
-    dekiDm().CheckFieldAndMakeOneHaigou(kTable);
+    dekiDm().CheckTableHaigou(kTable);
 }
 
 void TRyudokikaku::Clear()

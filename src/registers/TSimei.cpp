@@ -10,10 +10,7 @@
 
 TSimei::TSimei(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDB();
-    dekiDm().GetTableList();
-    dekiDm().CheckTableAndOneMake(QStringLiteral("SIMEI"));
-    dekiDm().CheckFieldAndOneMake(QStringLiteral("SIMEI"));
+    dekiDm().CheckTable(QStringLiteral("SIMEI"));
 }
 
 void TSimei::MakeSokuteisyaList(QStringList &SL)

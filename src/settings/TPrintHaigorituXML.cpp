@@ -127,10 +127,7 @@ TPrintHaigorituXML::TPrintHaigorituXML(QObject *owner) : QObject(owner)
 {
     zero(PData);
     TdekiDm &dm = dekiDm();
-    dm.CheckFileDBHaigou();
-    dm.GetTableListHaigou();
-    dm.CheckTableAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
-    dm.CheckFieldAndMakeOneHaigou(QStringLiteral("HAIGOUDATA"));
+    dm.CheckTableHaigou(QStringLiteral("HAIGOUDATA"));
 }
 
 void TPrintHaigorituXML::MakeZList(QStringList &TS)

@@ -717,6 +717,26 @@ void expectWholeHaigou(const QString &path)
     EXPECT_EQ(cat.size(), tables);
 }
 
+// A table's own check is left out while the file under the path is the one the start checked whole in this run; a
+// file put in its place since (an older copy moved there) gets the table it lacks at the table's check.
+TEST_F(TdekiDmTest, TheTableCheckIsLeftOutOnlyForTheFileTheStartCheckedWhole)
+{
+    fullChecks();
+    EXPECT_FALSE(dekiDm().WholeCheckedHaigou());
+    EXPECT_EQ(startHaigou(), QString());
+    EXPECT_TRUE(dekiDm().WholeCheckedHaigou());
+    const QString haigou = GetFileDBNameHaigou();
+    const QString older = folder + QStringLiteral("/older.FDB");
+    platform::Database::detachAll();
+    ASSERT_TRUE(QFile::copy(haigou, older));
+    execOn(older, {QStringLiteral("drop table GHSIM")});
+    platform::Database::detachAll();
+    ASSERT_EQ(std::rename(QFile::encodeName(older).constData(), QFile::encodeName(haigou).constData()), 0);
+    EXPECT_FALSE(dekiDm().WholeCheckedHaigou());
+    dekiDm().CheckTableHaigou(QStringLiteral("GHSIM"));
+    EXPECT_TRUE(readCatalogue(haigou).contains(QStringLiteral("GHSIM")));
+}
+
 struct CutStage {
     const char *role;
     platform::Database::MakingStep step;

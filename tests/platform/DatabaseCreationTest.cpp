@@ -160,6 +160,26 @@ TEST(DatabaseCreation, OneReadingOfAFolderServesTheLeftOversOfEveryFileInIt)
     Database::detachAll();
 }
 
+// The start reads the folder for left-overs as it attaches the file in the background, so that the file's first check
+// does not: a dead making there then goes at that check, and so does one made after that reading, before the check.
+TEST(DatabaseCreation, LeftOversGoWhenTheFolderWasReadAheadAsTheFileWasAttached)
+{
+    const qint64 was = platform::setSettledAfter(0);
+    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
+    const QString folder = testenv::makeFolder(QStringLiteral("ahead"));
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    EXPECT_TRUE(Database::createIfMissing(path));
+    Database::detachAll();
+    const QString before = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
+    const QString after = folder + QStringLiteral("/.QX09.FDB.1123456789abcdef0123456789abcdef.new");
+    testenv::writeFile(before, QByteArray(4096, 'p'));
+    Database::attachInBackground(path);
+    testenv::writeFile(after, QByteArray(4096, 'p'));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+    Database::detachAll();
+}
+
 // Another copy of the program looks at the left-overs just as this one has made its lock file, before it locks it:
 // the look takes the lock of what seems a dead making and removes its hidden file and lock file, at once or, held up
 // (a loaded machine), only when this making is already at its next step. The making still places a whole file and

@@ -307,6 +307,60 @@ TEST(Database, AnAttachmentBegunInTheBackgroundIsTakenOverByTheFirstStatement)
     EXPECT_EQ(Database::keptAttachments(), 0);
 }
 
+// The start's looks at a file's catalogue are read as the file is attached in the background; their rows serve the
+// first statements of the same texts in the same order. No statement may get rows older than a write made before it
+// on the file, nor another statement's rows.
+TEST(Database, SelectsReadAheadServeOnlyTheFirstStatementsAndNeverOutliveAWrite)
+{
+    const QString count = QStringLiteral("select count(*) as N from T");
+    const QString names = QStringLiteral("select NAME as N from T order by NAME");
+    const QString insert = QStringLiteral("insert into T (NAME) values ('b')");
+    struct Step {
+        QString sql;
+        QString rows; // the column N of every row, joined by ","; none for the insert
+    };
+    struct Case {
+        const char *what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"in their order", {{count, QStringLiteral("1")}, {names, QStringLiteral("a")}}},
+        {"a write first", {{insert, {}}, {count, QStringLiteral("2")}, {names, QStringLiteral("a,b")}}},
+        {"a write between", {{count, QStringLiteral("1")}, {insert, {}}, {names, QStringLiteral("a,b")}}},
+        {"the second first", {{names, QStringLiteral("a")}, {count, QStringLiteral("1")}, {names, QStringLiteral("a")}}},
+        {"the first twice", {{count, QStringLiteral("1")}, {count, QStringLiteral("1")}, {names, QStringLiteral("a")}}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = newDatabase(QStringLiteral("ahead%1").arg(++n));
+        {
+            Database db(path);
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (NAME) values ('a')"));
+            q.execSql();
+        }
+        Database::detachAll();
+        Database::attachInBackground(path, {}, {count, names});
+        for (const Step &step : c.steps) {
+            Database db(path);
+            Query q(db);
+            q.setSql(step.sql);
+            if (step.sql == insert) {
+                q.execSql();
+                continue;
+            }
+            q.open();
+            QStringList rows;
+            for (; !q.eof(); q.next())
+                rows << q.fieldString(QStringLiteral("N")).trimmed();
+            EXPECT_EQ(rows.join(QLatin1Char(',')), step.rows) << step.sql.toStdString();
+            EXPECT_EQ(q.fieldNames(), QStringList{QStringLiteral("N")});
+        }
+        Database::detachAll();
+    }
+}
+
 // Whatever stands under a database file's name other than a whole database is refused before the engine sees it
 // (a link to itself used to crash the engine, a named pipe to hang it, a file cut short to fail only at the first
 // missing page), with a message naming the file and what is wrong: every entry of the file readers' table and what

@@ -22,10 +22,7 @@ const QString kTable = QStringLiteral("GHSIM");
 
 TGHSimulation::TGHSimulation()
 {
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(kTable);
-    dekiDm().CheckFieldAndMakeOneHaigou(kTable);
+    dekiDm().CheckTableHaigou(kTable);
 }
 
 QString TGHSimulation::KeyOf(const QString &name) { return StoredNameOf(name); }

@@ -12,10 +12,7 @@ const QString kTable = QStringLiteral("HAIGOUPRINT");
 
 TPrintSettei::TPrintSettei(QObject *owner) : QObject(owner)
 {
-    dekiDm().CheckFileDBHaigou();
-    dekiDm().GetTableListHaigou();
-    dekiDm().CheckTableAndMakeOneHaigou(kTable);
-    dekiDm().CheckFieldAndMakeOneHaigou(kTable);
+    dekiDm().CheckTableHaigou(kTable);
 }
 
 void TPrintSettei::Clear()
