@@ -215,7 +215,8 @@ struct FolderReading {
 
 FolderReading readHiddenNames(const QByteArray &folder)
 {
-    FolderReading reading{folder};
+    FolderReading reading;
+    reading.folder = folder;
     const qint64 lookedAt = fileClockNow();
     FileState after;
     const bool stated = folderStateAt(QFile::decodeName(folder), reading.hidden.state);
