@@ -250,6 +250,37 @@ TEST_F(Sim2Window, SaveThenRunGeneratesIntoTheMarshallWindow)
     EXPECT_TRUE(r.shown().empty());
 }
 
+// Storing under the name of another stored simulation (by its key) asks first; いいえ keeps that file as it was.
+TEST_F(Sim2Window, StoringOverAnotherSimulationAsksFirst)
+{
+    w.FormShowData();
+    ScriptedResponder r;
+    auto *box = ctl<QComboBox>("ComboBox1");
+    auto *scatter = ctl<platform::Grid>("Ad3");
+    const auto scatterStored = [](const QString &name) {
+        TSIM2 read;
+        EXPECT_TRUE(read.GetDataXML(name));
+        EXPECT_EQ(read.MrsSim2.ISimName2.str(), name);
+        return read.MrsSim2.IJitumitu_R[0].str();
+    };
+    scatter->setCells(5, 1, QStringLiteral("0.004"));
+    ctl<QPushButton>("BitBtn4")->click(); // the shown simulation: no question
+    box->setCurrentText(QStringLiteral("B"));
+    scatter->setCells(5, 1, QStringLiteral("0.005"));
+    ctl<QPushButton>("BitBtn4")->click(); // a new name: no question
+    EXPECT_TRUE(r.shown().empty());
+    box->setCurrentText(QStringLiteral(" 密粒度13"));
+    r.answer(platform::mrNo);
+    ctl<QPushButton>("BitBtn4")->click();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].text, QStringLiteral("「密粒度13」は既に登録されています。上書きしますか？"));
+    EXPECT_EQ(scatterStored(QStringLiteral("密粒度13")), QStringLiteral("0.004"));
+    r.answer(platform::mrYes);
+    ctl<QPushButton>("BitBtn4")->click();
+    EXPECT_EQ(scatterStored(QStringLiteral("密粒度13")), QStringLiteral("0.005"));
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(Sim2Window, DeleteAsksFirstAndNoKeepsTheFile)
 {
     w.FormShowData();

@@ -451,7 +451,7 @@ void TFormMrsSim2::CopyToForm()
 void TFormMrsSim2::CopyFromForm()
 {
     TISimData2 &s = Sim().MrsSim2;
-    s.ISimName2 = ComboBox1->currentText();
+    s.ISimName2 = StoredNameOf(ComboBox1->currentText());
     s.INogisu = CheckBox1->isChecked();
     for (int p = 0; p < 13; ++p) {
         const int row = p + 1;
@@ -639,7 +639,9 @@ void TFormMrsSim2::ComboBox1DropDown()
 void TFormMrsSim2::ComboBox1Select()
 {
     const QString name = ComboBox1->currentText();
-    if (!Sim().GetDataXML(name) && !Sim().error().isEmpty())
+    if (Sim().GetDataXML(name))
+        loadedName_ = name;
+    else if (!Sim().error().isEmpty())
         platform::Dialogs::warning(Sim().error());
     CopyToForm();
     markEntriesSaved();
@@ -650,10 +652,11 @@ void TFormMrsSim2::SaveClick()
     if (!checkEntries())
         return;
     const QString name = StoredNameOf(ComboBox1->currentText());
-    if (name.isEmpty())
+    if (name.isEmpty() || !MayStoreOverOther(name, loadedName_, TSIM2::MakeFileList()))
         return;
     CopyFromForm();
     Sim().PutDataXML(name);
+    loadedName_ = name;
     WriteSettingString(QStringLiteral("CollarDiameter"), Edit3->text());
     WriteSettingString(QStringLiteral("MrsSimRikikeiKeta2Kotei"),
                        CheckBox17->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
@@ -730,6 +733,7 @@ void TFormMrsSim2::FormShowData()
         for (auto &e : sim.MrsSim2.IETCData)
             e.clear();
     }
+    loadedName_ = sim.MrsSim2.ISimName2.str();
     const QString collar = ReadSettingString(QStringLiteral("CollarDiameter"));
     Edit3->setText(collar.isEmpty() ? QStringLiteral("10.1") : collar);
     CopyToForm();

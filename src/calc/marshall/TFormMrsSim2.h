@@ -108,5 +108,7 @@ private:
     std::array<const graph::GraphModel *, kMrsCharts> charts() const;
 
     std::unique_ptr<TSIM2> sim_;
+    // The simulation shown as it was read or stored: storing under another stored simulation's name asks first.
+    QString loadedName_;
     std::unique_ptr<TFormMrsZuhyoSim2_Zoom> ownZoom_;
 };
