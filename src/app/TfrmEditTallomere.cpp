@@ -923,7 +923,7 @@ void TfrmEditTallomere::FormClear()
     TIPData &d = PrintMixData();
     HaigoRyudoKikaku().GetData(ComboBox3->currentText());
     d.MainRyudo = HaigoRyudoKikaku().RK;
-    d.Plant = Plant().GetDefaultPlantData2();
+    d.Plant = standard; // read above: nothing between changes the plants
     SetRyudoTitle();
     Kongoukikaku().XmlGetData(ComboBox3->currentText());
     d.KonGouKikaku = Kongoukikaku().kikaku;
