@@ -278,6 +278,14 @@ TEST_F(Sim2Window, StoringOverAnotherSimulationAsksFirst)
     r.answer(platform::mrYes);
     ctl<QPushButton>("BitBtn4")->click();
     EXPECT_EQ(scatterStored(QStringLiteral("密粒度13")), QStringLiteral("0.005"));
+
+    // 実行 stores first: いいえ over another simulation runs nothing.
+    box->setCurrentText(QStringLiteral("B"));
+    const auto before = d().IMrs.IMrsData[0].IKyoSitaiData;
+    r.answer(platform::mrNo);
+    ctl<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(r.shown().size(), 3u);
+    EXPECT_TRUE(d().IMrs.IMrsData[0].IKyoSitaiData == before);
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -647,13 +647,15 @@ void TFormMrsSim2::ComboBox1Select()
     markEntriesSaved();
 }
 
-void TFormMrsSim2::SaveClick()
+bool TFormMrsSim2::SaveClick()
 {
     if (!checkEntries())
-        return;
+        return false;
     const QString name = StoredNameOf(ComboBox1->currentText());
-    if (name.isEmpty() || !MayStoreOverOther(name, loadedName_, TSIM2::MakeFileList()))
-        return;
+    if (name.isEmpty())
+        return true;
+    if (!MayStoreOverOther(name, loadedName_, TSIM2::MakeFileList()))
+        return false;
     CopyFromForm();
     Sim().PutDataXML(name);
     loadedName_ = name;
@@ -662,6 +664,7 @@ void TFormMrsSim2::SaveClick()
                        CheckBox17->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     ComboBox1DropDown();
     markEntriesSaved();
+    return true;
 }
 
 void TFormMrsSim2::DelClick()
@@ -704,7 +707,9 @@ void TFormMrsSim2::runGeneration(bool fixedMeans)
 
 void TFormMrsSim2::RunClick()
 {
-    SaveClick();
+    // A store refused (an entry, or いいえ to storing over another simulation) runs nothing, as the LEAB runs.
+    if (!SaveClick())
+        return;
     CopyFromForm();
     runGeneration(false);
 }

@@ -85,7 +85,9 @@ public:
     void CheckBox1Click();
     // Manual vertical ranges of the six graphs through the dialog "手動設定"; a cancelled dialog unticks the box.
     void CheckBox2Click();
-    void SaveClick();    // "保存" and "登録(&R)"
+    // "保存" and "登録(&R)": false when an entry or the question over another stored simulation refused the store (an
+    // empty name stores nothing and is no refusal).
+    bool SaveClick();
     void RunClick();     // "実行"
     void Button1Click(); // "平均を固定して実行"
     void DelClick();     // "削除(&D)"
