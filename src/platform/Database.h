@@ -278,9 +278,10 @@ public:
     // program's start-up, which so runs while the windows are built. The first statement on the file takes the
     // attachment over, waiting for it if need be; if it failed, that statement attaches again and reports the
     // failure as always. Nothing is done for a server path or a missing file.
-    // reads: selects run on the same thread once attached, one after the other, each in a transaction of its own:
-    // the start's looks at the catalogue and the first reads of its windows, which otherwise keep the user-interface
-    // thread waiting for the engine (the first statement on a table loads its description). Their rows serve the
+    // reads: selects run on the same thread once attached, one after the other, in the read-only transaction that the
+    // main thread's first selects on the file then share (its start writes to the file): the start's looks at the
+    // catalogue and the first reads of its windows, which otherwise keep the user-interface thread waiting for the
+    // engine (the first statement on a table loads its description). Their rows serve the
     // first statements on the file if those are these same texts with the same parameter values in this order; any
     // other statement first (a write among them) lets the rest go, and they run as always.
     struct Read {

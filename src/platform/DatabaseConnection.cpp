@@ -134,18 +134,16 @@ void releaseKept(Kept &k)
     detachQuietly(k.attachment);
 }
 
-// The rows of the select text with the values of its parameters (names, in their order in text) on att, read in a
-// transaction of its own; none when the engine refused it.
-std::optional<EarlyRows> readEarly(IAttachment *att, const QByteArray &text, const std::vector<Value> &values,
-                                   const QStringList &names, const QString &sql)
+// The rows of the select text with the values of its parameters (names, in their order in text) on att, read in
+// the reading transaction tra; none when the engine refused it.
+std::optional<EarlyRows> readEarly(IAttachment *att, ITransaction *tra, const QByteArray &text,
+                                   const std::vector<Value> &values, const QStringList &names, const QString &sql)
 {
     Status status;
-    Ref<ITransaction> tra;
     try {
-        tra.reset(att->startTransaction(&status, sizeof kReadingTpb, kReadingTpb));
         EarlyRows read{text, values, {}, {}};
         {
-            Ref<IStatement> stmt(att->prepare(&status, tra.get(), 0, text.constData(), kDialect,
+            Ref<IStatement> stmt(att->prepare(&status, tra, 0, text.constData(), kDialect,
                                               IStatement::PREPARE_PREFETCH_METADATA));
             if (stmt->getType(&status) != isc_info_sql_stmt_select)
                 return std::nullopt;
@@ -156,42 +154,38 @@ std::optional<EarlyRows> readEarly(IAttachment *att, const QByteArray &text, con
                 for (const Value &v : values)
                     given.push_back(&v);
                 inMeta = inputMetadata(status, stmt.get(), given, names, sql);
-                fillInput(status, att, tra.get(), inMeta.get(), given, inBuffer);
+                fillInput(status, att, tra, inMeta.get(), given, inBuffer);
             }
             Ref<IMessageMetadata> outMeta(stmt->getOutputMetadata(&status));
             const unsigned count = outMeta->getCount(&status);
             for (unsigned i = 0; i < count; ++i)
                 read.columns << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
             std::vector<unsigned char> row(outMeta->getMessageLength(&status));
-            Ref<IResultSet> cursor(stmt->openCursor(&status, tra.get(), inMeta.get(),
+            Ref<IResultSet> cursor(stmt->openCursor(&status, tra, inMeta.get(),
                                                     inBuffer.empty() ? nullptr : inBuffer.data(), outMeta.get(), 0));
             while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) {
                 std::vector<Value> cells(count);
                 for (unsigned i = 0; i < count; ++i)
-                    cells[i] = readColumn(status, att, tra.get(), outMeta.get(), i, row.data());
+                    cells[i] = readColumn(status, att, tra, outMeta.get(), i, row.data());
                 read.rows.push_back(std::move(cells));
             }
             cursor->close(&status);
             cursor.p = nullptr; // closed and released
         }
-        tra->commit(&status);
-        tra.p = nullptr; // committed and released
         return read;
     } catch (...) {
-        if (tra.get()) {
-            try {
-                tra->rollback(&status);
-                tra.p = nullptr;
-            } catch (...) {
-            }
-        }
         return std::nullopt;
     }
 }
 
+void endReadingSoon(const QString &key);
+
 // Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
 struct Attached {
     IAttachment *attachment = nullptr;
+    // The reading transaction the main thread's first selects share (preparingTransaction), started on the thread:
+    // its start writes to the file, and the user-interface thread need not wait for that. The reads ahead ran in it.
+    ITransaction *reading = nullptr;
     std::vector<EarlyRows> early;
 };
 struct Pending {
@@ -216,10 +210,16 @@ void settlePending()
         for (const Kept &k : g_kept)
             kept = kept || k.key == p.key;
         if (kept) {
-            detachQuietly(att);
+            Kept gone{p.key, att};
+            gone.reading = attached.reading;
+            releaseKept(gone);
         } else {
             g_kept.push_back({p.key, att});
             g_kept.back().early = std::move(attached.early);
+            if (attached.reading) {
+                g_kept.back().reading = attached.reading;
+                endReadingSoon(p.key);
+            }
         }
     }
 }
@@ -529,10 +529,16 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
         } catch (...) {
             return {};
         }
+        try {
+            Status status;
+            attached.reading = attached.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
+        } catch (...) {
+            return attached; // the first select starts it, as always
+        }
         // A read that fails leaves the rest to their statements, which say what is wrong.
         for (const Ahead &ahead : texts) {
             std::optional<EarlyRows> rows =
-                readEarly(attached.attachment, ahead.text, ahead.values, ahead.names, ahead.sql);
+                readEarly(attached.attachment, attached.reading, ahead.text, ahead.values, ahead.names, ahead.sql);
             if (!rows)
                 break;
             attached.early.push_back(std::move(*rows));
@@ -627,6 +633,12 @@ void endReadingOf(const QString &key)
     }
 }
 
+// Ends the shared reading transaction of the attachment kept under key when the event loop next runs.
+void endReadingSoon(const QString &key)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [key] { endReadingOf(key); });
+}
+
 // Ends the reading transactions of every kept attachment: before a schema change, which the engine refuses or
 // makes wait while any transaction of the process has read the table it changes.
 void endEveryReading()
@@ -693,8 +705,7 @@ ITransaction *preparingTransaction(Status &status, Kept &k, Ref<ITransaction> &o
     if (sharesReading()) {
         if (!k.reading) {
             k.reading = k.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
-            const QString key = k.key;
-            QTimer::singleShot(0, QCoreApplication::instance(), [key] { endReadingOf(key); });
+            endReadingSoon(k.key);
         }
         return k.reading;
     }
