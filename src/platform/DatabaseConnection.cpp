@@ -487,8 +487,6 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
         if (!names.isEmpty())
             return; // a select with parameters has no rows of its own to read ahead
     }
-    // The file's first check looks at its folder for what makings left there: read beside the attach too.
-    lookForMakingsAhead(path);
     auto attach = [provider, file, dpb, texts]() -> Attached {
         Attached attached;
         try {
