@@ -65,6 +65,8 @@ void ListSubFolders(const QString &folder, QStringList &items)
 {
     items = platform::folderEntries(folder, {}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                                     QDir::Unsorted);
+    // Where the databases are made, when a making runs there: no year's or plant's.
+    items.removeAll(platform::Database::makingFolderName());
 }
 
 QStringList SortedSubFolders(const QString &folder)
@@ -241,6 +243,9 @@ void collectEntries(const QString &source, const QString &relative, QList<HandOv
     for (const QString &name : names) {
         // Which plant each mix file names describes the files of this folder only: the target keeps its own.
         if (name == MixPlantIndexFileName())
+            continue;
+        // A making of a database there runs on (or a killed one's remains are removed) where it is.
+        if (name == platform::Database::makingFolderName())
             continue;
         HandOverEntry e;
         e.relative = relative.isEmpty() ? name : join(relative, name);

@@ -138,8 +138,9 @@ public:
     // Creates the database file as create() does unless something stands at path already; returns whether this call
     // made it. complete, when given, fills the new file (its tables ...) through the Database it is given and raises
     // DatabaseError when it cannot; the file counts as made only when it has done so. A local file is made and
-    // filled under a hidden name beside path, checked, and only then moved into place without replacing anything,
-    // so that no file half made ever stands under the name (for a later start, or another copy of the program), and
+    // filled under a name of its own in the hidden making folder beside path (makingFolderName()), checked, and only
+    // then moved into place without replacing anything, so that no file half made ever stands under the name (for a
+    // later start, or another copy of the program), and
     // of several copies making the same file at once one makes it and the others find it made (false). Raises
     // DatabaseError when the file cannot be made; the hidden file is then removed, and a file made shorter than its
     // pages (a disk that filled up) is never placed, so the next call makes it again. A making holds a lock file
@@ -148,6 +149,11 @@ public:
     // that cannot be filled is dropped again; one cut short all the same is left for the caller to complete.
     static bool createIfMissing(const QString &path, const DatabaseLogin &login = {},
                                 const std::function<void(Database &made)> &complete = {});
+
+    // The hidden folder inside a data folder in which its database files are made, there only while a making runs
+    // or when a killed one left something in it: no file of the user's, which the data folder's listings pass over.
+    static QString makingFolderName() { return QStringLiteral(".kobrant-making"); }
+
     // What the calls of createIfMissing found of makings that have ended and could not remove: another account's
     // in a folder that keeps each account's files to their owner, or one whose lock file this account may not open.
     // One Japanese line per hidden file (its folder, name, size and account), each said once in a run; taken.

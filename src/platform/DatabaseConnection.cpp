@@ -518,8 +518,6 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
             break; // left to its statement, which says what is missing
         texts.push_back(std::move(ahead));
     }
-    // The file's first check looks at its folder for what makings left there: read beside the attach too.
-    lookForMakingsAhead(path);
     auto attach = [provider, file, dpb, texts]() -> Attached {
         Attached attached;
         try {

@@ -48,10 +48,6 @@ bool dropKept(const QString &key);
 void abandonAttachmentsOf(const QString &path);
 // Told after a schema change on the attachment kept under key was committed (see Database::MakingStep::Filled).
 void schemaChanged(const QString &key);
-// Begins reading the hidden names of the folder of the local database file path on a thread of its own, for the look
-// at the left-overs of makings that the file's first check makes (Database::createIfMissing): that look then waits
-// for this reading instead of reading the folder itself on the thread the user waits for. Under the connection lock.
-void lookForMakingsAhead(const QString &path);
 
 // While it lives, this thread holds the schema lock of the local file at path (Database::withSchemaLock): taken
 // again at once by the thread that holds it, waited for by other threads and other copies of the program (a bounded

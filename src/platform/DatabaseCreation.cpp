@@ -1,7 +1,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <utility>
 
 #include <dirent.h>
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
@@ -25,7 +23,6 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
-#include "platform/FileState.h"
 #include "platform/System.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
@@ -86,12 +83,19 @@ void Database::setMakingPause(std::function<void(MakingStep step, const QString 
 
 namespace {
 
-// Where a new local database file is made before it is moved under its own name: beside it, hidden, under a name
-// no other making shares (copies on other PCs of a shared folder may have this process's number).
+// The makings of the database files of a folder run in a hidden folder of their own inside it, made for a making
+// and removed once empty: the look at what dead makings left reads that folder by its name, never the data folder,
+// which holds a laboratory's years of files.
+QString makingFolderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath() + QLatin1Char('/') + Database::makingFolderName();
+}
+
+// Where a new local database file is made before it is moved under its own name: in the making folder of its folder,
+// under a name no other making shares (copies on other PCs of a shared folder may have this process's number).
 QString creationPlace(const QString &path)
 {
-    const QFileInfo file(path);
-    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QLatin1Char('.') +
+    return makingFolderOf(path) + QLatin1Char('/') + QFileInfo(path).fileName() + QLatin1Char('.') +
            QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new");
 }
 
@@ -99,27 +103,48 @@ const QByteArray kMakingSuffix = QByteArrayLiteral(".new");
 const QByteArray kLockSuffix = QByteArrayLiteral(".lock");
 constexpr int kIdDigits = 32; // QUuid::Id128
 
-// The start of the hidden names under which path is made: "." and its name.
-QByteArray makingPrefix(const QString &path) { return '.' + QFile::encodeName(QFileInfo(path).fileName()) + '.'; }
+// The start of the names in the making folder under which path is made: its name and a dot.
+QByteArray makingPrefix(const QString &path) { return QFile::encodeName(QFileInfo(path).fileName()) + '.'; }
+
+// Makes the making folder of path unless it is there. It takes the permissions of the folder it is in, so that the
+// accounts of a group sharing the data folder share it too (a making by one, the removal of a dead making by
+// another).
+// False when it is not there and cannot be made (the data folder is missing or cannot be written).
+bool makeMakingFolder(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(makingFolderOf(path));
+    if (::mkdir(folder.constData(), 0700) != 0)
+        return errno == EEXIST;
+    struct stat parent {};
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &parent) == 0)
+        ::chmod(folder.constData(), parent.st_mode & 07777);
+    return true;
+}
+
+// Removes the making folder of path if it is empty. A making of another copy that made it just before and has not
+// made its lock file in it yet makes it again (MakingLock).
+void removeMakingFolderIfEmpty(const QString &path) { ::rmdir(QFile::encodeName(makingFolderOf(path)).constData()); }
 
 // A making of a database file, said to the other copies of the program by a lock file beside its hidden file
 // ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
 // lock is on a file of its own. The lock is had before the hidden file exists and let go only after that file is
-// placed or removed. Gone with the object: the lock file removed, then let go.
+// placed or removed. Gone with the object: the lock file removed, then let go, then the making folder if empty.
 class MakingLock {
 public:
     // Picks the hidden name of a making of path and takes its lock. A look at the left-overs by another copy that
     // came between the creation of the lock file and its lock has taken the file for a dead making's and removes
     // both names, the hidden one too, perhaps only later: the making moves on to a name of its own again, never
-    // back to that one.
-    explicit MakingLock(const QString &path)
+    // back to that one. A making folder another copy removed as empty just then is made again.
+    explicit MakingLock(const QString &path) : path_(path)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary_ = creationPlace(path);
+            if (!makeMakingFolder(path))
+                return; // a folder that cannot be written: the making fails and says so
             const QByteArray lock = QFile::encodeName(temporary_) + kLockSuffix;
             const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0) {
-                if (errno == EEXIST)
+                if (errno == EEXIST || errno == ENOENT)
                     continue;
                 return; // a folder that cannot be written: the making fails and says so
             }
@@ -142,10 +167,11 @@ public:
     }
     ~MakingLock()
     {
-        if (fd_ < 0)
-            return;
-        ::unlink(lock_.constData());
-        ::close(fd_);
+        if (fd_ >= 0) {
+            ::unlink(lock_.constData());
+            ::close(fd_);
+        }
+        removeMakingFolderIfEmpty(path_);
     }
     MakingLock(const MakingLock &) = delete;
     MakingLock &operator=(const MakingLock &) = delete;
@@ -155,6 +181,7 @@ public:
     QString lockFile() const { return QFile::decodeName(QFile::encodeName(temporary_) + kLockSuffix); }
 
 private:
+    QString path_;
     QString temporary_;
     QByteArray lock_;
     int fd_ = -1;
@@ -188,83 +215,13 @@ void noteLeftOver(const QByteArray &hidden, int error)
                              .arg(why);
 }
 
-// Removes what makings of path by copies of the program that have ended left beside it (the hidden file, up to all
-// the free space, and its lock file), by this account or another of the group sharing the folder (the lock file is
-// open to every account): a making whose lock file is missing or can be locked is over. A making still running
-// holds its lock and is left alone; where the file system has no locks nothing is removed. What this account
-// cannot remove is noted to be said.
-//
-// A folder's hidden names (every making's names begin with a dot) are kept from a reading of it while it stays in the
-// state it was in then (no entry made, removed or renamed in it since), and serve every database file in it: every
-// register makes sure of its database at its first use, both databases usually share their folder, and a data
-// folder of a laboratory's years holds tens of thousands of names.
-struct HiddenNames {
-    FileState state;
-    QList<QByteArray> names;
-};
-QHash<QByteArray, HiddenNames> g_readFolders; // by folder; guarded by the connection lock
-
-// One reading of a folder's hidden names. kept: whether they may be kept for later looks (the folder had settled
-// before the reading and did not change during it).
-struct FolderReading {
-    QByteArray folder;
-    bool read = false;
-    bool kept = false;
-    HiddenNames hidden;
-};
-
-FolderReading readHiddenNames(const QByteArray &folder)
+// Removes what the makings named by prefix (a database file's name and a dot) in folder left when their copies of
+// the program ended (the hidden file, up to all the free space, and its lock file), by this account or another of
+// the group sharing the folder (the lock file is open to every account), given the names in folder: a making whose
+// lock file is missing or can be locked is over. A making still running holds its lock and is left alone; where the
+// file system has no locks nothing is removed. What this account cannot remove is noted to be said.
+void removeEndedMakings(const QByteArray &folder, const QList<QByteArray> &names, const QByteArray &prefix)
 {
-    FolderReading reading;
-    reading.folder = folder;
-    const qint64 lookedAt = fileClockNow();
-    FileState after;
-    const bool stated = folderStateAt(QFile::decodeName(folder), reading.hidden.state);
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return reading;
-    while (const dirent *entry = ::readdir(dir))
-        if (entry->d_name[0] == '.')
-            reading.hidden.names << QByteArray(entry->d_name);
-    ::closedir(dir);
-    reading.read = true;
-    // A folder changed a moment ago could change again without its state showing it.
-    reading.kept = stated && settledBefore(reading.hidden.state, lookedAt) &&
-                   folderStateAt(QFile::decodeName(folder), after) && after == reading.hidden.state;
-    return reading;
-}
-
-// The readings begun by lookForMakingsAhead, by folder, not yet taken; guarded by the connection lock.
-QHash<QByteArray, std::shared_future<FolderReading>> g_readingsAhead;
-
-// Waits for the readings begun ahead and keeps what they may keep.
-void takeReadingsAhead()
-{
-    const auto readings = std::exchange(g_readingsAhead, {});
-    for (const std::shared_future<FolderReading> &f : readings)
-        if (const FolderReading &reading = f.get(); reading.kept)
-            g_readFolders.insert(reading.folder, reading.hidden);
-}
-
-void removeDeadMakings(const QString &path)
-{
-    takeReadingsAhead();
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const QByteArray prefix = makingPrefix(path);
-    FileState before;
-    const bool stated = folderStateAt(QFile::decodeName(folder), before);
-    QList<QByteArray> names;
-    if (const auto it = g_readFolders.constFind(folder); stated && it != g_readFolders.cend() && it->state == before) {
-        names = it->names;
-    } else {
-        g_readFolders.remove(folder);
-        FolderReading reading = readHiddenNames(folder);
-        if (!reading.read)
-            return;
-        names = reading.hidden.names;
-        if (reading.kept)
-            g_readFolders.insert(folder, std::move(reading.hidden));
-    }
     for (const QByteArray &name : names) {
         const bool lockFile = name.endsWith(kLockSuffix);
         const QByteArray making = lockFile ? name.chopped(kLockSuffix.size()) : name;
@@ -293,6 +250,44 @@ void removeDeadMakings(const QString &path)
         }
         ::close(fd);
     }
+}
+
+// The names in folder, hidden ones only when hiddenOnly; false when it cannot be read (or is not there).
+bool namesIn(const QByteArray &folder, bool hiddenOnly, QList<QByteArray> &names)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return false;
+    while (const dirent *entry = ::readdir(dir))
+        if (entry->d_name[0] == '.' ? std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0
+                                    : !hiddenOnly)
+            names << QByteArray(entry->d_name);
+    ::closedir(dir);
+    return true;
+}
+
+// Removes what makings of path by copies of the program that have ended left in its folder's making folder, and
+// the making folder when nothing is left in it. The making folder is looked at by its name: most starts find none.
+void removeDeadMakings(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(makingFolderOf(path));
+    QList<QByteArray> names;
+    if (!namesIn(folder, false, names))
+        return;
+    removeEndedMakings(folder, names, makingPrefix(path));
+    removeMakingFolderIfEmpty(path);
+}
+
+// Removes what makings of path by older versions of the program, which made their hidden files beside it
+// (".<name>.<id>.new"), left when they ended. That takes a reading of the whole data folder, so it is done only
+// when the file is missing and is about to be made, the one time an older version's killed making matters: it may
+// have taken all the disk's free space.
+void removeOlderVersionsMakings(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    QList<QByteArray> names;
+    if (namesIn(folder, true, names))
+        removeEndedMakings(folder, names, '.' + makingPrefix(path));
 }
 
 // Room a making needs at the least: an empty database made whole takes about 8 MB; a folder with less than this
@@ -447,6 +442,8 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
         fileCall(file, [&file, &found] {
             removeDeadMakings(file);
             found = somethingAt(file);
+            if (!found)
+                removeOlderVersionsMakings(file);
         });
         there = found; // not reached by a thread the stop left
     });
@@ -574,16 +571,5 @@ bool Database::exists(const QString &path, const DatabaseLogin &login)
         raise(e, path);
     }
 }
-
-namespace dbdetail {
-
-void lookForMakingsAhead(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (!g_readingsAhead.contains(folder))
-        g_readingsAhead.insert(folder, std::async(std::launch::async, readHiddenNames, folder).share());
-}
-
-} // namespace dbdetail
 
 } // namespace platform

@@ -396,9 +396,12 @@ QString Database::pathLengthProblem(const QString &path)
         return {};
     const QFileInfo file(path);
     const qsizetype folder = QFile::encodeName(QDir::cleanPath(file.absolutePath())).size();
-    // The longest name a making gives beside the file: "." + its name + "." + 32 hex digits + ".new" + ".lock".
-    const qsizetype longestName = QFile::encodeName(file.fileName()).size() + 1 + 1 + 32 + 4 + 5;
-    const qsizetype mostFolder = PATH_MAX - 1 - 1 - longestName; // the separator, and the terminating zero
+    // The longest name a making gives in the making folder beside the file: its name + "." + 32 hex digits + ".new"
+    // + ".lock".
+    const qsizetype longestName = QFile::encodeName(file.fileName()).size() + 1 + 32 + 4 + 5;
+    const qsizetype makingFolder = 1 + QFile::encodeName(makingFolderName()).size(); // with its separator
+    // The separators, and the terminating zero.
+    const qsizetype mostFolder = PATH_MAX - 1 - makingFolder - 1 - longestName;
     if (longestName <= NAME_MAX && folder <= mostFolder)
         return {};
     return QStringLiteral("フォルダ「%1」はパス（フォルダの名前）が長すぎるため（%2 バイト）、データベースのファイル"

@@ -434,6 +434,11 @@ TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
     // Each folder keeps its own index of its mix files' plants: it is neither asked about nor copied.
     testenv::writeFile(folderOf("2024", "本社") + QLatin1Char('/') + MixPlantIndexFileName(), "index-2024");
     testenv::writeFile(folderOf("2025", "本社") + QLatin1Char('/') + MixPlantIndexFileName(), "index-2025");
+    // What a killed database making left where it ran is no plant, and is not handed over.
+    const QString deadMaking = QLatin1Char('/') + platform::Database::makingFolderName() +
+                               QStringLiteral("/QX09.FDB.0123456789abcdef0123456789abcdef.new");
+    testenv::writeFile(folderOf("2024", "支店") + deadMaking, "dead");
+    testenv::writeFile(folderOf("2024") + deadMaking, "dead");
     WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
 
     const auto pick = [](const QStringList &plantsToPick, const QString &year) {
@@ -487,6 +492,7 @@ TEST_F(DataSelection, HandOverCopiesPlantsAndAsksBeforeReplacing)
     EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QStringLiteral("/mix/A.XGoz")), "mix-a");
     EXPECT_EQ(testenv::readFile(folderOf("2025", "本社") + QLatin1Char('/') + MixPlantIndexFileName()), "index-2025");
     EXPECT_FALSE(QFileInfo::exists(folderOf("2025", "工場")));
+    EXPECT_FALSE(QFileInfo::exists(folderOf("2025", "支店") + deadMaking));
 }
 
 TEST(HandOverDialog, AllSelectsOrDeselectsAndATypedYearIsTaken)

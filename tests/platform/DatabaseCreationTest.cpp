@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "platform/Database.h"
-#include "platform/FileState.h"
 #include "platform/SystemErrorText.h"
 #include "support/OrdinaryAccount.h"
 #include "support/OtherAccount.h"
@@ -82,19 +81,22 @@ void fillAsTheProgramDoes(Database &made)
 
 } // namespace
 
-// What makings by copies that ended left goes at the next making of that name, with or without its lock file; the
-// making of a copy still running (its lock held) and the files of another name stay.
+// What makings by copies that ended left in the making folder goes at the next making of that name, with or without
+// its lock file; the making of a copy still running (its lock held) and the makings of another file stay. The making
+// folder goes with the last of them.
 TEST(DatabaseCreation, LeftOversOfDeadMakingsGoAtTheNextStartARunningOneStays)
 {
     const QString folder = testenv::makeFolder(QStringLiteral("db"));
+    const QString making = folder + QLatin1Char('/') + Database::makingFolderName();
     const QString path = folder + QStringLiteral("/QX09.FDB");
     const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
-    const QString noLock = folder + QStringLiteral("/.QX09.FDB.") + id + QStringLiteral(".new");
-    const QString deadLock = folder + QStringLiteral("/.QX09.FDB.") + QString(id).replace(0, 1, QLatin1Char('1')) +
-                             QStringLiteral(".new");
-    const QString running = folder + QStringLiteral("/.QX09.FDB.") + QString(id).replace(0, 1, QLatin1Char('2')) +
-                            QStringLiteral(".new");
-    const QString other = folder + QStringLiteral("/.HAIGOUQX09.FDB.") + id + QStringLiteral(".new");
+    const QString noLock = making + QStringLiteral("/QX09.FDB.") + id + QStringLiteral(".new");
+    const QString deadLock =
+        making + QStringLiteral("/QX09.FDB.") + QString(id).replace(0, 1, QLatin1Char('1')) + QStringLiteral(".new");
+    const QString running =
+        making + QStringLiteral("/QX09.FDB.") + QString(id).replace(0, 1, QLatin1Char('2')) + QStringLiteral(".new");
+    const QString other = making + QStringLiteral("/HAIGOUQX09.FDB.") + id + QStringLiteral(".new");
+    ASSERT_TRUE(QDir().mkpath(making));
     for (const QString &f : {noLock, deadLock, deadLock + QStringLiteral(".lock"), running,
                              running + QStringLiteral(".lock"), other})
         testenv::writeFile(f, QByteArray(4096, 'p'));
@@ -104,79 +106,59 @@ TEST(DatabaseCreation, LeftOversOfDeadMakingsGoAtTheNextStartARunningOneStays)
 
     EXPECT_TRUE(Database::createIfMissing(path));
     ::close(held);
-    QStringList expected{QStringLiteral("QX09.FDB"), QFileInfo(running).fileName(),
-                         QFileInfo(running).fileName() + QStringLiteral(".lock"), QFileInfo(other).fileName()};
+    QStringList expected{QFileInfo(running).fileName(), QFileInfo(running).fileName() + QStringLiteral(".lock"),
+                         QFileInfo(other).fileName()};
     expected.sort();
-    QStringList seen = entriesOf(folder);
+    QStringList seen = entriesOf(making);
     seen.sort();
     EXPECT_EQ(seen, expected);
-    // Once that copy has ended, the next start (the file made already) removes its making too.
+    // Once that copy has ended, the next start (the file made already) removes its making too; the other file's
+    // making stays until that file is looked at.
     EXPECT_FALSE(Database::createIfMissing(path));
+    EXPECT_EQ(entriesOf(making), QStringList{QFileInfo(other).fileName()});
+    EXPECT_TRUE(Database::createIfMissing(folder + QStringLiteral("/HAIGOUQX09.FDB")));
     seen = entriesOf(folder);
-    seen.sort();
-    expected = QStringList{QStringLiteral("QX09.FDB"), QFileInfo(other).fileName()};
-    expected.sort();
-    EXPECT_EQ(seen, expected);
-    Database::detachAll();
-}
-
-// The left-overs are looked for again at every use of the file, but a folder looked through and found without any is
-// not read through again until an entry in it was made, removed or renamed: one that appears is still removed.
-TEST(DatabaseCreation, LeftOversAppearingInAFolderLookedThroughBeforeStillGo)
-{
-    const qint64 was = platform::setSettledAfter(0);
-    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
-    const QString folder = testenv::makeFolder(QStringLiteral("db"));
-    const QString path = folder + QStringLiteral("/QX09.FDB");
-    EXPECT_TRUE(Database::createIfMissing(path));
-    EXPECT_FALSE(Database::createIfMissing(path));
-    EXPECT_FALSE(Database::createIfMissing(path));
-    const QString dead = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
-    testenv::writeFile(dead, QByteArray(4096, 'p'));
-    EXPECT_FALSE(Database::createIfMissing(path));
-    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
-    Database::detachAll();
-}
-
-// Both databases share their folder, which one reading serves: the left-overs of the second file, there when the
-// first file's look read the folder, still go at the second file's look.
-TEST(DatabaseCreation, OneReadingOfAFolderServesTheLeftOversOfEveryFileInIt)
-{
-    const qint64 was = platform::setSettledAfter(0);
-    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
-    const QString folder = testenv::makeFolder(QStringLiteral("shared"));
-    const QString first = folder + QStringLiteral("/QX09.FDB"), second = folder + QStringLiteral("/HAIGOUQX09.FDB");
-    EXPECT_TRUE(Database::createIfMissing(first));
-    EXPECT_TRUE(Database::createIfMissing(second));
-    const QString dead = folder + QStringLiteral("/.HAIGOUQX09.FDB.0123456789abcdef0123456789abcdef.new");
-    testenv::writeFile(dead, QByteArray(4096, 'p'));
-    EXPECT_FALSE(Database::createIfMissing(first));
-    EXPECT_TRUE(QFileInfo::exists(dead)); // another file's making: not the first file's to remove
-    EXPECT_FALSE(Database::createIfMissing(first));
-    EXPECT_FALSE(Database::createIfMissing(second));
-    QStringList seen = entriesOf(folder);
     seen.sort();
     EXPECT_EQ(seen, (QStringList{QStringLiteral("HAIGOUQX09.FDB"), QStringLiteral("QX09.FDB")}));
     Database::detachAll();
 }
 
-// The start reads the folder for left-overs as it attaches the file in the background, so that the file's first check
-// does not: a dead making there then goes at that check, and so does one made after that reading, before the check.
-TEST(DatabaseCreation, LeftOversGoWhenTheFolderWasReadAheadAsTheFileWasAttached)
+// The left-overs are looked for at every use of the file: one that appears after an earlier look still goes.
+TEST(DatabaseCreation, LeftOversAppearingAfterAnEarlierLookStillGo)
 {
-    const qint64 was = platform::setSettledAfter(0);
-    const auto restore = qScopeGuard([was] { platform::setSettledAfter(was); });
-    const QString folder = testenv::makeFolder(QStringLiteral("ahead"));
+    const QString folder = testenv::makeFolder(QStringLiteral("db"));
     const QString path = folder + QStringLiteral("/QX09.FDB");
     EXPECT_TRUE(Database::createIfMissing(path));
-    Database::detachAll();
-    const QString before = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
-    const QString after = folder + QStringLiteral("/.QX09.FDB.1123456789abcdef0123456789abcdef.new");
-    testenv::writeFile(before, QByteArray(4096, 'p'));
-    Database::attachInBackground(path);
-    testenv::writeFile(after, QByteArray(4096, 'p'));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    const QString making = folder + QLatin1Char('/') + Database::makingFolderName();
+    ASSERT_TRUE(QDir().mkpath(making));
+    testenv::writeFile(making + QStringLiteral("/QX09.FDB.0123456789abcdef0123456789abcdef.new"), QByteArray(4096, 'p'));
     EXPECT_FALSE(Database::createIfMissing(path));
     EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});
+    Database::detachAll();
+}
+
+// Older versions made their files beside them, hidden (".QX09.FDB.<id>.new"). What their killed makings left goes
+// when the file is made, the moment it matters (it may hold all the disk's free space); a look at a file that is
+// there reads the making folder by its name, never the data folder, so it leaves such a file alone.
+TEST(DatabaseCreation, AnOlderVersionsLeftOversBesideTheFileGoWhenTheFileIsMade)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("older"));
+    const QString path = folder + QStringLiteral("/QX09.FDB");
+    const QString noLock = folder + QStringLiteral("/.QX09.FDB.0123456789abcdef0123456789abcdef.new");
+    const QString deadLock = folder + QStringLiteral("/.QX09.FDB.1123456789abcdef0123456789abcdef.new");
+    const QString another = folder + QStringLiteral("/.HAIGOUQX09.FDB.0123456789abcdef0123456789abcdef.new");
+    for (const QString &f : {noLock, deadLock, deadLock + QStringLiteral(".lock"), another})
+        testenv::writeFile(f, QByteArray(4096, 'p'));
+    EXPECT_TRUE(Database::createIfMissing(path));
+    QStringList seen = entriesOf(folder);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QFileInfo(another).fileName(), QStringLiteral("QX09.FDB")}));
+
+    const QString later = folder + QStringLiteral("/.QX09.FDB.2123456789abcdef0123456789abcdef.new");
+    testenv::writeFile(later, QByteArray(4096, 'p'));
+    EXPECT_FALSE(Database::createIfMissing(path));
+    EXPECT_TRUE(QFileInfo::exists(later)) << "the data folder was read at a start that found its file";
     Database::detachAll();
 }
 
@@ -425,9 +407,10 @@ TEST(DatabaseCreation, AnotherMemberOfTheGroupRemovesADeadMakingOrSaysItCannot)
 
     programcopies::runEach({QStringLiteral("0"), QStringLiteral("1")}, {}, 0,
                            [&](const QString &) { return runAs.at(0); });
+    const auto makingIn = [](const QString &folder) { return folder + QLatin1Char('/') + Database::makingFolderName(); };
     QStringList left[2];
     for (int i = 0; i < 2; ++i) {
-        left[i] = entriesOf(folders.at(i));
+        left[i] = entriesOf(makingIn(folders.at(i)));
         ASSERT_EQ(left[i].size(), 2) << "the killed making left its hidden file and lock file: "
                                      << left[i].join(QLatin1Char(' ')).toStdString();
     }
@@ -436,14 +419,14 @@ TEST(DatabaseCreation, AnotherMemberOfTheGroupRemovesADeadMakingOrSaysItCannot)
     const QStringList outputs =
         programcopies::runEach({QStringLiteral("B")}, {}, 1, [&](const QString &) { return runAs.at(1); });
     EXPECT_EQ(entriesOf(folders.at(0)), QStringList{name});
-    QStringList expected = left[1] << name;
-    expected.sort();
-    QStringList seen = entriesOf(folders.at(1));
+    QStringList seen = entriesOf(makingIn(folders.at(1)));
     seen.sort();
-    EXPECT_EQ(seen, expected);
+    left[1].sort();
+    EXPECT_EQ(seen, left[1]);
+    EXPECT_TRUE(QFileInfo::exists(folders.at(1) + QLatin1Char('/') + name));
     const QStringList said = outputs.value(0).split(QLatin1Char('\n')).filter(QStringLiteral("SAID "));
     ASSERT_EQ(said.size(), 1) << outputs.value(0).toStdString();
-    for (const QString &part : {QStringLiteral("フォルダー「%1」").arg(folders.at(1)),
+    for (const QString &part : {QStringLiteral("フォルダー「%1」").arg(makingIn(folders.at(1))),
                                 QStringLiteral("アカウント「%1」").arg(ordinaryaccount::memberId(0)),
                                 QStringLiteral("「%1」").arg(hidden), QStringLiteral("削除できません")})
         EXPECT_TRUE(said.first().contains(part)) << said.first().toStdString();
