@@ -43,7 +43,7 @@ int RunApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("kobrant"));
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
     // Starting the database engine takes a good part of start-up; it runs while the windows are built.
-    AttachDatabasesInBackground();
+    TfrmEditTallomere::AttachDatabasesAhead();
     platform::installFontSubstitutions();
     app.setFont(platform::makeFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     InstallQtTranslations(app);

@@ -50,6 +50,7 @@
 #include "calc/marshall/TMRsSimData.h"
 #include "calc/marshall/TSIM2.h"
 #include "calc/mix/TfAtsuTenkaBackForm.h"
+#include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/FileNames.h"
 #include "core/SettingsStore.h"
@@ -886,6 +887,13 @@ void TfrmEditTallomere::SetRyudoTitle()
 {
     ComboBox3->setEditText(PrintMixData().MainRyudo.RyudoKikakuName);
     SummarySheetCopy::SetRyudoTitle(PrintMixData(), *grids_);
+}
+
+void TfrmEditTallomere::AttachDatabasesAhead()
+{
+    AttachDatabasesInBackground({TPlant::SelectStandardPlants}, {[](platform::Query &q) {
+                                    TRyudokikaku::SelectByName(q, QString::fromUtf8(kHyoujyunKikakuName));
+                                }});
 }
 
 void TfrmEditTallomere::FormClear()

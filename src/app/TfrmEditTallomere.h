@@ -83,6 +83,9 @@ public:
 
     // --- grids and copies --------------------------------------------------------------------------------------
     void FormClear();
+    // Begins attaching both databases at start-up (AttachDatabasesInBackground), reading ahead what the first
+    // FormClear reads first on each, before anything writes: the standard plant and the standard 粒度規格.
+    static void AttachDatabasesAhead();
     void SetTitle() override;
     void SetColor();
     void SetHaigoHyoTitle() override;

@@ -18,16 +18,26 @@ std::unique_ptr<TDBConnection> CreateDBConnection(const QString &DBFile)
 
 bool DBFileExists(const QString &DBFile) { return platform::Database::exists(DBFile, DBLoginFromSettings()); }
 
-void AttachDatabasesInBackground()
+void AttachDatabasesInBackground(const std::vector<ReadAhead> &qualityReads, const std::vector<ReadAhead> &haigouReads)
 {
     const platform::DatabaseLogin login = DBLoginFromSettings();
     // A first start has no locations yet; the start-up sets them before anything opens the files. The start's
     // check of each file looks at its catalogue first: read as it is attached, beside the windows' making.
-    const QStringList reads = TdekiDm::StartReads();
+    const QStringList startReads = TdekiDm::StartReads();
+    auto attach = [&](const QString &path, const std::vector<ReadAhead> &more) {
+        std::vector<platform::Database::Read> reads(startReads.begin(), startReads.end());
+        platform::Database db(path, login); // only holds the queries' texts: nothing runs on it
+        for (const ReadAhead &set : more) {
+            platform::Query q(db);
+            set(q);
+            reads.emplace_back(q);
+        }
+        platform::Database::attachInBackground(path, login, reads);
+    };
     if (DatabaseFolderSet(dbkQuality))
-        platform::Database::attachInBackground(GetFileDBName(), login, reads);
+        attach(GetFileDBName(), qualityReads);
     if (DatabaseFolderSet(dbkHaigou))
-        platform::Database::attachInBackground(GetFileDBNameHaigou(), login, reads);
+        attach(GetFileDBNameHaigou(), haigouReads);
 }
 
 void FreeDBConnection(std::unique_ptr<TDBConnection> &connection) { connection.reset(); }

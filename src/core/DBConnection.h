@@ -43,8 +43,11 @@ platform::DatabaseLogin DBLoginFromSettings();
 
 // Begins attaching to both databases, where their locations are set and their files already in place, while the
 // program builds its windows (see platform::Database::attachInBackground). For start-up only: the first statements
-// take over.
-void AttachDatabasesInBackground();
+// take over. Beside the start's looks at the catalogue, each file reads ahead the selects its reads set on a query
+// of its own, in their order: the first selects the start runs on the file after its check, before any write.
+using ReadAhead = std::function<void(platform::Query &)>;
+void AttachDatabasesInBackground(const std::vector<ReadAhead> &qualityReads = {},
+                                 const std::vector<ReadAhead> &haigouReads = {});
 
 // Runs work as one transaction that the engine serialises with every other writer of table
 // (platform::Database::inTransaction on c's file): the look-up of a row and its insert or update, and the number

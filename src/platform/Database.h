@@ -112,6 +112,8 @@ struct DatabaseLogin {
 //
 // The embedded engine runs in its shared (SuperClassic) mode, so that several copies of the program, and isql-fb,
 // use the same database files at once; see engineRoot().
+class Query;
+
 class Database {
 public:
     explicit Database(const QString &path, const DatabaseLogin &login = {});
@@ -282,12 +284,21 @@ public:
     // program's start-up, which so runs while the windows are built. The first statement on the file takes the
     // attachment over, waiting for it if need be; if it failed, that statement attaches again and reports the
     // failure as always. Nothing is done for a server path or a missing file.
-    // reads: selects without parameters (their texts as Query::sql gives them) run on the same thread once attached,
-    // one after the other, each in a transaction of its own: the start's looks at the catalogue, which otherwise
-    // keep the user-interface thread waiting for the engine. Their rows serve the first statements on the file if
-    // those are these same texts in this order; any other statement first (a write among them) lets the rest go,
-    // and they run as always.
-    static void attachInBackground(const QString &path, const DatabaseLogin &login = {}, const QStringList &reads = {});
+    // reads: selects run on the same thread once attached, one after the other, in the read-only transaction that the
+    // main thread's first selects on the file then share (its start writes to the file): the start's looks at the
+    // catalogue and the first reads of its windows, which otherwise keep the user-interface thread waiting for the
+    // engine (the first statement on a table loads its description). Their rows serve the
+    // first statements on the file if those are these same texts with the same parameter values in this order; any
+    // other statement first (a write among them) lets the rest go, and they run as always.
+    struct Read {
+        Read(const QString &select) : sql(select) {}
+        // The statement query holds and the values of its parameters.
+        Read(const Query &query);
+        QString sql; // as Query::sql gives it
+        QHash<QString, dbdetail::Value> params;
+    };
+    static void attachInBackground(const QString &path, const DatabaseLogin &login = {},
+                                   const std::vector<Read> &reads = {});
 
     // The private configuration folder of the embedded engine, prepared on first use: a firebird.conf that sets
     // the shared server mode, links to the engine's other files (plugins, character sets, messages) in the
@@ -383,6 +394,7 @@ public:
     }
 
 private:
+    friend struct Database::Read;
     using Kind = dbdetail::Kind;
     using Value = dbdetail::Value;
     const Value &field(const QString &name) const;

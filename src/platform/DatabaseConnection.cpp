@@ -1,5 +1,6 @@
 #include "platform/DatabaseConnection.h"
 
+#include <cmath>
 #include <future>
 #include <list>
 #include <optional>
@@ -39,6 +40,7 @@ const unsigned char kReadingTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_rea
 // The rows of a select read on the thread that attached in the background (Database::attachInBackground).
 struct EarlyRows {
     QByteArray text;
+    std::vector<Value> values; // of its parameters, in their order in text
     QStringList columns;
     std::vector<std::vector<Value>> rows;
 };
@@ -132,52 +134,58 @@ void releaseKept(Kept &k)
     detachQuietly(k.attachment);
 }
 
-// The rows of the select text on att, read in a transaction of its own; none when the engine refused it.
-std::optional<EarlyRows> readEarly(IAttachment *att, const QByteArray &text)
+// The rows of the select text with the values of its parameters (names, in their order in text) on att, read in
+// the reading transaction tra; none when the engine refused it.
+std::optional<EarlyRows> readEarly(IAttachment *att, ITransaction *tra, const QByteArray &text,
+                                   const std::vector<Value> &values, const QStringList &names, const QString &sql)
 {
     Status status;
-    Ref<ITransaction> tra;
     try {
-        tra.reset(att->startTransaction(&status, sizeof kReadingTpb, kReadingTpb));
-        EarlyRows read{text, {}, {}};
+        EarlyRows read{text, values, {}, {}};
         {
-            Ref<IStatement> stmt(att->prepare(&status, tra.get(), 0, text.constData(), kDialect,
+            Ref<IStatement> stmt(att->prepare(&status, tra, 0, text.constData(), kDialect,
                                               IStatement::PREPARE_PREFETCH_METADATA));
             if (stmt->getType(&status) != isc_info_sql_stmt_select)
                 return std::nullopt;
+            Ref<IMessageMetadata> inMeta;
+            std::vector<unsigned char> inBuffer;
+            if (!values.empty()) {
+                std::vector<const Value *> given;
+                for (const Value &v : values)
+                    given.push_back(&v);
+                inMeta = inputMetadata(status, stmt.get(), given, names, sql);
+                fillInput(status, att, tra, inMeta.get(), given, inBuffer);
+            }
             Ref<IMessageMetadata> outMeta(stmt->getOutputMetadata(&status));
             const unsigned count = outMeta->getCount(&status);
             for (unsigned i = 0; i < count; ++i)
                 read.columns << QString::fromUtf8(outMeta->getAlias(&status, i)).trimmed().toUpper();
             std::vector<unsigned char> row(outMeta->getMessageLength(&status));
-            Ref<IResultSet> cursor(stmt->openCursor(&status, tra.get(), nullptr, nullptr, outMeta.get(), 0));
+            Ref<IResultSet> cursor(stmt->openCursor(&status, tra, inMeta.get(),
+                                                    inBuffer.empty() ? nullptr : inBuffer.data(), outMeta.get(), 0));
             while (cursor->fetchNext(&status, row.data()) == IStatus::RESULT_OK) {
                 std::vector<Value> cells(count);
                 for (unsigned i = 0; i < count; ++i)
-                    cells[i] = readColumn(status, att, tra.get(), outMeta.get(), i, row.data());
+                    cells[i] = readColumn(status, att, tra, outMeta.get(), i, row.data());
                 read.rows.push_back(std::move(cells));
             }
             cursor->close(&status);
             cursor.p = nullptr; // closed and released
         }
-        tra->commit(&status);
-        tra.p = nullptr; // committed and released
         return read;
     } catch (...) {
-        if (tra.get()) {
-            try {
-                tra->rollback(&status);
-                tra.p = nullptr;
-            } catch (...) {
-            }
-        }
         return std::nullopt;
     }
 }
 
+void endReadingSoon(const QString &key);
+
 // Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
 struct Attached {
     IAttachment *attachment = nullptr;
+    // The reading transaction the main thread's first selects share (preparingTransaction), started on the thread:
+    // its start writes to the file, and the user-interface thread need not wait for that. The reads ahead ran in it.
+    ITransaction *reading = nullptr;
     std::vector<EarlyRows> early;
 };
 struct Pending {
@@ -202,10 +210,16 @@ void settlePending()
         for (const Kept &k : g_kept)
             kept = kept || k.key == p.key;
         if (kept) {
-            detachQuietly(att);
+            Kept gone{p.key, att};
+            gone.reading = attached.reading;
+            releaseKept(gone);
         } else {
             g_kept.push_back({p.key, att});
             g_kept.back().early = std::move(attached.early);
+            if (attached.reading) {
+                g_kept.back().reading = attached.reading;
+                endReadingSoon(p.key);
+            }
         }
     }
 }
@@ -453,7 +467,9 @@ int Database::keptAttachments()
     return int(g_kept.size());
 }
 
-void Database::attachInBackground(const QString &path, const DatabaseLogin &login, const QStringList &reads)
+Database::Read::Read(const Query &query) : sql(query.sql()), params(query.params_) {}
+
+void Database::attachInBackground(const QString &path, const DatabaseLogin &login, const std::vector<Read> &reads)
 {
     if (!isLocalPath(path) || !Database::localPathProblem(path).isEmpty() || !somethingAt(path) ||
         !localFileProblem(path).isEmpty())
@@ -480,12 +496,27 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
     } catch (const DatabaseError &) {
         return;
     }
-    QList<QByteArray> texts;
-    for (const QString &read : reads) {
+    struct Ahead {
+        QByteArray text;
         QStringList names;
-        texts << positionalSql(read, names);
-        if (!names.isEmpty())
-            return; // a select with parameters has no rows of its own to read ahead
+        std::vector<Value> values;
+        QString sql;
+    };
+    std::vector<Ahead> texts;
+    for (const Read &read : reads) {
+        Ahead ahead{{}, {}, {}, read.sql};
+        ahead.text = positionalSql(read.sql, ahead.names);
+        bool given = true;
+        for (const QString &n : ahead.names) {
+            const auto it = read.params.constFind(n);
+            // A blob value is written before its statement runs: no read ahead writes.
+            given = given && it != read.params.constEnd() && it->kind != Kind::Blob;
+            if (given)
+                ahead.values.push_back(it.value());
+        }
+        if (!given)
+            break; // left to its statement, which says what is missing
+        texts.push_back(std::move(ahead));
     }
     auto attach = [provider, file, dpb, texts]() -> Attached {
         Attached attached;
@@ -496,9 +527,16 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
         } catch (...) {
             return {};
         }
+        try {
+            Status status;
+            attached.reading = attached.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
+        } catch (...) {
+            return attached; // the first select starts it, as always
+        }
         // A read that fails leaves the rest to their statements, which say what is wrong.
-        for (const QByteArray &text : texts) {
-            std::optional<EarlyRows> rows = readEarly(attached.attachment, text);
+        for (const Ahead &ahead : texts) {
+            std::optional<EarlyRows> rows =
+                readEarly(attached.attachment, attached.reading, ahead.text, ahead.values, ahead.names, ahead.sql);
             if (!rows)
                 break;
             attached.early.push_back(std::move(*rows));
@@ -593,6 +631,12 @@ void endReadingOf(const QString &key)
     }
 }
 
+// Ends the shared reading transaction of the attachment kept under key when the event loop next runs.
+void endReadingSoon(const QString &key)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [key] { endReadingOf(key); });
+}
+
 // Ends the reading transactions of every kept attachment: before a schema change, which the engine refuses or
 // makes wait while any transaction of the process has read the table it changes.
 void endEveryReading()
@@ -616,13 +660,28 @@ Kept &keptEntry(Database &db)
     return k;
 }
 
-// Takes the rows read ahead with the attachment of db (Database::attachInBackground) when text is the next of them.
-bool takeEarlyRows(Database &db, const QByteArray &text, QStringList &columns, std::vector<std::vector<Value>> &rows)
+// Whether a and b are the same parameter value as the engine is given it.
+bool sameValue(const Value &a, const Value &b)
+{
+    return a.kind == b.kind && a.bytes == b.bytes && a.integer == b.integer &&
+           (a.number == b.number || (std::isnan(a.number) && std::isnan(b.number)));
+}
+
+// Takes the rows read ahead with the attachment of db (Database::attachInBackground) when text with values is the
+// next of them.
+bool takeEarlyRows(Database &db, const QByteArray &text, const std::vector<const Value *> &values, QStringList &columns,
+                   std::vector<std::vector<Value>> &rows)
 {
     const QString key = keyOf(db.path(), db.login());
     Kept *k = findKeptEntry(key);
     if (!k || k->early.empty() || k->early.front().text != text || movedAway(*k))
         return false;
+    const std::vector<Value> &read = k->early.front().values;
+    if (read.size() != values.size())
+        return false;
+    for (size_t i = 0; i < read.size(); ++i)
+        if (!sameValue(read[i], *values[i]))
+            return false;
     columns = std::move(k->early.front().columns);
     rows = std::move(k->early.front().rows);
     k->early.erase(k->early.begin());
@@ -644,8 +703,7 @@ ITransaction *preparingTransaction(Status &status, Kept &k, Ref<ITransaction> &o
     if (sharesReading()) {
         if (!k.reading) {
             k.reading = k.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
-            const QString key = k.key;
-            QTimer::singleShot(0, QCoreApplication::instance(), [key] { endReadingOf(key); });
+            endReadingSoon(k.key);
         }
         return k.reading;
     }
@@ -785,7 +843,7 @@ void Query::run()
 
 void Query::runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names)
 {
-    if (values.empty() && takeEarlyRows(db_, text, columns_, rows_))
+    if (takeEarlyRows(db_, text, values, columns_, rows_))
         return;
     Status status;
     Ref<ITransaction> own;

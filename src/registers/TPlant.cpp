@@ -75,8 +75,7 @@ std::vector<TIPlant> allPlants(platform::Query &q, const TIPlant &base = TIPlant
 {
     std::vector<TIPlant> plants;
     if (flaggedOnly) {
-        q.setSql(QStringLiteral("select * from PLANT where HYOUJYUN=:S order by PLANTMEI"));
-        q.setString(QStringLiteral("S"), kStandard);
+        TPlant::SelectStandardPlants(q);
     } else {
         q.setSql(QStringLiteral("select * from PLANT order by PLANTMEI"));
     }
@@ -269,6 +268,12 @@ void TPlant::GetDefaultPlantData()
 {
     if (const std::optional<TIPlant> standard = standardPlant(PlantData, false))
         PlantData = *standard;
+}
+
+void TPlant::SelectStandardPlants(platform::Query &q)
+{
+    q.setSql(QStringLiteral("select * from PLANT where HYOUJYUN=:S order by PLANTMEI"));
+    q.setString(QStringLiteral("S"), kStandard);
 }
 
 TIPlant TPlant::GetDefaultPlantData2() { return standardPlant(TIPlant{}, true).value_or(TIPlant{}); }

@@ -5,6 +5,10 @@
 
 #include "registers/records/PlantRecords.h"
 
+namespace platform {
+class Query;
+}
+
 // What the plant window hands its callers: the name of the plant last registered.
 struct TIRslt {
     QString ZName;
@@ -45,6 +49,8 @@ public:
     // The standard plant, read from the DATA blobs only, without touching PlantData: the first plant flagged
     // "cbChecked", else the last one read; a record with every text empty when no plant is registered.
     TIPlant GetDefaultPlantData2();
+    // Sets q to the first select of the standard plant's reads, for reading it ahead (core AttachDatabasesInBackground).
+    static void SelectStandardPlants(platform::Query &q);
 
     // Registers PlantData under the name Name (PlantData.PlantName := Name). An empty name shows
     // "プラント名を入力してください。"; a name the code page or the record cannot hold raises StoredNameError

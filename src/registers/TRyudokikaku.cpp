@@ -68,6 +68,16 @@ void TRyudokikaku::Clear()
         band.clear();
 }
 
+bool TRyudokikaku::SelectByName(platform::Query &q, const QString &typedName)
+{
+    const QString S = StoredNameOf(typedName);
+    if (S.isEmpty())
+        return false;
+    q.setSql(QStringLiteral("select * from HAIGORYUDO where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
+    BindKeyedRows(q, S);
+    return true;
+}
+
 void TRyudokikaku::GetData(const QString &typedName)
 {
     const QString S = StoredNameOf(typedName);
@@ -75,8 +85,7 @@ void TRyudokikaku::GetData(const QString &typedName)
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from HAIGORYUDO where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
-    BindKeyedRows(q, S);
+    SelectByName(q, S);
     q.open();
     if (SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S)) {
         RK.RyudoKikakuName = q.fieldString(QStringLiteral("ZAIRYONAME"));

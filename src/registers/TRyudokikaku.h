@@ -6,6 +6,10 @@
 
 #include "registers/records/KikakuRecords.h"
 
+namespace platform {
+class Query;
+}
+
 // The 粒度規格 of the mix design: one row per name in table HAIGORYUDO of the mix-design
 // database (the whole record as the KIKAKU blob), each also exported as a ".K01" file of the mix data folder, and
 // the thirteen built-in 規格 written when they are missing.
@@ -27,6 +31,9 @@ public:
     // RK := the 規格 registered as S (the name from the row, the bands from the first 356 bytes of the
     // blob; a shorter blob leaves the rest of RK as it was); RK unchanged when S is empty or not registered.
     void GetData(const QString &S);
+    // Sets q to the select of GetData for the name S, for reading it ahead (core AttachDatabasesInBackground);
+    // false, q untouched, for an empty S.
+    static bool SelectByName(platform::Query &q, const QString &S);
     // True when HAIGORYUDO has a row named S; false for an empty S.
     bool GetDataFlg(const QString &S);
     // Stores RK under its own name (a name S the code page or the record's 32 bytes cannot hold raises

@@ -307,17 +307,21 @@ TEST(Database, AnAttachmentBegunInTheBackgroundIsTakenOverByTheFirstStatement)
     EXPECT_EQ(Database::keptAttachments(), 0);
 }
 
-// The start's looks at a file's catalogue are read as the file is attached in the background; their rows serve the
-// first statements of the same texts in the same order. No statement may get rows older than a write made before it
-// on the file, nor another statement's rows.
+// The start's looks at a file's catalogue and its windows' first reads are read as the file is attached in the
+// background; their rows serve the first statements of the same texts with the same parameter values in the same
+// order. No statement may get rows older than a write made before it on the file, nor another statement's rows (nor
+// those of its text with other values).
 TEST(Database, SelectsReadAheadServeOnlyTheFirstStatementsAndNeverOutliveAWrite)
 {
     const QString count = QStringLiteral("select count(*) as N from T");
     const QString names = QStringLiteral("select NAME as N from T order by NAME");
     const QString insert = QStringLiteral("insert into T (NAME) values ('b')");
+    // Read ahead with X = "z".
+    const QString others = QStringLiteral("select NAME as N from T where NAME <> :X order by NAME");
     struct Step {
         QString sql;
-        QString rows; // the column N of every row, joined by ","; none for the insert
+        QString rows;         // the column N of every row, joined by ","; none for the insert
+        const char *x = "z"; // the value of :X where the statement has it
     };
     struct Case {
         const char *what;
@@ -329,6 +333,11 @@ TEST(Database, SelectsReadAheadServeOnlyTheFirstStatementsAndNeverOutliveAWrite)
         {"a write between", {{count, QStringLiteral("1")}, {insert, {}}, {names, QStringLiteral("a,b")}}},
         {"the second first", {{names, QStringLiteral("a")}, {count, QStringLiteral("1")}, {names, QStringLiteral("a")}}},
         {"the first twice", {{count, QStringLiteral("1")}, {count, QStringLiteral("1")}, {names, QStringLiteral("a")}}},
+        {"with the value read", {{count, QStringLiteral("1")}, {names, QStringLiteral("a")}, {others, QStringLiteral("a")}}},
+        {"with another value",
+         {{count, QStringLiteral("1")}, {names, QStringLiteral("a")}, {others, QString(), "a"}, {others, QStringLiteral("a")}}},
+        {"a write before the one with a value",
+         {{count, QStringLiteral("1")}, {names, QStringLiteral("a")}, {insert, {}}, {others, QStringLiteral("a,b")}}},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -341,11 +350,19 @@ TEST(Database, SelectsReadAheadServeOnlyTheFirstStatementsAndNeverOutliveAWrite)
             q.execSql();
         }
         Database::detachAll();
-        Database::attachInBackground(path, {}, {count, names});
+        {
+            Database db(path);
+            Query withValue(db);
+            withValue.setSql(others);
+            withValue.setString(QStringLiteral("X"), QStringLiteral("z"));
+            Database::attachInBackground(path, {}, {count, names, withValue});
+        }
         for (const Step &step : c.steps) {
             Database db(path);
             Query q(db);
             q.setSql(step.sql);
+            if (step.sql == others)
+                q.setString(QStringLiteral("X"), QString::fromUtf8(step.x));
             if (step.sql == insert) {
                 q.execSql();
                 continue;
