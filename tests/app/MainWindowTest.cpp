@@ -280,7 +280,9 @@ TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
             EXPECT_FALSE(CheckFileDBExists(folder, dbkQuality));
         }
     };
-    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 3000), 1.5);
+    // Looks by name take the same time at both sizes; one listing of the folder among them makes the larger take
+    // about 20 times as long. The bound leaves room for a machine busy with other tests.
+    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 3000, 9), 3.0);
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
