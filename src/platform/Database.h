@@ -277,6 +277,11 @@ public:
     static void detachAll();
     // How many attachments the process keeps.
     static int keptAttachments();
+    // The number of the attachment the process keeps to the file under path for login, 0 when it keeps none. Every
+    // attachment takes a number of its own, so what was learnt of a file through one attachment (that it is whole)
+    // is known to hold only while that attachment lasts: a file copied over in place after it ended (a backup, a
+    // hand-over) keeps its name and its inode, never the number.
+    static quint64 attachmentNumber(const QString &path, const DatabaseLogin &login = {});
 
     // Begins attaching to a local file that exists and passes the file check of every attach (below) on a thread of
     // its own and returns at once. The first attachment

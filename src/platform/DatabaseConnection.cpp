@@ -46,9 +46,14 @@ struct EarlyRows {
 };
 
 struct Kept {
-    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a), file(identityOf(pathOfKey(key))) {}
+    Kept(QString k, IAttachment *a) : key(std::move(k)), attachment(a), file(identityOf(pathOfKey(key)))
+    {
+        static quint64 last = 0;
+        number = ++last;
+    }
     QString key;
     IAttachment *attachment;
+    quint64 number; // Database::attachmentNumber
     // The local file the engine opened at the attach, to tell whether the path still names it.
     FileIdentity file;
     // Found no longer under its path and said so: the next statement attaches afresh, without a word.
@@ -60,6 +65,8 @@ struct Kept {
     std::thread::id togetherThread;
     // Read with the attachment, for the first statements on it (takeEarlyRows); any other statement forgets them.
     std::vector<EarlyRows> early;
+    // The database's next transaction number while nothing has been committed since early was read (readAheadTurn).
+    qint64 earlyTurn = 0;
 };
 std::list<Kept> g_kept; // a list: a statement holds on to its entry while others may be added
 
@@ -178,6 +185,54 @@ std::optional<EarlyRows> readEarly(IAttachment *att, ITransaction *tra, const QB
     }
 }
 
+// The database's next transaction number, asked of att, and how many transactions other than the one the engine
+// starts to answer are active (none asked when active is nullptr); -1 when the engine does not say.
+qint64 nextTransaction(IAttachment *att, qint64 *active = nullptr)
+{
+    Status status;
+    try {
+        // The count first: it starts a transaction of its own, after which the header is read for the next number.
+        const unsigned char both[] = {isc_info_active_tran_count, isc_info_next_transaction, isc_info_end};
+        const unsigned char *items = active ? both : both + 1;
+        const unsigned length = active ? sizeof both : sizeof both - 1;
+        unsigned char answer[64] = {};
+        att->getInfo(&status, length, items, sizeof answer, answer);
+        qint64 next = -1;
+        for (const unsigned char *p = answer; p + 3 <= answer + sizeof answer && *p != isc_info_end;) {
+            const unsigned char item = *p;
+            const int size = p[1] | (p[2] << 8); // each value little-endian, after its item and length
+            if (size < 1 || size > 8 || p + 3 + size > answer + sizeof answer)
+                return -1;
+            quint64 value = 0;
+            for (int i = size - 1; i >= 0; --i)
+                value = (value << 8) | p[3 + i];
+            if (item == isc_info_next_transaction)
+                next = qint64(value);
+            else if (item == isc_info_active_tran_count && active)
+                *active = qint64(value);
+            else
+                return -1; // an error or a truncated answer
+            p += 3 + size;
+        }
+        return next;
+    } catch (const FbException &) {
+        return -1;
+    }
+}
+
+// Rows read ahead are as a select would read them as long as nothing has been committed since. What commits later
+// is a transaction active while they were read or one begun after: so the rows are read only when no transaction
+// is active before their reading transaction begins, and they serve a select only while the database's next
+// transaction number is still the one after that reading transaction (no transaction begun since, whoever began
+// it). The number to hold, asked before the reading transaction begins; 0 when a transaction is active (its
+// commit could come after the reads) or the engine does not say.
+qint64 readAheadTurn(IAttachment *att)
+{
+    qint64 active = -1;
+    const qint64 next = nextTransaction(att, &active);
+    return next > 0 && active == 0 ? next + 1 : 0; // the reading transaction takes next
+}
+
 void endReadingSoon(const QString &key);
 
 // Attachments begun on a thread of their own (Database::attachInBackground), not yet taken into the kept ones.
@@ -187,6 +242,7 @@ struct Attached {
     // its start writes to the file, and the user-interface thread need not wait for that. The reads ahead ran in it.
     ITransaction *reading = nullptr;
     std::vector<EarlyRows> early;
+    qint64 earlyTurn = 0; // Kept::earlyTurn
 };
 struct Pending {
     QString key;
@@ -216,6 +272,7 @@ void settlePending()
         } else {
             g_kept.push_back({p.key, att});
             g_kept.back().early = std::move(attached.early);
+            g_kept.back().earlyTurn = attached.earlyTurn;
             if (attached.reading) {
                 g_kept.back().reading = attached.reading;
                 endReadingSoon(p.key);
@@ -467,6 +524,13 @@ int Database::keptAttachments()
     return int(g_kept.size());
 }
 
+quint64 Database::attachmentNumber(const QString &path, const DatabaseLogin &login)
+{
+    ConnectionLock lock;
+    const Kept *k = findKeptEntry(keyOf(path, login));
+    return k && !k->moved ? k->number : 0;
+}
+
 Database::Read::Read(const Query &query) : sql(query.sql()), params(query.params_) {}
 
 void Database::attachInBackground(const QString &path, const DatabaseLogin &login, const std::vector<Read> &reads)
@@ -527,12 +591,16 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
         } catch (...) {
             return {};
         }
+        const qint64 turn = texts.empty() ? 0 : readAheadTurn(attached.attachment);
         try {
             Status status;
             attached.reading = attached.attachment->startTransaction(&status, sizeof kReadingTpb, kReadingTpb);
         } catch (...) {
             return attached; // the first select starts it, as always
         }
+        if (turn == 0)
+            return attached; // another program's work may commit after the reads: their selects read, as always
+        attached.earlyTurn = turn;
         // A read that fails leaves the rest to their statements, which say what is wrong.
         for (const Ahead &ahead : texts) {
             std::optional<EarlyRows> rows =
@@ -676,6 +744,12 @@ bool takeEarlyRows(Database &db, const QByteArray &text, const std::vector<const
     Kept *k = findKeptEntry(key);
     if (!k || k->early.empty() || k->early.front().text != text || movedAway(*k))
         return false;
+    // A select sees everything committed before it runs.
+    noteAttachment(k->attachment);
+    if (nextTransaction(k->attachment) != k->earlyTurn) {
+        k->early.clear();
+        return false;
+    }
     const std::vector<Value> &read = k->early.front().values;
     if (read.size() != values.size())
         return false;

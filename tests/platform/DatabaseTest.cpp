@@ -378,6 +378,63 @@ TEST(Database, SelectsReadAheadServeOnlyTheFirstStatementsAndNeverOutliveAWrite)
     }
 }
 
+// Rows read ahead as the file is attached never stand for a select that runs after another program committed a
+// change to them: neither after a commit of work begun once they were read, nor after one of work that was under
+// way (not yet committed) while they were read.
+TEST(Database, SelectsReadAheadNeverReturnRowsOlderThanACommitOfAnotherProgram)
+{
+    using namespace Firebird;
+    const QString names = QStringLiteral("select NAME as N from T order by NAME");
+    const QString update = QStringLiteral("update T set NAME = 'new'");
+    const struct {
+        const char *what;
+        bool begunBefore; // the other program's work begins before the attach, and commits after the reads
+    } cases[] = {{"work begun after the reads", false}, {"work under way while they were read", true}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = newDatabase(QStringLiteral("commit%1").arg(++n));
+        {
+            Database db(path);
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (NAME) values ('old')"));
+            q.execSql();
+        }
+        Database::detachAll();
+        // The other program: an attachment of its own through the engine, with its own transaction.
+        IMaster *master = fb_get_master_interface();
+        ThrowStatusWrapper status(master->getStatus());
+        IXpbBuilder *dpb = master->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+        dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+        dpb->insertTag(&status, isc_dpb_utf8_filename);
+        IAttachment *other = master->getDispatcher()->attachDatabase(
+            &status, path.toUtf8().constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
+        dpb->dispose();
+        ITransaction *work = nullptr;
+        const auto begin = [&] {
+            work = other->startTransaction(&status, 0, nullptr);
+            other->execute(&status, work, 0, update.toUtf8().constData(), 3, nullptr, nullptr, nullptr, nullptr);
+        };
+        if (c.begunBefore)
+            begin();
+        Database::attachInBackground(path, {}, {names});
+        ASSERT_EQ(Database::keptAttachments(), 1); // attached, and read ahead
+        if (!c.begunBefore)
+            begin();
+        work->commit(&status);
+        other->detach(&status);
+        status.dispose();
+
+        Database db(path);
+        Query q(db);
+        q.setSql(names);
+        q.open();
+        EXPECT_EQ(q.fieldString(QStringLiteral("N")).trimmed(), QStringLiteral("new"));
+        Database::detachAll();
+    }
+}
+
 // Whatever stands under a database file's name other than a whole database is refused before the engine sees it
 // (a link to itself used to crash the engine, a named pipe to hang it, a file cut short to fail only at the first
 // missing page), with a message naming the file and what is wrong: every entry of the file readers' table and what
