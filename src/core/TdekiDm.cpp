@@ -68,14 +68,27 @@ void makeWhole(const DbDef &db, platform::Database &file, bool making);
 QSet<QString> g_opened;
 int g_makingAllowed = 0;
 // The local files whose whole check passed in this run, by path: the number of the file the path named then (a file
-// put in its place has another; the size and times change with every write).
-QHash<QString, quint64> g_checkedWhole;
+// moved into its place has another; the size and times change with every write) and of the attachment the check
+// read it through (a file copied over it in place keeps the file's number, and can only be copied once the program
+// let the file go: the next statement attaches afresh).
+struct CheckedWhole {
+    quint64 file = 0;
+    quint64 attachment = 0;
+    bool operator==(const CheckedWhole &) const = default;
+};
+QHash<QString, CheckedWhole> g_checkedWhole;
 
 // The number of the regular file at path; 0 when there is none (a server's file).
 quint64 fileNumberAt(const QString &path)
 {
     platform::FileState state;
     return platform::Database::isServerPath(path) || !platform::fileStateAt(path, state) ? 0 : state.number;
+}
+
+// What stands under path for a whole check: the file and the attachment the program keeps to it (0 for none).
+CheckedWhole checkedWholeNow(const QString &path)
+{
+    return {fileNumberAt(path), platform::Database::attachmentNumber(path, DBLoginFromSettings())};
 }
 
 // A file this run had open that is missing now was removed or moved while the program ran: an empty one made in
@@ -458,8 +471,8 @@ QString checkWhole(const DbDef &db)
             .arg(shown);
     platform::Database file(path, login);
     const Made made = makeWhole(db, file, false, fields);
-    if (const quint64 number = fileNumberAt(path))
-        g_checkedWhole.insert(path, number);
+    if (const CheckedWhole now = checkedWholeNow(path); now.file && now.attachment)
+        g_checkedWhole.insert(path, now);
     if (made.tables == 0 && made.columns == 0)
         return {};
     return QStringLiteral("データベースのファイル「%1」に足りなかった表と項目（表 %2、項目 %3）を作成しました。")
@@ -484,7 +497,7 @@ bool wholeChecked(const DbDef &db)
 {
     const QString path = db.path();
     const auto it = g_checkedWhole.constFind(path);
-    return it != g_checkedWhole.constEnd() && fileNumberAt(path) == it.value();
+    return it != g_checkedWhole.constEnd() && checkedWholeNow(path) == it.value();
 }
 
 void checkTable(const DbDef &db, const QString &table)

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -717,24 +718,48 @@ void expectWholeHaigou(const QString &path)
     EXPECT_EQ(cat.size(), tables);
 }
 
-// A table's own check is left out while the file under the path is the one the start checked whole in this run; a
-// file put in its place since (an older copy moved there) gets the table it lacks at the table's check.
+// A table's own check is left out while the file under the path is the one the start checked whole in this run,
+// through the attachment it checked it by; a file put in its place since (an older copy moved there, or copied over
+// it in place as cp does, which keeps the file's number) gets the table it lacks at the table's check.
 TEST_F(TdekiDmTest, TheTableCheckIsLeftOutOnlyForTheFileTheStartCheckedWhole)
 {
     fullChecks();
-    EXPECT_FALSE(dekiDm().WholeCheckedHaigou());
-    EXPECT_EQ(startHaigou(), QString());
-    EXPECT_TRUE(dekiDm().WholeCheckedHaigou());
     const QString haigou = GetFileDBNameHaigou();
     const QString older = folder + QStringLiteral("/older.FDB");
-    platform::Database::detachAll();
-    ASSERT_TRUE(QFile::copy(haigou, older));
-    execOn(older, {QStringLiteral("drop table GHSIM")});
-    platform::Database::detachAll();
-    ASSERT_EQ(std::rename(QFile::encodeName(older).constData(), QFile::encodeName(haigou).constData()), 0);
-    EXPECT_FALSE(dekiDm().WholeCheckedHaigou());
-    dekiDm().CheckTableHaigou(QStringLiteral("GHSIM"));
-    EXPECT_TRUE(readCatalogue(haigou).contains(QStringLiteral("GHSIM")));
+    const struct {
+        const char *how;
+        bool inPlace;
+    } cases[] = {{"moved over it", false}, {"copied over it in place", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        platform::Database::detachAll();
+        EXPECT_FALSE(dekiDm().WholeCheckedHaigou());
+        EXPECT_EQ(startHaigou(), QString());
+        EXPECT_TRUE(dekiDm().WholeCheckedHaigou());
+        platform::Database::detachAll();
+        QFile::remove(older);
+        ASSERT_TRUE(QFile::copy(haigou, older));
+        execOn(older, {QStringLiteral("drop table GHSIM")});
+        platform::Database::detachAll();
+        if (c.inPlace) {
+            const auto inode = [&haigou] {
+                struct stat st {};
+                return ::stat(QFile::encodeName(haigou).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+            };
+            const ino_t before = inode();
+            QFile from(older), to(haigou);
+            ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(to.write(from.readAll()), from.size());
+            to.close();
+            ASSERT_EQ(inode(), before); // the same file, other contents
+        } else {
+            ASSERT_EQ(std::rename(QFile::encodeName(older).constData(), QFile::encodeName(haigou).constData()), 0);
+        }
+        EXPECT_FALSE(dekiDm().WholeCheckedHaigou());
+        dekiDm().CheckTableHaigou(QStringLiteral("GHSIM"));
+        EXPECT_TRUE(readCatalogue(haigou).contains(QStringLiteral("GHSIM")));
+    }
 }
 
 struct CutStage {
