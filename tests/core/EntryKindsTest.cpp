@@ -1,5 +1,8 @@
 // The one rule of each kind of entry, as every field of its kind applies it: the hostile table through each kind.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <functional>
 
 #include <QLineEdit>
 #include <QWidget>
@@ -190,4 +193,103 @@ TEST(EntryFields, EveryDeclarationTakesAndRefusesAsItsKindOnEveryPath)
     for (int col = 1; col <= 4; ++col)
         entries += entrywalk::WalkCell(*grid, col, 1, QStringLiteral("cell %1").arg(col), log.warnings);
     EXPECT_GT(entries, 150);
+}
+
+namespace {
+
+// How many failures the walk of one box or cell reports.
+int walkFailures(const std::function<void()> &walk)
+{
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        walk();
+    }
+    int failures = 0;
+    for (int i = 0; i < results.size(); ++i)
+        failures += results.GetTestPartResult(i).failed() ? 1 : 0;
+    return failures;
+}
+
+} // namespace
+
+// The walk fails a field that refuses a text its kind takes: a box, a text box and a cell that refuse everything,
+// and a box of moving bounds that refuses a value within the bounds it names. A box that refuses only beyond the
+// bounds it names passes.
+TEST(EntryWalk, FailsAFieldThatRefusesWhatItsKindTakes)
+{
+    entrywalk::WarningLog log;
+    QWidget window;
+    const auto refuseAll = [](QString &) { return QStringLiteral("「欄」には入力できません。"); };
+    // A box of a shift's kind and rule: what the kind refuses is refused with the kind's reason, as every field
+    // does; then beyond, a text the kind takes goes to more.
+    const platform::NumberRule rule = KindRule(EntryKind::Decimal, platform::kPageShiftMm);
+    const auto numberBox = [&window, rule](std::function<QString(double value, const QString &text)> more) {
+        auto *box = new QLineEdit(&window);
+        platform::SetCheckedField(box, [rule, more](QString &text) {
+            if (QString why = platform::NumberRefusal(QStringLiteral("欄"), text, rule); !why.isEmpty())
+                return why;
+            double value = 0;
+            platform::ReadNumberText(text, value);
+            if (QString why = more(value, text); !why.isEmpty())
+                return why;
+            text = platform::NumberFieldText(text, rule);
+            return QString();
+        });
+        platform::DeclareField(box, {rule});
+        return box;
+    };
+    // Bounds that move with the window, said as a shift's are: "…収まるのはA～Bmmです。"
+    const auto beyond = [](double least, double largest, bool refuseWithin) {
+        return [=](double value, const QString &text) {
+            if (!refuseWithin && value >= least && value <= largest)
+                return QString();
+            return QStringLiteral("「欄」が「%1」では、印刷が用紙からはみ出します。\n用紙に収まるのは%2～%3mmです。")
+                .arg(text)
+                .arg(least)
+                .arg(largest);
+        };
+    };
+    QLineEdit *dead = numberBox([](double, const QString &) { return QStringLiteral("「欄」には入力できません。"); });
+    QLineEdit *narrower = numberBox(beyond(-4, 14, false));
+    QLineEdit *lying = numberBox(beyond(-4, 14, true)); // refuses -4 to 14 all the same, naming them its bounds
+    auto *deadText = new QLineEdit(&window);
+    platform::SetCheckedTextField(deadText, refuseAll);
+    platform::DeclareField(deadText, {KindRule(EntryKind::PrintName), 8});
+    auto *grid = new platform::Grid(&window);
+    grid->setColCount(2);
+    grid->setRowCount(2);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setEditing(true);
+    grid->setNumberCells([](int col, int) { return col == 1; }, {}, [](int, int) { return KindRule(EntryKind::Percent); });
+    window.show();
+    QApplication::processEvents();
+
+    const struct {
+        const char *what;
+        std::function<void()> walk;
+        bool fails;
+    } cases[] = {
+        {"a number box that refuses everything", [&] { entrywalk::WalkBox(dead, "dead", log.warnings); }, true},
+        {"a box that refuses a value within the bounds it names",
+         [&] { entrywalk::WalkBox(lying, "lying", log.warnings); }, true},
+        {"a text box that refuses everything", [&] { entrywalk::WalkBox(deadText, "deadText", log.warnings); }, true},
+        {"a box that refuses only beyond its bounds", [&] { entrywalk::WalkBox(narrower, "narrower", log.warnings); },
+         false},
+        {"a cell that takes what its kind takes", [&] { entrywalk::WalkCell(*grid, 1, 1, "cell", log.warnings); },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int failures = walkFailures(c.walk);
+        if (c.fails)
+            EXPECT_GT(failures, 0);
+        else
+            EXPECT_EQ(failures, 0);
+    }
+    // The same cell made dead: every text its kind takes is refused.
+    grid->setCellCheck([](int, int, QString &) { return QStringLiteral("「欄」には入力できません。"); });
+    EXPECT_GT(walkFailures([&] { entrywalk::WalkCell(*grid, 1, 1, "dead cell", log.warnings); }), 0);
 }

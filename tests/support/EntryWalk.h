@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -199,6 +200,17 @@ inline bool ShowsAs(EntryKind kind, const QString &shown, const QString &wanted)
     return okShown && okWanted && qAbs(a - b) <= 0.5e-6 * qMax(1.0, qAbs(b));
 }
 
+// Whether a refusal names the bounds the field takes now ("…収まるのは-4～14mmです", the least and the largest
+// joined by "～") and the number text lies outside them.
+inline bool OutsideBoundsSaid(const QString &said, const QString &text)
+{
+    static const QRegularExpression bounds(QStringLiteral("(-?\\d+(?:\\.\\d+)?)～(-?\\d+(?:\\.\\d+)?)"));
+    const QRegularExpressionMatch m = bounds.match(said);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return m.hasMatch() && ok && (value < m.captured(1).toDouble() || value > m.captured(2).toDouble());
+}
+
 // A text the kind itself refuses, every field of the kind refuses (a field narrows its kind, never widens it). A
 // band's bounds are its quantity's, so a band is held to its order only; a text's size is its field's.
 inline void ExpectKindRefuses(EntryKind kind, const QString &entered, const QString &fieldWhy, const std::string &what)
@@ -290,8 +302,11 @@ inline int WalkBox(QLineEdit *box, const QString &where, const QStringList &warn
                     .toStdString();
             ExpectKindRefuses(*kind, entered, why, what);
             // A field may take less than it declares where its bounds move with the window (a shift within the
-            // page's room): it then refuses as any refusal does, the box as it was and the reason said once.
-            const bool refusedNarrower = why.isEmpty() && warnings.size() == shown + 1 && box->text() == before;
+            // page's room): it then refuses as any refusal does, the box as it was and the reason said once, naming
+            // the bounds it has now, and the text lies outside them. Any other refusal of a text the kind takes
+            // fails: a field that refuses everything would otherwise pass.
+            const bool refusedNarrower = why.isEmpty() && warnings.size() == shown + 1 && box->text() == before &&
+                                         OutsideBoundsSaid(warnings.back(), expected);
             if (why.isEmpty() && !refusedNarrower) {
                 EXPECT_PRED3(ShowsAs, *kind, box->text(), expected) << what;
                 EXPECT_EQ(warnings.size(), shown) << what;
