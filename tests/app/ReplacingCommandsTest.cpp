@@ -31,7 +31,10 @@
 #include "core/windows/EntryFields.h"
 #include "core/DataFolders.h"
 #include "core/windows/DropDownComboBox.h"
+#include "platform/CommandGuard.h"
 #include "platform/Form.h"
+#include "platform/GridClipboardMenu.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/UnsavedEntries.h"
 #include "platform/XmlDocument.h"
@@ -273,6 +276,13 @@ TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenT
 // are those of the walks over every window (WindowClasses).
 namespace replacingwalk {
 
+QString commandText(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&?[A-Z]\\)")));
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
 // Commands the walk does not fire, by what they say, with the reason.
 const std::map<QString, QString> kNotFired = {
     {"閉じる", "ends the window: the closing walk asks about its entries"},
@@ -282,8 +292,19 @@ const std::map<QString, QString> kNotFired = {
     {"コピー", "the clipboard command of a grid, on the cells the user selected"},
     {"切り取り", "the clipboard command of a grid, on the cells the user selected"},
     {"貼り付け", "the clipboard command of a grid, on the cells the user selected"},
-    {"削除", "the clipboard command of a grid, on the cells the user selected"},
 };
+
+// 削除 beside コピー in a menu is the clipboard command of a grid, on the cells the user selected, and is not fired; a
+// 削除 anywhere else (a button, a register's file menu) deletes a record, and is fired as every command is.
+bool isClipboardDelete(const QString &text, const QMenu *menu)
+{
+    if (text != QStringLiteral("削除") || !menu)
+        return false;
+    for (const QAction *a : menu->actions())
+        if (commandText(a->text()) == QStringLiteral("コピー"))
+            return true;
+    return false;
+}
 
 // Commands that put values of their own where the user may have typed, because computing or choosing them is what
 // the user asks the command for: the window class, the command's text, the reason.
@@ -323,13 +344,6 @@ const std::map<std::pair<QString, QString>, QString> kReplacingStoredEntries = {
 // The walk holds them to this list, so that no other command joins them.
 const std::map<std::pair<QString, QString>, QString> kStillReplacingUnasked = {
 };
-
-QString commandText(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\(&?[A-Z]\\)")));
-    text.remove(QLatin1Char('&'));
-    return text.trimmed();
-}
 
 // One entry typed into: a box, a note, a spin box, or a cell of a grid.
 struct TypedEntry {
@@ -467,7 +481,8 @@ QList<Command> commandsOf(QWidget *window)
                     menus << a->menu();
                 continue;
             }
-            if (a->isSeparator() || seen.contains(a) || kNotFired.count(commandText(a->text())))
+            if (a->isSeparator() || seen.contains(a) || kNotFired.count(commandText(a->text())) ||
+                isClipboardDelete(commandText(a->text()), menus[i]))
                 continue;
             seen.insert(a);
             commands << Command{commandText(a->text()), nullptr, a};
@@ -609,3 +624,75 @@ TEST_P(ReplacingCommandsWalk, EveryCommandAsksBeforeReplacingTypedEntries)
 
 INSTANTIATE_TEST_SUITE_P(WindowSets, ReplacingCommandsWalk, ::testing::ValuesIn(kWindowSets),
                          [](const ::testing::TestParamInfo<WindowSet> &info) { return std::string(WindowSetName(info.param)); });
+
+namespace replacingwalk {
+
+// The walk itself, on a window made for it: a 削除 that deletes a record and empties the entries without asking fails
+// the walk, by button and by a file menu's item alike; one that asks first passes. A grid's clipboard 削除 (beside
+// コピー) is not fired.
+class ReplacingCommandsWalkCheck : public ReplacingCommandsWalk {};
+
+TEST_F(ReplacingCommandsWalkCheck, ADeleteThatDropsEntriesUnaskedFailsTheWalk)
+{
+    struct Case {
+        const char *what;
+        bool menuItem; // the file menu's 削除, else a button
+        bool asks;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"a button that empties the entries", false, false, true},
+        {"a menu item that empties the entries", true, false, true},
+        {"a button that asks first", false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        problems_.clear();
+        fired_ = 0;
+        QMainWindow window;
+        auto *central = new QWidget(&window);
+        window.setCentralWidget(central);
+        auto *box = new QLineEdit(central);
+        box->setObjectName(QStringLiteral("Edit1"));
+        SetEntryField(box, EntryKind::FreeText, QStringLiteral("備考"));
+        box->move(10, 10);
+        auto *grid = new platform::Grid(central);
+        grid->setObjectName(QStringLiteral("Ad1"));
+        grid->setColCount(2);
+        grid->setRowCount(2);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        grid->setEditing(true);
+        grid->setNumberCells([](int col, int) { return col == 1; }, {}, [](int, int) { return KindRule(EntryKind::Mass); });
+        grid->setGeometry(10, 50, 200, 80);
+        QMenu *popup = platform::AddGridClipboardMenu(grid, {QStringLiteral("PopupMenu1"), QStringLiteral("Copy1"),
+                                                             QStringLiteral("Cut1"), QStringLiteral("Paste1"),
+                                                             QStringLiteral("Delete1")});
+        // The clipboard 削除 on the cell the walk typed would empty it: fired, it would fail every case.
+        grid->setCurrentCell(1, 1);
+        ASSERT_NE(popup, nullptr);
+        const auto remove = [box, grid, asks = c.asks] {
+            if (asks && !platform::Dialogs::yesNo(QStringLiteral("削除しますか？")))
+                return;
+            box->clear();
+            grid->setCells(1, 1, QString());
+        };
+        if (c.menuItem) {
+            QMenu *file = window.menuBar()->addMenu(QStringLiteral("ファイル"));
+            platform::OnCommand(file->addAction(QStringLiteral("削除(&D)")), &QAction::triggered, &window, remove);
+        } else {
+            auto *button = new QPushButton(QStringLiteral("削除"), central);
+            button->move(10, 140);
+            platform::OnCommand(button, &QPushButton::clicked, &window, remove);
+        }
+        window.resize(400, 300);
+        walk(&window);
+        EXPECT_GT(fired_, 0);
+        EXPECT_EQ(!problems_.isEmpty(), c.fails) << problems_.join(QLatin1Char('\n')).toStdString();
+        if (c.fails && !problems_.isEmpty()) {
+            EXPECT_TRUE(problems_.front().contains(QStringLiteral("\"削除\""))) << problems_.front().toStdString();
+        }
+    }
+}
+
+} // namespace replacingwalk
