@@ -28,6 +28,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "platform/Grid.h"
 #include "platform/UnsavedEntries.h"
 #include "print/frame/TFormPrint.h"
@@ -258,7 +259,9 @@ TEST(HomeFilesOfAnotherAccount, TheStartNamesThemAndTheirOwner)
 }
 
 // The start looks at the places it writes and for its database files by their names, never by listing a data
-// folder: its looks take as long beside 100 files as beside 3,000 (a laboratory's years hold tens of thousands).
+// folder: it lists none (counted through the file layer, through which the program reads every folder's list), and
+// its looks take as long beside 100 files as beside 10,000 (a laboratory's years hold tens of thousands), whatever
+// way a listing would come in.
 TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
 {
     const QString root = testenv::makeFolder(QStringLiteral("lab"));
@@ -273,6 +276,7 @@ TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
             WriteSettingString(QString::fromLatin1(setting), folder);
         WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
     };
+    // The looks of a start, twenty times over.
     const auto run = [&](int size) {
         const QString folder = root + QStringLiteral("/%1").arg(size);
         for (int i = 0; i < 20; ++i) {
@@ -280,9 +284,13 @@ TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
             EXPECT_FALSE(CheckFileDBExists(folder, dbkQuality));
         }
     };
-    // Looks by name take the same time at both sizes; one listing of the folder among them makes the larger take
-    // about 20 times as long. The bound leaves room for a machine busy with other tests.
-    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 3000, 9), 3.0);
+    const quint64 listed = platform::folderListings();
+    // Looks by name take the same time at both sizes: 0.5 to 1.03 measured on a loaded machine. One listing of the
+    // folder among them makes the larger take 8.4 to 11.7 times as long (3.1 to 4.4 beside 3,000
+    // files, too near a bound with room for a busy machine); a listing in every look far more. The bound leaves
+    // room for a machine busy with other tests, the fault well outside it.
+    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 10000, 9), 2.5);
+    EXPECT_EQ(platform::folderListings() - listed, 0u);
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
