@@ -366,8 +366,6 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
     const auto skip = [&](const QString &path, const QString &why) {
         skipped << QStringLiteral("「%1」 %2").arg(QDir::toNativeSeparators(path), why);
     };
-    // Each save looks through its folder once for a whole plant, not once per file.
-    const platform::AtomicSaveBatch batch;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         work.step(done + i * kStepsPerPlant / entries.size());
         const HandOverEntry &e = entries[i];

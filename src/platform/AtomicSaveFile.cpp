@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include "platform/FileCall.h"
+#include "platform/FolderEntries.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
 
@@ -104,68 +105,59 @@ void removeIfDead(const QByteArray &folder, const QByteArray &name)
     ::close(fd);
 }
 
-// The names of a folder that may be temporary files, by the prefix of the target they were saves of, read once for
-// a batch of saves (AtomicSaveBatch).
+// The names of a folder that may be temporary files, by the prefix of the target they were saves of.
 using TemporaryNames = QHash<QByteArray, QList<QByteArray>>;
-struct BatchFolders {
-    std::mutex mutex;
-    QHash<QByteArray, TemporaryNames> folders; // guarded by mutex
-};
-// The batch of saves running now (see AtomicSaveBatch), for the file calls of its saves on whichever thread.
-std::mutex g_batchMutex;
-std::shared_ptr<BatchFolders> g_batchFolders; // guarded by g_batchMutex
-
-std::shared_ptr<BatchFolders> currentBatch()
-{
-    std::lock_guard lock(g_batchMutex);
-    return g_batchFolders;
-}
 
 TemporaryNames readTemporaryNames(const QByteArray &folder)
 {
     TemporaryNames names;
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return names;
     const qsizetype tail = kRandomDigits + kTemporarySuffix.size();
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
+    readFolderNames(folder, [&names, tail](const QByteArray &name) {
         if (name.size() > tail + 1 && name.startsWith('.') && name.endsWith(kTemporarySuffix))
             names[name.left(name.size() - tail)] << name;
-    }
-    ::closedir(dir);
+    });
     return names;
 }
 
-// Removes the temporary files of target's saves that no running copy of the program is writing (removeIfDead).
-void removeDeadTemporaries(const QString &target, const std::shared_ptr<BatchFolders> &batch)
+// The temporary files each folder held when the first save into it in this run looked, by the prefix of the target
+// they were saves of, less those a save has taken since: a save lists its folder once a run, not at every save (a
+// folder of a laboratory's mixes holds thousands of files, and a hand-over saves thousands into one folder).
+std::mutex g_leftOversMutex;
+QHash<QByteArray, TemporaryNames> g_leftOvers; // guarded by g_leftOversMutex
+
+// Removes the temporary files of target's saves that no running copy of the program is writing (removeIfDead), and
+// those of every name of its folder that ends in siblings (when given), as the first save into the folder in this
+// run found them. A save killed after that look leaves its file to the first save of its name in a later run.
+void removeDeadTemporaries(const QString &target, const QByteArray &siblings)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     const QByteArray prefix = temporaryPrefix(target);
-    if (batch) {
-        // In a batch the folder is read once: thousands of files saved into one folder stay linear.
-        QList<QByteArray> names;
-        {
-            std::lock_guard lock(batch->mutex);
-            auto known = batch->folders.find(folder);
-            if (known == batch->folders.end())
-                known = batch->folders.insert(folder, readTemporaryNames(folder));
-            names = known->take(prefix);
+    bool known = false;
+    {
+        std::lock_guard lock(g_leftOversMutex);
+        known = g_leftOvers.contains(folder);
+    }
+    // Read without the lock: a folder that does not answer keeps no other folder's saves waiting.
+    TemporaryNames found = known ? TemporaryNames() : readTemporaryNames(folder);
+    TemporaryNames taken;
+    {
+        std::lock_guard lock(g_leftOversMutex);
+        auto names = g_leftOvers.find(folder);
+        if (names == g_leftOvers.end())
+            names = g_leftOvers.insert(folder, std::move(found));
+        for (auto it = names->begin(); it != names->end();) {
+            if (it.key() == prefix || (!siblings.isEmpty() && it.key().endsWith(siblings + '.'))) {
+                taken.insert(it.key(), it.value());
+                it = names->erase(it);
+            } else {
+                ++it;
+            }
         }
-        for (const QByteArray &name : names)
-            if (isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
+    }
+    for (auto it = taken.cbegin(); it != taken.cend(); ++it)
+        for (const QByteArray &name : it.value())
+            if (isTemporaryName(name, it.key(), kRandomDigits, kTemporarySuffix))
                 removeIfDead(folder, name);
-        return;
-    }
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (isTemporaryName(name, prefix, kRandomDigits, kTemporarySuffix))
-            removeIfDead(folder, name);
-    }
-    ::closedir(dir);
 }
 
 QString linkTarget(const QString &fileName)
@@ -286,7 +278,7 @@ struct Opened {
 
 // open()'s work: looks at what stands under fileName and makes the temporary file beside it (see open()).
 Opened openTemporary(const QString &fileName, AtomicSaveFile::Links links, AtomicSaveFile::Access access,
-                     const std::shared_ptr<BatchFolders> &batch)
+                     const QByteArray &siblings)
 {
     Opened opened;
     const bool follow = links == AtomicSaveFile::Links::FollowToRegularFile;
@@ -310,7 +302,7 @@ Opened openTemporary(const QString &fileName, AtomicSaveFile::Links links, Atomi
             return opened;
         }
     }
-    removeDeadTemporaries(target, batch);
+    removeDeadTemporaries(target, siblings);
     const bool ownerOnly = access == AtomicSaveFile::Access::OwnerOnly;
 
     auto temporary = std::make_shared<AtomicSaveFile::Temporary>();
@@ -486,8 +478,8 @@ bool AtomicSaveFile::open()
     failed_ = false;
     stream_.reset();
     Opened opened = fileCall(fileName_, FileDoing::Saving,
-                             [fileName = copied(fileName_), links = links_, access = access_, batch = currentBatch()] {
-                                 return openTemporary(fileName, links, access, batch);
+                             [fileName = copied(fileName_), links = links_, access = access_, siblings = siblings_] {
+                                 return openTemporary(fileName, links, access, siblings);
                              });
     target_ = opened.target.isEmpty() ? fileName_ : opened.target;
     temporary_ = std::move(opened.temporary);
@@ -606,6 +598,8 @@ bool AtomicSaveFile::commit()
 
 void AtomicSaveFile::cancel() { removeTemporary(); }
 
+void AtomicSaveFile::setSiblingsEnding(const QString &ending) { siblings_ = QFile::encodeName(ending); }
+
 bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QString *error, Links links,
                           Access access)
 {
@@ -620,21 +614,5 @@ bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QStr
 }
 
 quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
-
-AtomicSaveBatch::AtomicSaveBatch()
-{
-    std::lock_guard lock(g_batchMutex);
-    if (!g_batchFolders) {
-        g_batchFolders = std::make_shared<BatchFolders>();
-        owner_ = true;
-    }
-}
-
-AtomicSaveBatch::~AtomicSaveBatch()
-{
-    std::lock_guard lock(g_batchMutex);
-    if (owner_)
-        g_batchFolders.reset();
-}
 
 } // namespace platform

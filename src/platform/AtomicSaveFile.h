@@ -31,9 +31,10 @@ namespace platform {
 // Access::OwnerOnly) is made readable by its owner alone, whatever the file it replaces allowed. A file that is read-only (no write
 // permission for anyone, or none for this account) is not replaced: the save is refused with a message naming it.
 //
-// A save interrupted for good (the program killed) leaves its temporary file; the next save of the same name
-// removes it, unless a running copy of the program is still writing it (each writer holds a lock on its temporary
-// file until it is renamed).
+// A save interrupted for good (the program killed) leaves its temporary file; the first save of the same name in a
+// later run removes it (or in this run, when the run's first save into the folder came later), unless a running copy
+// of the program is still writing it (each writer holds a lock on its temporary file until it is renamed). A save
+// lists its folder for them once a run, at the first save into it, never at every save.
 //
 //   AtomicSaveFile out(path);
 //   if (!out.open()) … out.errorString();
@@ -82,6 +83,9 @@ public:
     bool commit();
     // Drops what was written; the target stays as it was and the temporary file is removed.
     void cancel();
+    // Files whose names never come back (a backup's carries its time): open() also removes the dead temporary files
+    // that saves of any name of the folder ending in ending left, not only those of its own name.
+    void setSiblingsEnding(const QString &ending);
 
     QString errorString() const { return error_; }
     QString fileName() const { return fileName_; }
@@ -121,6 +125,7 @@ private:
     QString target_;   // what is replaced: fileName_, or where its link leads
     Links links_;
     Access access_;
+    QByteArray siblings_; // setSiblingsEnding
     // The temporary file and its descriptors, shared with the file calls that write it (see platform/FileCall).
     std::shared_ptr<Temporary> temporary_;
     bool failed_ = false;
@@ -136,20 +141,5 @@ bool syncFolderOf(const QString &fileName);
 // or nothing; with followLinks, a link to a regular file as well): a link, named with where it leads, a folder, a
 // device or pipe.
 QString saveTargetProblem(const QString &fileName, bool followLinks = false);
-
-// Many saves in a row (a hand-over copying thousands of files into one folder): while one lives, the look of each
-// save (on any thread: a copy may run as one file call) for the temporary files that killed saves left reads each
-// folder once, not once per file, so the batch takes time in proportion to its files. A temporary file a save killed
-// during the batch left is removed by a later save of its name.
-class AtomicSaveBatch {
-public:
-    AtomicSaveBatch();
-    ~AtomicSaveBatch();
-    AtomicSaveBatch(const AtomicSaveBatch &) = delete;
-    AtomicSaveBatch &operator=(const AtomicSaveBatch &) = delete;
-
-private:
-    bool owner_ = false;
-};
 
 } // namespace platform

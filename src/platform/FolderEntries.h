@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include <QByteArray>
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -13,6 +16,14 @@ namespace platform {
 // sort names, as QDir::entryList gives them, read in one call; empty when the folder does not exist.
 QStringList folderEntries(const QString &folder, const QStringList &nameFilters, QDir::Filters filters,
                           QDir::SortFlags sort = QDir::NoSort);
+
+// Reads the names of folder's entries ("." and ".." left out) in the calling thread, within a file call of the caller,
+// giving each to each; false when the folder cannot be read. The program's other readings of a folder's list.
+bool readFolderNames(const QByteArray &folder, const std::function<void(const QByteArray &name)> &each);
+
+// How many times the program has read a folder's list since it started (folderEntries, readFolderNames): lets a
+// test count the listings a command makes, which take time in proportion to the folder, not to the work.
+quint64 folderListings();
 
 // Whether folder is there as a folder (a link to one included), as QDir::exists says.
 bool folderExists(const QString &folder);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/AtomicSaveFile.h"
+#include "platform/FolderEntries.h"
 #include "platform/SystemErrorText.h"
 #include "support/HostileFiles.h"
 #include "support/SaveFaults.h"
@@ -194,6 +195,36 @@ TEST(SaveFaults, ADeadSavesTemporaryFileGoesAtTheNextSaveARunningOnesStays)
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_EQ(testenv::readFile(path), QByteArray("mix"));
+}
+
+// Saves into a folder of a laboratory's files read its list once a run, at the first save into it, never once per
+// save (a mix folder holds thousands of files); the first save removes what a dead save of its name left there.
+TEST(SaveFaults, SavesListTheirFolderOnceARun)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("many"));
+    for (int i = 0; i < 200; ++i)
+        testenv::writeFile(folder + QStringLiteral("/配合%1.XGoz").arg(i), "a mix");
+    const QString dead = folder + QStringLiteral("/.配合7.XGoz.0badc0de.tmp");
+    testenv::writeFile(dead, "a whole mix, never renamed");
+    const struct {
+        const char *what;
+        const char *name;
+        quint64 listings;
+    } saves[] = {
+        {"the first save", "配合7.XGoz", 1},
+        {"a save of another name", "配合8.XGoz", 0},
+        {"a new file", "新しい配合.XGoz", 0},
+        {"the first again", "配合7.XGoz", 0},
+    };
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.what);
+        const quint64 before = platform::folderListings();
+        QString error;
+        ASSERT_TRUE(AtomicSaveFile::save(folder + QLatin1Char('/') + QString::fromUtf8(save.name), "mix", &error))
+            << error.toStdString();
+        EXPECT_EQ(platform::folderListings() - before, save.listings);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dead));
 }
 
 // A look at the left-overs by another save of the name between the creation of the temporary file and its lock
