@@ -118,6 +118,8 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
     platform::Database::detachAll();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         platform::AtomicSaveFile out(target);
+        // What a stopped backup left (its name carries its time, no later backup repeats it) goes at the next one.
+        out.setSiblingsEnding(QStringLiteral(".FDB"));
         if (!out.open()) {
             error = QStringLiteral("バックアップを保存できません。\n") + out.errorString();
             return false;

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <sys/file.h>
+
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
@@ -266,4 +268,26 @@ TEST_F(HaigoBackupTest, 中止LeavesNoBackupAndSaysNothing)
     EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A backup killed or stopped while it wrote leaves its temporary file under its own name, which carries its time, so
+// no later backup repeats it: the next backup into the folder removes it, but not one a running backup writes, nor
+// a file the program never makes.
+TEST_F(HaigoBackupTest, WhatAStoppedBackupLeftGoesAtTheNextBackup)
+{
+    const QString dead = backups + QStringLiteral("/.配合設計2026-12-17-02-00-00.FDB.0badc0de.tmp");
+    const QString running = backups + QStringLiteral("/.配合設計2026-12-17-02-30-00.FDB.00c0ffee.tmp");
+    const QString users = backups + QStringLiteral("/.メモ.txt.0badc0de.tmp");
+    for (const QString &p : {dead, running, users})
+        testenv::writeFile(p, "a backup cut short");
+    // A running backup holds the lock of its temporary file.
+    QFile held(running);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    ScriptedResponder r;
+    copyAs(QStringLiteral("次"));
+    EXPECT_TRUE(QFileInfo::exists(backups + QStringLiteral("/次.FDB")));
+    EXPECT_FALSE(QFileInfo::exists(dead));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(users));
 }
