@@ -107,6 +107,12 @@ bool kongouFileThere(const QString &name)
 
 bool TKongoukikaku::CheckDataKongou() { return !kongouFileThere(QString::fromUtf8(kHyoujyunKikakuName)); }
 
+bool TKongoukikaku::HasFile(const QString &Name)
+{
+    const QString name = StoredNameOf(Name);
+    return IsValidDataFileName(name) && kongouFileThere(name);
+}
+
 void TKongoukikaku::writeBuiltIn(int index)
 {
     const KongouBuiltIn &b = kKongouBuiltIns[index];

@@ -47,6 +47,9 @@ public:
 
     // True when the mix data folder holds no 規格 file of "[0]標準".
     bool CheckDataKongou();
+    // Whether the mix data folder holds the 規格 file of Name (by its key), looked up by its name, never by listing
+    // the folder: whether a save under Name would replace another 規格.
+    bool HasFile(const QString &Name);
     // Writes each built-in 規格 whose file is missing; existing files are left as they are.
     void CheckDataFile();
     // kikaku := the 規格 of the file FName + ".K02"; unchanged when the file is missing, FName cannot

@@ -181,7 +181,8 @@ void TfrmEditKongoukikaku::Button1Click()
         return;
     bool stored = false;
     const bool ran = RunCommand([&] {
-        if (!name.isEmpty() && !MayStoreOverOther(name, loadedName_, Kongoukikaku().MakeListXML()))
+        if (!name.isEmpty() &&
+            !MayStoreOverOther(name, loadedName_, Kongoukikaku().HasFile(name) ? QStringList{name} : QStringList{}))
             return;
         CopyFromForm();
         stored = Kongoukikaku().PutData(Kongoukikaku().kikaku.KikakuName.str());
