@@ -5,10 +5,12 @@
 // at n × n times as much (10,000 mix files, 5,000 materials of each kind and 1,000 plants at 100 ×). Files are written
 // straight (the mix and LEAB files copies of files the program wrote), rows in one transaction per table.
 #include <QDir>
+#include <functional>
+#include <vector>
 #include <QFile>
 #include <QString>
 
-#include "RegisterScaleFill.h"
+#include "../registers/RegisterScaleFill.h"
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
@@ -48,17 +50,48 @@ inline QByteArray readBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The rows of count tests of each material register's table (names M00000 …, one test day each).
-inline void fillMaterialRows(int count)
+inline QString materialName(int i) { return QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0')); }
+constexpr double kMaterialDay = 45000.0; // 2023/03/15
+
+// Each material register, with how its record is given a name and a test day as its window gives them, and how its
+// file is written (the registers that keep one), as the program writes it.
+struct MaterialKind {
+    TMaterialRegister *r;
+    std::function<void(const QString &name)> name;
+    std::function<void(const QString &name)> putFile; // empty: the register keeps no file
+};
+inline std::vector<MaterialKind> materialKinds()
 {
     CreateMaterialRegisters();
-    TMaterialRegister *const registers[] = {&Asfalt(),        &Kaisituzai(),  &Tenkazai(), &TenkaZairyo(),
-                                            &Saiseikotuzai(), &Sinkotuzai(), &Isiko(),    &Ganryo()};
+    return {
+        {&Asfalt(), [](const QString &n) { Asfalt().IAs.IAsKikaku.AsfaltName = n; Asfalt().IAs.IAsData.Hiduke = kMaterialDay; },
+         [](const QString &n) { Asfalt().XMLPutData(n); }},
+        {&Kaisituzai(), [](const QString &n) { Kaisituzai().IKai.IKaikikaku.kaisituName = n; Kaisituzai().IKai.IkaiData.Hiduke = kMaterialDay; },
+         [](const QString &n) { Kaisituzai().XMLPutData(n); }},
+        {&Tenkazai(), [](const QString &n) { Tenkazai().TAll.ITenKikaku.TenkaName = n; Tenkazai().TAll.ItenData.Hiduke = kMaterialDay; },
+         [](const QString &n) { Tenkazai().XMLPutData(n); }},
+        {&TenkaZairyo(), [](const QString &n) { TenkaZairyo().DAll.ITenkaZairyoKikaku.ZairyoName = n; TenkaZairyo().DAll.ITenkaZairyoData.Hiduke = kMaterialDay; },
+         {}},
+        {&Saiseikotuzai(), [](const QString &n) { Saiseikotuzai().TAll.ISaikotuKikaku.SaikotuName = n; Saiseikotuzai().TAll.ISaikotuData.Hiduke = kMaterialDay; },
+         {}},
+        {&Sinkotuzai(), [](const QString &n) { Sinkotuzai().TAll.ISinkotuKikaku.SinkotuName = n; Sinkotuzai().TAll.ISinkotuData.Hiduke = kMaterialDay; },
+         [](const QString &n) { Sinkotuzai().XMLPutData(n); }},
+        {&Isiko(), [](const QString &n) { Isiko().TAll.IIsikikaku.ISikoName = n; Isiko().TAll.IIsiData.Hiduke = kMaterialDay; },
+         [](const QString &n) { Isiko().XMLPutData(n); }},
+        {&Ganryo(), [](const QString &n) { Ganryo().TAll.IGanKikaku.GanryoName = n; Ganryo().TAll.IGanData.Hiduke = kMaterialDay; },
+         [](const QString &n) { Ganryo().XMLPutData(n); }},
+    };
+}
+
+// The rows of count tests of each material register's table (names M00000 …, one test day each), each record
+// holding its name and day as the register's window stores them.
+inline void fillMaterialRows(int count)
+{
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    for (TMaterialRegister *r : registers) {
+    for (const MaterialKind &kind : materialKinds()) {
+        TMaterialRegister *r = kind.r;
         r->Clear();
-        const QByteArray record = r->recordBytes();
         const TMaterialTableInfo &info = r->tableInfo();
         const QString table = QString::fromLatin1(info.table);
         WriteRows(*db, table, [&] {
@@ -78,15 +111,42 @@ inline void fillMaterialRows(int count)
                                             "values (:A,:B,'',:C,0)").arg(table));
                     break;
                 }
-                q.setString(QStringLiteral("A"), QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0')));
-                q.setDateTime(QStringLiteral("B"), 45000.0);
-                q.setBlob(QStringLiteral("C"), record);
+                kind.name(materialName(i));
+                q.setString(QStringLiteral("A"), materialName(i));
+                q.setDateTime(QStringLiteral("B"), kMaterialDay);
+                q.setBlob(QStringLiteral("C"), r->recordBytes());
                 q.execSql();
             }
         });
         scalefill::sweep(*db, table);
+        r->Clear();
     }
     FreeDBConnection(db);
+}
+
+// A file of each of count materials of each register that keeps one, in the mix data folder: the first as the
+// register writes it, the others its copies under their own names.
+inline void fillMaterialFiles(int count)
+{
+    const QString dir = GetMixDataFolder();
+    const QString first = materialName(0);
+    const auto utf16 = [](const QString &text) {
+        return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    for (const MaterialKind &kind : materialKinds()) {
+        if (!kind.putFile)
+            continue;
+        kind.r->Clear();
+        kind.name(first);
+        kind.putFile(first);
+        kind.r->Clear();
+        const QString ext = QLatin1String(kind.r->tableInfo().extension);
+        const QByteArray bytes = readBytes(dir + first + ext);
+        for (int i = 1; i < count; ++i) {
+            QByteArray copy = bytes;
+            writeBytes(dir + materialName(i) + ext, copy.replace(utf16(first), utf16(materialName(i))));
+        }
+    }
 }
 
 // count mix files in the mix data folder, mix i of plantOfMix(i): a mix file of each of the ten plants as the program
@@ -128,17 +188,7 @@ inline void fill(int scale)
             writeBytes(dir + mixName(i) + QLatin1String(ext), bytes);
     }
 
-    // A file per material of the kinds that keep one.
-    for (const char *ext : {".Z01", ".Z02", ".Z03", ".Z04", ".Z05", ".Z06"}) {
-        for (int i = 0; i < size.materials; ++i) {
-            const QString name = QStringLiteral("M%1").arg(i, 5, 10, QLatin1Char('0'));
-            const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<材料><データ名>%1</データ名>"
-                                               "<試験値><試験日>2023/03/15</試験日></試験値></材料>\n").arg(name);
-            QByteArray bytes("\xFF\xFE", 2);
-            bytes += QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
-            writeBytes(dir + name + QLatin1String(ext), bytes);
-        }
-    }
+    fillMaterialFiles(size.materials);
 }
 
 } // namespace labfill
