@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -33,7 +35,10 @@
 #include "registers/TPlant.h"
 #include "registers/TTourokuSiryou.h"
 #include "registers/windows/ListViewSort.h"
+#include "core/DBConnection.h"
+#include "core/DataFolders.h"
 #include "settings/HaigoBackup.h"
+#include "settings/TfHaigoBackUpForm.h"
 
 namespace {
 
@@ -222,23 +227,47 @@ void BM_HandOver(benchmark::State &state)
 }
 BENCHMARK(BM_HandOver)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
 
-// The mix-design database holding count tests of each kind of material, backed up.
+// バックアップを作成 as the program makes it: the window's copy button, the mix-design database holding count tests
+// of each kind of material (5,000 at 100 ×) and attached as the program keeps it (the copy ends the attachments
+// first), the backup folder on the disk the Documents folder lies on (a temporary folder may lie in memory, where the
+// sync that takes most of a backup's time costs nothing), a file written within the last two seconds read once more
+// as the program does.
 void BM_Backup(benchmark::State &state)
 {
     databases();
     const int count = int(state.range(0));
-    labfill::fillMaterialRows(count);
-    FreeMaterialRegisters();
-    const QString source = GetFileDBNameHaigou();
+    // Filled once per size, so that the file is of the size a laboratory's would be, not grown by refills.
+    static int filled = -1;
+    if (filled != count) {
+        labfill::fillMaterialRows(count);
+        FreeMaterialRegisters();
+        filled = count;
+    }
+    static QTemporaryDir onDisk(QDir::currentPath() + QStringLiteral("/backup-bench-XXXXXX"));
+    WriteSettingString(QStringLiteral("qx09backpassdata"), onDisk.path());
+    const qint64 settled = platform::setSettledAfter(2'000'000'000); // the program's own
+    TfHaigoBackUpForm window;
+    window.show();
     int round = 0;
     for (auto _ : state) {
-        QString error;
-        if (!HaigoBackup::CopyDatabase(source, HaigoBackup::TargetPath(root().path() + QStringLiteral("/backup"),
-                                                                          QStringLiteral("b%1").arg(round++ % 2)),
-                                       error))
-            state.SkipWithError("the backup failed");
+        state.PauseTiming();
+        const QString name = QStringLiteral("b%1_%2").arg(count).arg(round++);
+        {
+            auto db = CreateDBConnection(GetFileDBNameHaigou());
+            db->Query.setSql(QStringLiteral("select count(*) as N from REKISEIZAIHAIGOU"));
+            db->Query.open();
+            FreeDBConnection(db);
+        }
+        window.Edit2->setText(name);
+        state.ResumeTiming();
+        window.Button2->click();
+        state.PauseTiming();
+        if (!QFile::remove(HaigoBackup::TargetPath(onDisk.path(), name)))
+            state.SkipWithError("no backup was made");
+        state.ResumeTiming();
     }
-    state.counters["MB"] = double(QFileInfo(source).size()) / (1024 * 1024);
+    platform::setSettledAfter(settled);
+    state.counters["MB"] = double(QFileInfo(GetFileDBNameHaigou()).size()) / (1024 * 1024);
 }
 BENCHMARK(BM_Backup)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly();
 
