@@ -276,21 +276,24 @@ TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
             WriteSettingString(QString::fromLatin1(setting), folder);
         WriteSettingString(QStringLiteral("NetPassSelect"), QStringLiteral("0"));
     };
-    // The looks of a start, twenty times over.
+    // The looks of a start, twenty times over, and the listings they made (the settings saved between them list
+    // their own folder once).
+    quint64 listed = 0;
     const auto run = [&](int size) {
         const QString folder = root + QStringLiteral("/%1").arg(size);
+        const quint64 before = platform::folderListings();
         for (int i = 0; i < 20; ++i) {
             EXPECT_EQ(FilesOfAnotherAccountNotice(QDir::homePath(), PlacesTheProgramWrites()), QString());
             EXPECT_FALSE(CheckFileDBExists(folder, dbkQuality));
         }
+        listed += platform::folderListings() - before;
     };
-    const quint64 listed = platform::folderListings();
     // Looks by name take the same time at both sizes: 0.5 to 1.03 measured on a loaded machine. One listing of the
     // folder among them makes the larger take 8.4 to 11.7 times as long (3.1 to 4.4 beside 3,000
     // files, too near a bound with room for a busy machine); a listing in every look far more. The bound leaves
     // room for a machine busy with other tests, the fault well outside it.
     EXPECT_LT(testenv::timeRatio(prepare, run, 100, 10000, 9), 2.5);
-    EXPECT_EQ(platform::folderListings() - listed, 0u);
+    EXPECT_EQ(listed, 0u);
 }
 
 TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)

@@ -200,15 +200,21 @@ inline bool ShowsAs(EntryKind kind, const QString &shown, const QString &wanted)
     return okShown && okWanted && qAbs(a - b) <= 0.5e-6 * qMax(1.0, qAbs(b));
 }
 
-// Whether a refusal names the bounds the field takes now ("…収まるのは-4～14mmです", the least and the largest
-// joined by "～") and the number text lies outside them.
+// Whether a refusal names the bounds the field takes now, as the number rules say them ("…収まるのは-4～14mmです",
+// "-4～14の数値", "0より大きく3以下の整数"), and the number text lies outside them.
 inline bool OutsideBoundsSaid(const QString &said, const QString &text)
 {
-    static const QRegularExpression bounds(QStringLiteral("(-?\\d+(?:\\.\\d+)?)～(-?\\d+(?:\\.\\d+)?)"));
-    const QRegularExpressionMatch m = bounds.match(said);
+    static const QRegularExpression range(QStringLiteral("(-?\\d+(?:\\.\\d+)?)～(-?\\d+(?:\\.\\d+)?)"));
+    static const QRegularExpression positive(QStringLiteral("0より大きく(\\d+(?:\\.\\d+)?)以下"));
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return m.hasMatch() && ok && (value < m.captured(1).toDouble() || value > m.captured(2).toDouble());
+    if (!ok)
+        return false;
+    if (const QRegularExpressionMatch m = range.match(said); m.hasMatch())
+        return value < m.captured(1).toDouble() || value > m.captured(2).toDouble();
+    if (const QRegularExpressionMatch m = positive.match(said); m.hasMatch())
+        return value <= 0 || value > m.captured(1).toDouble();
+    return false;
 }
 
 // A text the kind itself refuses, every field of the kind refuses (a field narrows its kind, never widens it). A
