@@ -106,8 +106,8 @@ public:
     void CopyLabMixToGrid();
     // The hot bins of the site mix test into Ad13 and the record's IHotBinRyudo.
     void CopyHotBinToGrid();
-    // The final site mix table into Ad14, one column per weighed item; the aggregate rows also into the record's
-    // IGenbaHaigoSiken.
+    // The final site mix table into Ad14, one column per weighed item, and every column as shown into the record's
+    // IGenbaHaigoSiken (what a save reads back from Ad14).
     void CopySiteMixToGrid();
 
     // The adopted blend of h from the record, for runs that do not pass the density correction.
