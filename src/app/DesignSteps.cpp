@@ -243,10 +243,12 @@ bool TDesignSteps::holdsOwnFigures(TDesignStepWindows &windows, Step step)
         d_ = *stored;
         HijyuHosei() = adopted;
     };
+    // A window that stored its results from these inputs a moment ago but cannot compute them unseen holds a value
+    // of the user's that the computation would ask about or cannot give (a density typed for a material without
+    // one).
     bool own = false;
     try {
-        if (window->RecomputeUnseen())
-            own = DesignStepResults(d_, step) != DesignStepResults(*stored, step);
+        own = !window->RecomputeUnseen() || DesignStepResults(d_, step) != DesignStepResults(*stored, step);
     } catch (...) {
         putBack();
         throw;

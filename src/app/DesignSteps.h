@@ -121,7 +121,8 @@ private:
     TDesignStepForm *windowOf(TDesignStepWindows &windows, Step step) const;
     void noteStored(Step step);
     // The stamp of a step whose window stored its results ("次へ＞", "残す"), and whether they hold figures of the
-    // user's own: what its window computes unseen from the same inputs differs from what it stored.
+    // user's own: what its window computes unseen from the same inputs differs from what it stored, or its window
+    // cannot compute them unseen.
     void stampStored(TDesignStepWindows &windows, Step step);
     bool holdsOwnFigures(TDesignStepWindows &windows, Step step);
     void noteLeftInRecord(Step step);

@@ -44,6 +44,7 @@
 #include "print/preview/TFormPrev.h"
 #include "print/second/PreviewDriver.h"
 #include "calc/marshall/MrsPrinting.h"
+#include "calc/marshall/MrsZuhyo.h"
 #include "calc/leab/LeabPrinting.h"
 #include "print/leab/TfLeabPrintSet.h"
 #include "print/marshall/MrsSheets.h"
@@ -1187,8 +1188,36 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
 
 // --- values typed over the windows' computation --------------------------------------------------------------------
 
-// The asphalt's row of a site mix table, and the sums of its ③ and ④ against the totals the table states and the
-// batch: each column adds to its total to the printed digit.
+// The open design saved as kMix, cleared and read back.
+void SaveAndReopen(TPrintHaigoritu &mix)
+{
+    mix.PutDataXML(kMix);
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    mix.GetDataXML(kMix);
+}
+
+// The program ended with the open design in a recovery file, and the next start's restore of it.
+void EndAndRestore(TPrintHaigoritu &mix)
+{
+    {
+        TMixRecovery ending;
+        ending.write(mix.PData, &mix.Stamps);
+    }
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    TMixRecovery next;
+    ScriptedResponder r;
+    r.answer(mrYes);
+    next.offer(TIPData{}, [&mix](const TIPData &data, const TDesignStamps &stamps) {
+        mix.PData = data;
+        mix.Stamps = stamps;
+    });
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// The sums of a site mix table's ③ and ④ against the totals the table states and the batch: each column adds to its
+// total to the printed digit.
 void ExpectSiteTableAddsUp(const TIGenbaHaigoHyo &t, const QString &batch)
 {
     double mixture = 0, mass = 0;
@@ -1265,28 +1294,11 @@ TEST_F(DesignRecompute, TypedValuesSurviveEveryLaterShowingWalkSaveReopenAndReco
     check("ホットビン粒度");
     asksNothing("ホットビン粒度");
 
-    mix.PutDataXML(kMix);
-    mix.PData = TIPData{};
-    mix.Stamps.clear();
-    mix.GetDataXML(kMix);
+    SaveAndReopen(mix);
     check("reopened");
     asksNothing("reopened");
 
-    {
-        TMixRecovery ending;
-        ending.write(mix.PData, &mix.Stamps);
-    }
-    mix.PData = TIPData{};
-    mix.Stamps.clear();
-    {
-        TMixRecovery next;
-        ScriptedResponder r;
-        r.answer(mrYes);
-        next.offer(TIPData{}, [&mix](const TIPData &data, const TDesignStamps &stamps) {
-            mix.PData = data;
-            mix.Stamps = stamps;
-        });
-    }
+    EndAndRestore(mix);
     RunSteps(host, TDesignEntry::DataInput, again);
     check("recovered and walked again");
 }
@@ -1327,26 +1339,9 @@ TEST_F(DesignRecompute, ADensityTypedForAMaterialWithoutOneIsKeptByEveryLaterSho
         EXPECT_EQ(mix.PData.IHijyuHosei.IGrid1[2][THijyuHosei::DensityRow].str(), QStringLiteral("2.700"));
     };
     showsTyped("the next showing");
-    mix.PutDataXML(kMix);
-    mix.PData = TIPData{};
-    mix.Stamps.clear();
-    mix.GetDataXML(kMix);
+    SaveAndReopen(mix);
     showsTyped("reopened");
-    {
-        TMixRecovery ending;
-        ending.write(mix.PData, &mix.Stamps);
-    }
-    mix.PData = TIPData{};
-    mix.Stamps.clear();
-    {
-        TMixRecovery next;
-        ScriptedResponder r;
-        r.answer(mrYes);
-        next.offer(TIPData{}, [&mix](const TIPData &data, const TDesignStamps &stamps) {
-            mix.PData = data;
-            mix.Stamps = stamps;
-        });
-    }
+    EndAndRestore(mix);
     showsTyped("recovered");
 }
 
@@ -1506,6 +1501,37 @@ TEST_F(DesignStepInputs, EverySettingAStepReadsIsInItsFingerprintOrChangesNothin
             }
             WriteSettingString(name, before);
         }
+    }
+}
+
+// The chart step's common range is computed apart from its window (from the ranges the charts found): every setting
+// that computation reads is in the chart step's fingerprint, or no value of it changes the range. The ranges end at
+// 4.712 and 6.288, which steps of 0.05 move.
+TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFingerprint)
+{
+    const std::vector<TMrsRangeInput> ranges = {{QStringLiteral("3_6"), 4.712, 6.288},
+                                                {QStringLiteral("70_85"), 4.5, 6.4}};
+    const auto range = [&ranges] {
+        const TMrsKyotsuHani k = MrsKyotsuHani(ranges);
+        return k.lowerText + QLatin1Char('/') + k.upperText + QLatin1Char('/') + k.centerValue;
+    };
+    QStringList read;
+    ObserveSettingReads([&read](const QString &name) { read << name.toLower(); });
+    const QString figures = range();
+    ObserveSettingReads({});
+    read.removeDuplicates();
+    ASSERT_FALSE(read.isEmpty());
+    const QStringList inFingerprint = DesignStepSettings(S::MrsZuhyo);
+    for (const QString &name : read) {
+        if (inFingerprint.contains(name, Qt::CaseInsensitive))
+            continue;
+        const QString before = ReadSettingString(name);
+        for (const QString &value : {"", "0", "1", "2", "true", "True", "TRUE", "false"}) {
+            WriteSettingString(name, value);
+            EXPECT_EQ(range(), figures) << "setting " << name.toStdString() << " = \"" << value.toStdString()
+                                        << "\" changes the common range";
+        }
+        WriteSettingString(name, before);
     }
 }
 

@@ -152,8 +152,9 @@ protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   bool StepLeaving(int result) override;
-  // Unseen, a typed asphalt density that differs from the materials' one is
-  // not replaced without asking: the step then waits for its showing.
+  // Unseen, a typed asphalt density or temperature that differs from the
+  // materials' one is not replaced without asking: the step then waits for
+  // its showing.
   bool ShowUnseen() override;
   bool StoreUnseen() override;
 

@@ -191,6 +191,13 @@ THijyuHosei::Table TFormHijyuhosei::storedTable() const
 
 void TFormHijyuhosei::keepTypedDensities()
 {
+    // Only a table adopted with figures of the user's own, from the inputs the design has now: a density the
+    // materials gave before it was taken away is no entry (the table is then out of date).
+    const TDesignStamps &stamps = PrintHaigoritu().Stamps;
+    if (!stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ||
+        stamps.of(TDesignStep::Hijyuhosei) !=
+            DesignStepInputFingerprint(*MixRecordAsFileKeepsIt(mixData()), TDesignStep::Hijyuhosei))
+        return;
     const THijyuHosei::Table stored = storedTable();
     THijyuHosei::Table table = HoseiGrid();
     bool kept = false;
