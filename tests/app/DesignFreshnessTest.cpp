@@ -18,6 +18,7 @@
 #include "app/DesignFreshness.h"
 #include "app/DesignSteps.h"
 #include "app/MixRecovery.h"
+#include "app/SummarySheetCopy.h"
 #include "app/TDesignStepWindows.h"
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
@@ -1225,10 +1226,13 @@ void ExpectSiteTableAddsUp(const TIGenbaHaigoHyo &t, const QString &batch)
         mixture += row.IKongoHaigo.str().toDouble();
         mass += row.IKeijuryo.str().toDouble();
     }
-    EXPECT_EQ(QString::number(mixture, 'f', 2), t.IHyoGokei[2].str()) << "③";
-    EXPECT_EQ(t.IHyoGokei[2].str(), QStringLiteral("100.00"));
-    EXPECT_EQ(QString::number(mass, 'f', 2), t.IHyoGokei[3].str()) << "④";
-    EXPECT_EQ(t.IHyoGokei[3].str().toDouble(), batch.toDouble());
+    // To the digits the total is printed with.
+    const auto digits = [](const QString &total) { return int(total.section(QLatin1Char('.'), 1).size()); };
+    const QString mixtureTotal = t.IHyoGokei[2].str(), massTotal = t.IHyoGokei[3].str();
+    EXPECT_EQ(QString::number(mixture, 'f', digits(mixtureTotal)), mixtureTotal) << "③";
+    EXPECT_EQ(mixtureTotal.toDouble(), 100.0);
+    EXPECT_EQ(QString::number(mass, 'f', digits(massTotal)), massTotal) << "④";
+    EXPECT_EQ(massTotal.toDouble(), batch.toDouble());
 }
 
 const TIGenbaHaigoHyoRow *RowOf(const TIGenbaHaigoHyo &t, const QString &name)
@@ -1275,9 +1279,18 @@ TEST_F(DesignRecompute, TypedValuesSurviveEveryLaterShowingWalkSaveReopenAndReco
             EXPECT_EQ(row->IKongoHaigo.str(), QString::fromLatin1(b[1])) << b[0];
         }
         ExpectSiteTableAddsUp(d.IGenbaHaigoHyo[0], d.Plant.Batch.str());
+        // The final table starts from it: the typed share and the columns it feeds there too.
+        const TIGenbaHaigoHyoRow *last = RowOf(d.IGenbaHaigoHyo[1], QStringLiteral("ストアス60-80"));
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->IHaigoB.str().toDouble(), 5.40);
+        EXPECT_EQ(last->IKongoHaigo.str().toDouble(), 5.12);
+        ExpectSiteTableAddsUp(d.IGenbaHaigoHyo[1], d.Plant.Batch.str());
     };
     const auto asksNothing = [&](const char *when) {
         SCOPED_TRACE(when);
+        // Up to date as it stands, not only after what 印刷 computes again unseen.
+        EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty())
+            << TDesignFreshness::Names(TDesignFreshness(mix).outOfDate()).toStdString();
         ScriptedResponder r;
         r.answerAllWith(mrNo);
         EXPECT_TRUE(TDesignSteps(host, mix).ConfirmUse(QStringLiteral("印刷")));
@@ -1287,6 +1300,11 @@ TEST_F(DesignRecompute, TypedValuesSurviveEveryLaterShowingWalkSaveReopenAndReco
     RunSteps(host, TDesignEntry::DataInput, typed);
     check("the walk");
     asksNothing("the walk");
+    // A save reads the summary sheet's grids back into the record, as the main window's does: the steps stored
+    // what the grids show, so the design stays up to date.
+    SummarySheetCopy::CopyHaigoSekkeiFromForm(mix.PData, host.grids);
+    check("the grids read back");
+    asksNothing("the grids read back");
     RunSteps(host, TDesignEntry::DataInput, again);
     check("walked again");
     asksNothing("walked again");
