@@ -243,10 +243,12 @@ bool TDesignSteps::holdsOwnFigures(TDesignStepWindows &windows, Step step)
         d_ = *stored;
         HijyuHosei() = adopted;
     };
+    // A window that stored its results from these inputs a moment ago but cannot compute them unseen holds a value
+    // of the user's that the computation would ask about or cannot give (a density typed for a material without
+    // one).
     bool own = false;
     try {
-        if (window->RecomputeUnseen())
-            own = DesignStepResults(d_, step) != DesignStepResults(*stored, step);
+        own = !window->RecomputeUnseen() || DesignStepResults(d_, step) != DesignStepResults(*stored, step);
     } catch (...) {
         putBack();
         throw;
@@ -696,57 +698,55 @@ void TDesignSteps::CopySiteMixToGrid()
     struct Column {
         QString heading;
         std::array<QString, 5> values;
-        int row = -1;         // the row of the final site mix table
-        bool material = false; // stored into the site mix test record as well
+        int row = -1; // the row of the final site mix table
     };
     const TIGenbaHaigoHyo &final = d_.IGenbaHaigoHyo[1];
     const TIGenbaHaigoHyo &site = d_.IGenbaHaigoHyo[0];
     std::vector<Column> columns;
-    const auto append = [&](int i, bool material) {
+    const auto append = [&](int i) {
         const TIGenbaHaigoHyoRow &row = final.IRow[i];
         Column c;
         c.heading = row.IName.str();
         c.values = {row.IHaigoA.str(), row.IHaigoB.str(), row.IKongoHaigo.str(), row.IKeijuryo.str(),
                     row.IKijuryo.str()};
         c.row = i;
-        c.material = material;
         columns.push_back(c);
         return &columns.back();
     };
     // Each row of the final table whose name is name.
-    const auto appendNamed = [&](const QString &name, bool material) {
+    const auto appendNamed = [&](const QString &name) {
         std::vector<Column *> added;
         if (name.isEmpty())
             return added;
         for (int i = 0; i < 19; ++i)
             if (final.IRow[i].IName.str() == name)
-                added.push_back(append(i, material));
+                added.push_back(append(i));
         return added;
     };
 
     const bool rec = recycled();
-    for (Column *c : appendNamed(d_.AsKikaku.AsfaltName, false)) {
+    for (Column *c : appendNamed(d_.AsKikaku.AsfaltName)) {
         c->heading = QStringLiteral("新アスファルト");
         c->values[0].clear();
         if (!rec)
             c->values[1].clear();
     }
     for (const auto &k : {d_.KaisituKikaku[0].kaisituName, d_.KaisituKikaku[1].kaisituName})
-        for (Column *c : appendNamed(k, false))
+        for (Column *c : appendNamed(k))
             c->values[0].clear();
-    for (Column *c : appendNamed(d_.SaiseiTenkaKikaku.TenkaName, false)) {
+    for (Column *c : appendNamed(d_.SaiseiTenkaKikaku.TenkaName)) {
         c->heading = QStringLiteral("再生用添加剤");
         c->values[0].clear();
     }
     for (int b = 0; b < 6; ++b)
-        appendNamed(d_.Plant.BinName[0][b], false);
+        appendNamed(d_.Plant.BinName[0][b]);
 
     const QString saikotu[2] = {d_.SaikotuKikaku[0].SaikotuName.str().trimmed(),
                                 d_.SaikotuKikaku[1].SaikotuName.str().trimmed()};
     const auto appendBySiteName = [&](const QString &name) {
         for (int i = 0; i < 19; ++i)
             if (site.IRow[i].IName.str().trimmed() == name)
-                append(i, true);
+                append(i);
     };
     if (!saikotu[0].isEmpty() && !saikotu[1].isEmpty() && d_.IHotbinSaikotuTougou)
         appendBySiteName(QStringLiteral("再生骨材"));
@@ -755,33 +755,36 @@ void TDesignSteps::CopySiteMixToGrid()
             if (!name.isEmpty())
                 appendBySiteName(name);
     for (const auto &k : d_.IsikoKikaku)
-        appendNamed(k.ISikoName, true);
+        appendNamed(k.ISikoName);
     for (const auto &k : d_.GanryoKikaku)
-        appendNamed(k.GanryoName, true);
+        appendNamed(k.GanryoName);
     for (const auto &k : d_.TenkaZairyouKikaku)
-        appendNamed(k.ZairyoName, true);
+        appendNamed(k.ZairyoName);
 
     platform::Grid *ad14 = host_.Ad(14);
     ad14->setColCount(int(columns.size()) + 1);
-    TGenbaHaigoSiken &test = d_.IGenbaHaigoSiken;
     for (int i = 0; i < int(columns.size()); ++i) {
         const Column &c = columns[i];
         const int col = i + 1;
         ad14->setCells(col, 0, c.heading);
         for (int r = 0; r < 5; ++r)
             ad14->setCells(col, r + 1, c.values[r]);
-        // Every kind of row lands in the site mix test record at the same position, the column less one.
-        const int slot = col - 1;
-        if (!c.material || slot >= 19)
-            continue;
-        test.BinName[slot] = c.heading;
-        test.KotuzaiA[slot] = c.values[0];
-        test.KotuzaiB[slot] = c.values[1];
-        test.Zenhaigo[slot] = c.values[2];
-        test.Keijuryo[slot] = c.values[3];
-        test.Kijuryo[slot] = c.values[4];
     }
     ad14->setFixedWidth(TSummaryGrids::FitWidth(ad14, 4));
+    // The record holds what the grid shows, every column at its position (the column less one) and nothing past
+    // them, as a save reads the grid back: the step's stored results are then what it shows, and a save right
+    // after the walk changes none of them.
+    TGenbaHaigoSiken &test = d_.IGenbaHaigoSiken;
+    for (int slot = 0; slot < 19; ++slot) {
+        const Column *c = slot < int(columns.size()) ? &columns[size_t(slot)] : nullptr;
+        const auto cell = [c](int r) { return c ? (r < 0 ? c->heading : c->values[size_t(r)]).trimmed() : QString(); };
+        test.BinName[slot] = cell(-1);
+        test.KotuzaiA[slot] = cell(0);
+        test.KotuzaiB[slot] = cell(1);
+        test.Zenhaigo[slot] = cell(2);
+        test.Keijuryo[slot] = cell(3);
+        test.Kijuryo[slot] = cell(4);
+    }
 }
 
 // --- end of a run -----------------------------------------------------------------------------------------------

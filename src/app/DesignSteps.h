@@ -106,8 +106,8 @@ public:
     void CopyLabMixToGrid();
     // The hot bins of the site mix test into Ad13 and the record's IHotBinRyudo.
     void CopyHotBinToGrid();
-    // The final site mix table into Ad14, one column per weighed item; the aggregate rows also into the record's
-    // IGenbaHaigoSiken.
+    // The final site mix table into Ad14, one column per weighed item, and every column as shown into the record's
+    // IGenbaHaigoSiken (what a save reads back from Ad14).
     void CopySiteMixToGrid();
 
     // The adopted blend of h from the record, for runs that do not pass the density correction.
@@ -121,7 +121,8 @@ private:
     TDesignStepForm *windowOf(TDesignStepWindows &windows, Step step) const;
     void noteStored(Step step);
     // The stamp of a step whose window stored its results ("次へ＞", "残す"), and whether they hold figures of the
-    // user's own: what its window computes unseen from the same inputs differs from what it stored.
+    // user's own: what its window computes unseen from the same inputs differs from what it stored, or its window
+    // cannot compute them unseen.
     void stampStored(TDesignStepWindows &windows, Step step);
     bool holdsOwnFigures(TDesignStepWindows &windows, Step step);
     void noteLeftInRecord(Step step);

@@ -13,7 +13,11 @@
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/StoredText.h"
+#include "platform/XmlDocument.h"
 #include "record/DesignStamps.h"
+#include "record/LeabMarshallFile.h"
+#include "record/LeabSecondFile.h"
 #include "record/MixFile.h"
 #include "record/TIPData.h"
 
@@ -24,6 +28,8 @@ using platform::Dialogs;
 struct TMixRecovery::Claim {
     explicit Claim(const QString &b) : base(b), lock(b + QStringLiteral(".lock")) {}
     QString mixPath() const { return base + QStringLiteral(".XGoz"); }
+    // The LEAB test of method (0 the first, 1 the second) kept beside the mix.
+    QString leabPath(int method) const { return base + (method == 0 ? kLeabMarshallExtension : kLeabSecondExtension); }
 
     QString base;
     QLockFile lock;
@@ -76,10 +82,10 @@ const QString kFailedWrite = QStringLiteral("RecoveryWriteFailed");
 
 } // namespace
 
-void TMixRecovery::write(const TIPData &data, const TDesignStamps *stamps)
+void TMixRecovery::write(const TIPData &data, const TDesignStamps *stamps, std::array<bool, 2> leab)
 {
     try {
-        writeFile(data, stamps);
+        writeFile(data, stamps, leab);
     } catch (...) {
         // Nobody is there now to be told; the next start says that these changes were not kept.
         WriteSettingString(kFailedWrite, data.KongoubutuName.str() + QLatin1Char('\n') +
@@ -88,7 +94,7 @@ void TMixRecovery::write(const TIPData &data, const TDesignStamps *stamps)
     }
 }
 
-void TMixRecovery::writeFile(const TIPData &data, const TDesignStamps *stamps)
+void TMixRecovery::writeFile(const TIPData &data, const TDesignStamps *stamps, std::array<bool, 2> leab)
 {
     if (!own_) {
         const QString dir = folder();
@@ -101,6 +107,20 @@ void TMixRecovery::writeFile(const TIPData &data, const TDesignStamps *stamps)
             throw platform::CommandError(
                 QStringLiteral("復元用のファイルを作れませんでした。\n%1").arg(QDir::toNativeSeparators(base)));
     }
+    // The LEAB tests first: a mix file beside them is what says they are there, and one left from before goes.
+    for (int method = 0; method < 2; ++method) {
+        const QString path = own_->leabPath(method);
+        if (!leab[size_t(method)]) {
+            QFile::remove(path);
+            continue;
+        }
+        platform::XmlDocument doc(platform::XmlEncoding::Utf16);
+        if (method == 0)
+            WriteLeabMarshallDocument(data.IMrsLEAB, doc);
+        else
+            WriteLeabSecondDocument(data.IMrsLEAB2, doc);
+        doc.saveOrThrow(path);
+    }
     WriteMixFile(data, own_->mixPath(), stamps);
 }
 
@@ -109,6 +129,8 @@ void TMixRecovery::discard()
     if (!own_)
         return;
     QFile::remove(own_->mixPath());
+    for (int method = 0; method < 2; ++method)
+        QFile::remove(own_->leabPath(method));
     own_.reset();
 }
 
@@ -140,9 +162,30 @@ void TMixRecovery::offer(const TIPData &start,
         const QString path = QDir::toNativeSeparators(claim->mixPath());
         auto data = std::make_unique<TIPData>(start);
         TDesignStamps stamps;
+        std::array<bool, 2> leab{};
         try {
             ReadMixFile(*data, claim->mixPath(), &stamps);
             stamps.adoptUnstamped(*data);
+            for (int method = 0; method < 2; ++method) {
+                const QString path = claim->leabPath(method);
+                if (!isRecoveryFile(path))
+                    continue;
+                platform::XmlDocument doc;
+                doc.loadOrThrow(path);
+                // The texts are read as the file holds them, as the LEAB windows' own reads take them.
+                const platform::ReadingStoredTexts reading;
+                bool read = false;
+                if (method == 0) {
+                    data->IMrsLEAB = TIMrsLEAB{};
+                    read = ReadLeabMarshallDocument(data->IMrsLEAB, doc);
+                } else {
+                    data->IMrsLEAB2 = TIMrsLEAB2{};
+                    read = ReadLeabSecondDocument(data->IMrsLEAB2, doc);
+                }
+                if (!read)
+                    throw platform::XmlError(QStringLiteral("%1: このファイルの種類のデータではありません。").arg(path));
+                leab[size_t(method)] = true;
+            }
         } catch (...) {
             Dialogs::error(QStringLiteral("前回の終了時に保存された復元用のファイルを読めませんでした。"
                                           "ファイルは削除せずに残します。\n%1\n%2")
@@ -155,8 +198,11 @@ void TMixRecovery::offer(const TIPData &start,
             return;
         if (!yes) {
             QFile::remove(claim->mixPath());
+            for (int method = 0; method < 2; ++method)
+                QFile::remove(claim->leabPath(method));
             continue;
         }
+        restoredLeab_ = leab;
         restore(*data, stamps);
         discard();
         own_ = std::move(claim);

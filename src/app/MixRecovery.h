@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -31,7 +32,9 @@ public:
     // file. Raises an error naming the file or folder when it cannot be written (an earlier one then stays); the
     // failure is kept in the settings for the next start to say.
     // stamps: the stamps of the design's steps (TDesignStamps), kept in the file as a save keeps them.
-    void write(const TIPData &data, const TDesignStamps *stamps = nullptr);
+    // leab: the LEAB tests of data kept too ([0] IMrsLEAB, [1] IMrsLEAB2), each in a file beside the mix's as its
+    // save writes it (their windows held entries no file has).
+    void write(const TIPData &data, const TDesignStamps *stamps = nullptr, std::array<bool, 2> leab = {});
     // Removes this copy's recovery file (the mix was saved, or left on purpose); nothing when it has none.
     void discard();
     // Whether this copy has a recovery file.
@@ -45,7 +48,8 @@ public:
     // as it is. Once the program is ending (a termination signal) nothing more is asked and every file stays.
     // An error of restore passes on, the file then left for the next start.
     // restore is also given the stamps the file kept: a restored design is judged as a reopened one (a file without
-    // stamps taken as its last walk left it).
+    // stamps taken as its last walk left it). The LEAB tests kept beside it are read into the data restore is given
+    // (restoredLeab says which, while restore runs).
     void offer(const TIPData &start, const std::function<void(const TIPData &, const TDesignStamps &)> &restore);
     void offer(const TIPData &start, const std::function<void(const TIPData &)> &restore)
     {
@@ -53,12 +57,16 @@ public:
                          [&restore](const TIPData &data, const TDesignStamps &) { restore(data); }));
     }
 
+    // The LEAB tests the file offer restores held beside it ([0] IMrsLEAB, [1] IMrsLEAB2).
+    const std::array<bool, 2> &restoredLeab() const { return restoredLeab_; }
+
 private:
-    void writeFile(const TIPData &data, const TDesignStamps *stamps);
+    void writeFile(const TIPData &data, const TDesignStamps *stamps, std::array<bool, 2> leab);
 
     struct Claim;
     // Claims the recovery file of base (its path without the extension); nullptr while a running copy holds it.
     static std::unique_ptr<Claim> claimFile(const QString &base);
 
     std::unique_ptr<Claim> own_;
+    std::array<bool, 2> restoredLeab_{};
 };

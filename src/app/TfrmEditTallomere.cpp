@@ -1167,14 +1167,22 @@ bool TfrmEditTallomere::IsModified() { return formShown_ && savedImage_ && shown
 void TfrmEditTallomere::WriteRecovery()
 {
     try {
-        // A step window of a run that is open holds entries the record does not have yet: they go into it first.
+        // A step window of a run that is open holds entries the record does not have yet: they go into it first;
+        // so do those of a LEAB window, whose test is kept beside the mix (with one restored and not saved since).
         for (TDesignStepForm *step : findChildren<TDesignStepForm *>())
             step->KeepEntriesAtEnd();
-        if (!IsModified())
+        const LeabMrsForm::TRecovered &restored = LeabMrsForm::Recovered();
+        std::array<bool, 2> leab{};
+        if (restored.mix == PrintMixData().KongoubutuName.str())
+            leab = restored.methods;
+        for (LeabMrsForm *test : findChildren<LeabMrsForm *>())
+            if (test->KeepEntriesAtEnd())
+                leab[size_t(test->Method())] = true;
+        if (!IsModified() && !leab[0] && !leab[1])
             return;
         const auto shown = std::make_unique<TIPData>(PrintMixData());
         copyFormInto(*shown);
-        recovery_.write(*shown, &PrintHaigoritu().Stamps);
+        recovery_.write(*shown, &PrintHaigoritu().Stamps, leab);
     } catch (...) {
         qWarning().noquote() << QStringLiteral("変更を復元用のファイルに書けませんでした。")
                              << platform::CurrentExceptionMessage();
@@ -1190,6 +1198,7 @@ void TfrmEditTallomere::showRecovered(const TIPData &data, const TDesignStamps &
 {
     PrintMixData() = data;
     PrintHaigoritu().Stamps = stamps;
+    LeabMrsForm::Recovered() = {data.KongoubutuName.str(), recovery_.restoredLeab()};
     setMixNameBox(data.KongoubutuName);
     // The file of its name may have changed since the mix was read from it, or be another mix's: the first save
     // asks before replacing it.

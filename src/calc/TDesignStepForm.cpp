@@ -77,6 +77,41 @@ TIPData &TDesignStepForm::mixData()
     return PrintHaigoritu().PData;
 }
 
+bool TDesignStepForm::KeptValueDiffers(const QString &stored, const QString &computed)
+{
+    const QString kept = stored.trimmed();
+    const QString fresh = computed.trimmed();
+    if (kept.isEmpty() || fresh.isEmpty() || kept == fresh)
+        return false;
+    bool keptNumber = false, freshNumber = false;
+    const double a = kept.toDouble(&keptNumber);
+    const double b = fresh.toDouble(&freshNumber);
+    return !(keptNumber && freshNumber && a == b);
+}
+
+QString TDesignStepForm::KeptValue(const TKeptValue &value, const QString &stored, const QString &computed,
+                                   bool unseen)
+{
+    if (unseen || !KeptValueDiffers(stored, computed))
+        return computed;
+    const QString kept = stored.trimmed();
+    const QString fresh = computed.trimmed();
+    TDesignStamps &answers = PrintHaigoritu().Stamps;
+    const QString cause = kept + QLatin1Char('/') + fresh;
+    if (answers.answeredFor(value.key, cause))
+        return kept;
+    const bool replace = platform::Dialogs::yesNo(QStringLiteral("%1は %2%3 です。\n"
+                                                                 "%4から求めた値は %5%3 です。\n"
+                                                                 "%5 に置き換えますか？\n"
+                                                                 "いいえ：%2 のまま計算します。")
+                                                      .arg(value.what, kept, value.unit, value.source, fresh));
+    if (replace)
+        answers.forgetAnswer(value.key);
+    else
+        answers.setAnswered(value.key, cause, true);
+    return replace ? computed : kept;
+}
+
 bool TDesignStepForm::StoreUnseen()
 {
     return StepLeaving(platform::mrOk);

@@ -64,6 +64,24 @@ public:
     // Whether an entry differs from what the window showed, or the record from what it was then (changedMix).
     bool entriesModified() const override;
 
+    // A value of the step that its showing computes from other inputs (the materials, an earlier step), where the
+    // stored one differs: typed in a window, or computed before those inputs changed. The stored value is kept
+    // unless the user, asked (naming what: where it is, its unit, where the computed one comes from), takes the
+    // computed one; equal values (as numbers, or as texts), an empty stored or an empty computed one give the
+    // computed one without a question. いいえ is kept with the design (TDesignStamps::answeredFor under key): the
+    // question is not asked again until the stored or the computed value changes. Unseen (a computation nobody
+    // watches), nothing is asked and the computed value is given.
+    struct TKeptValue {
+        QString key;    // the answer's name with the design
+        QString what;   // "マーシャル試験のアスファルトの密度"
+        QString source; // "材料の試験値"
+        QString unit;   // " g/cm3"; empty for none
+    };
+    static QString KeptValue(const TKeptValue &value, const QString &stored, const QString &computed,
+                             bool unseen = false);
+    // Whether KeptValue would ask (the stored value differs from the computed one).
+    static bool KeptValueDiffers(const QString &stored, const QString &computed);
+
 protected:
     // The mix design record the steps work on.
     static TIPData &mixData();

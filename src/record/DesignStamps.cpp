@@ -162,7 +162,8 @@ struct Setting {
 // The rounding rule and the sieves listed everywhere, the blend's decimals from the blend on, the density
 // correction's method from the density correction on, the Marshall lines of the recycling agent from its step on,
 // the decimals of the modifiers' shares from the new asphalt on, the densities' rule from the densities used on, the
-// mixture decimals from the theoretical maximum density on, the F/A setting from the blend at the set asphalt content
+// mixture decimals from the theoretical maximum density on, the common range's steps of 0.05 from the chart on,
+// the F/A setting from the blend at the set asphalt content
 // on, the site mix's rubber water and the final table's decimals from their steps on.
 const Setting kSettings[] = {
     {TDesignStep::Mokuhyoryudo, "RoundON", Setting::Yes, "TRUE"},
@@ -173,6 +174,7 @@ const Setting kSettings[] = {
     {TDesignStep::SinAsRyo, "KaisituKetaCheck", Setting::Yes, "true"},
     {TDesignStep::Saiyohijyu, "PMA_Saiyomitudo", Setting::Yes, "true"},
     {TDesignStep::RironMax, "Prn_HaigoVKetaFloat1", Setting::Yes, "true"},
+    {TDesignStep::MrsZuhyo, "MrsKyotsuhaniketa", Setting::Yes, "true"},
     {TDesignStep::SetAsKotuHaigo, "HaigouFASaiKeisan", Setting::Yes, "True"},
     {TDesignStep::GenbaHaigoHyo, "KaishituGomKeisan", Setting::Yes, "true"},
     {TDesignStep::SaisyuGenbaHaigoHyo, "SaisyuGenbaKetaFlg", Setting::Yes, "True"},

@@ -18,6 +18,7 @@
 #include "app/DesignFreshness.h"
 #include "app/DesignSteps.h"
 #include "app/MixRecovery.h"
+#include "app/SummarySheetCopy.h"
 #include "app/TDesignStepWindows.h"
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
@@ -27,6 +28,7 @@
 #include "calc/mix/TFormMokuhyoryudo.h"
 #include "calc/mix/TFormSinAsRyo.h"
 #include "calc/mix/TFormSitunai.h"
+#include "calc/sitemix/TFormGenbaHaigoHyo2.h"
 #include "calc/sitemix/TFormGenbaHaigoSiken.h"
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
@@ -43,6 +45,7 @@
 #include "print/preview/TFormPrev.h"
 #include "print/second/PreviewDriver.h"
 #include "calc/marshall/MrsPrinting.h"
+#include "calc/marshall/MrsZuhyo.h"
 #include "calc/leab/LeabPrinting.h"
 #include "print/leab/TfLeabPrintSet.h"
 #include "print/marshall/MrsSheets.h"
@@ -234,6 +237,7 @@ TEST_F(DesignFreshness, ASettingOfTheCalculationsPutsItsStepsOutOfDate)
         {"HaigouFASaiKeisan", "True", S::SetAsKotuHaigo},
         {"KaishituGomKeisan", "true", S::GenbaHaigoHyo},
         {"KaisituKetaCheck", "true", S::SinAsRyo},
+        {"MrsKyotsuhaniketa", "true", S::MrsZuhyo},
         {"Saisyu_keiryoketa", "3", S::SaisyuGenbaHaigoHyo},
     };
     for (const auto &s : settings) {
@@ -672,6 +676,14 @@ struct Entries {
     QString massInAir;                                                           // a specimen of 5.0 % re-weighed
     QString setContent = QStringLiteral("5.0");
     std::array<QString, 2> bins{QStringLiteral("60"), QStringLiteral("40")}; // 1B, 2B
+    // Typed over what the windows compute: B's ②密度 in the density correction, 混合物温度/混合時 of the Marshall
+    // test, the asphalt's ②配合(B) of the site mix table, the asphalt density A of the plant Marshall test.
+    QString densityB;
+    QString mixTemperature;
+    QString siteAsphaltB;
+    QString plantDensity;
+    // The windows' questions whether to replace a value kept over their computation are answered いいえ.
+    bool keepTyped = false;
 };
 
 // The design's registers and the specimens before any walk: asphalt 1.030, aggregates A (2.650) and B (2.700), the
@@ -778,6 +790,9 @@ int Enter(QWidget *w, S step, const Entries *typed, Leave leave)
     case S::Hijyuhosei: {
         auto *f = static_cast<TFormHijyuhosei *>(w);
         f->RadioGroup1->button(e.correct ? 0 : 1)->click();
+        for (int c = 1; c < f->Ad1->colCount() && !e.densityB.isEmpty(); ++c)
+            if (f->Ad1->cells(c, THijyuHosei::NameRow) == QStringLiteral("B"))
+                f->Ad1->setCells(c, THijyuHosei::DensityRow, e.densityB);
         for (int c = 1; c < f->Ad1->colCount(); ++c)
             for (int i = 0; i < 2; ++i)
                 if (!e.corrected[size_t(i)].isEmpty() &&
@@ -799,7 +814,25 @@ int Enter(QWidget *w, S step, const Entries *typed, Leave leave)
             f->Ad2->setCells(3, TFormMrs::SpecimenRow(1, 0), e.massInAir);
             f->BitBtn4Click();
         }
+        if (!e.mixTemperature.isEmpty())
+            static_cast<TFormMrs *>(w)->Ad1->setCells(2, 1, e.mixTemperature);
         break;
+    case S::MrsPlant:
+        if (!e.plantDensity.isEmpty()) {
+            auto *f = static_cast<TFormMrs *>(w);
+            f->Edit1->setText(e.plantDensity);
+            f->BitBtn4Click();
+        }
+        break;
+    case S::GenbaHaigoHyo: {
+        auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
+        for (int r = 0; r < f->Ad1->rowCount() && !e.siteAsphaltB.isEmpty(); ++r)
+            if (f->Ad1->cells(0, r) == QStringLiteral("ストアス60-80")) {
+                f->Ad1->setCells(2, r, e.siteAsphaltB);
+                emit f->Ad1->editingDone(2, r);
+            }
+        break;
+    }
     case S::Situnai: {
         auto *f = static_cast<TFormSitunai *>(w);
         f->Edit1->setText(e.setContent);
@@ -851,6 +884,8 @@ void RunSteps(TDesignStepsHost &host, TDesignEntry entry, const Entries &e, std:
 {
     ScriptedResponder r;
     r.answerAllWith(mrYes);
+    if (e.keepTyped)
+        r.answerWhere(QStringLiteral("置き換えますか"), mrNo);
     bool started = false;
     const Window *previous = nullptr;
     for (const Window &w : kWalk) {
@@ -1152,6 +1187,205 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
     EXPECT_EQ(kept, QStringLiteral("61.0"));
 }
 
+// --- values typed over the windows' computation --------------------------------------------------------------------
+
+// The open design saved as kMix, cleared and read back.
+void SaveAndReopen(TPrintHaigoritu &mix)
+{
+    mix.PutDataXML(kMix);
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    mix.GetDataXML(kMix);
+}
+
+// The program ended with the open design in a recovery file, and the next start's restore of it.
+void EndAndRestore(TPrintHaigoritu &mix)
+{
+    {
+        TMixRecovery ending;
+        ending.write(mix.PData, &mix.Stamps);
+    }
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    TMixRecovery next;
+    ScriptedResponder r;
+    r.answer(mrYes);
+    next.offer(TIPData{}, [&mix](const TIPData &data, const TDesignStamps &stamps) {
+        mix.PData = data;
+        mix.Stamps = stamps;
+    });
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// The sums of a site mix table's ③ and ④ against the totals the table states and the batch: each column adds to its
+// total to the printed digit.
+void ExpectSiteTableAddsUp(const TIGenbaHaigoHyo &t, const QString &batch)
+{
+    double mixture = 0, mass = 0;
+    for (const auto &row : t.IRow) {
+        mixture += row.IKongoHaigo.str().toDouble();
+        mass += row.IKeijuryo.str().toDouble();
+    }
+    // To the digits the total is printed with.
+    const auto digits = [](const QString &total) { return int(total.section(QLatin1Char('.'), 1).size()); };
+    const QString mixtureTotal = t.IHyoGokei[2].str(), massTotal = t.IHyoGokei[3].str();
+    EXPECT_EQ(QString::number(mixture, 'f', digits(mixtureTotal)), mixtureTotal) << "③";
+    EXPECT_EQ(mixtureTotal.toDouble(), 100.0);
+    EXPECT_EQ(QString::number(mass, 'f', digits(massTotal)), massTotal) << "④";
+    EXPECT_EQ(massTotal.toDouble(), batch.toDouble());
+}
+
+const TIGenbaHaigoHyoRow *RowOf(const TIGenbaHaigoHyo &t, const QString &name)
+{
+    for (const auto &row : t.IRow)
+        if (row.IName.str() == name)
+            return &row;
+    return nullptr;
+}
+
+// A walk typing over what the windows compute (混合物温度 170 where the asphalt says 155_165, the asphalt's ② 5.40
+// where the lab mix gives its own), then walked again from データ入力 and from
+// ホットビン粒度 (the windows' questions answered いいえ), saved and reopened, and restored from a recovery file: each
+// typed value is what the record holds after every one of them, the site mix table adds up, and 印刷 right after each
+// walk asks nothing.
+TEST_F(DesignRecompute, TypedValuesSurviveEveryLaterShowingWalkSaveReopenAndRecovery)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    mix.PData.KongoubutuName = kMix;
+    mix.PData.AsData.Sikenti[0][9] = QStringLiteral("155_165");
+    Entries typed;
+    typed.keepTyped = true;
+    typed.mixTemperature = QStringLiteral("170");
+    typed.siteAsphaltB = QStringLiteral("5.40");
+    Entries again;
+    again.keepTyped = true;
+
+    const auto check = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const TIPData &d = mix.PData;
+        EXPECT_EQ(d.IMrs.IKongoOndo.str(), QStringLiteral("170"));
+        const TIGenbaHaigoHyoRow *asphalt = RowOf(d.IGenbaHaigoHyo[0], QStringLiteral("ストアス60-80"));
+        ASSERT_TRUE(asphalt);
+        EXPECT_EQ(asphalt->IHaigoB.str(), QStringLiteral("5.40"));
+        // ③ = ② × 100 / ⑥ = 5.40 × 100 / 105.40; each bin ① × (100 − 5.12) / 100.
+        EXPECT_EQ(asphalt->IKongoHaigo.str(), QStringLiteral("5.12"));
+        const char *bins[][2] = {{"1B", "56.93"}, {"2B", "37.95"}};
+        for (const auto &b : bins) {
+            const TIGenbaHaigoHyoRow *row = RowOf(d.IGenbaHaigoHyo[0], QString::fromLatin1(b[0]));
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->IKongoHaigo.str(), QString::fromLatin1(b[1])) << b[0];
+        }
+        ExpectSiteTableAddsUp(d.IGenbaHaigoHyo[0], d.Plant.Batch.str());
+        // The final table starts from it: the typed share and the columns it feeds there too.
+        const TIGenbaHaigoHyoRow *last = RowOf(d.IGenbaHaigoHyo[1], QStringLiteral("ストアス60-80"));
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->IHaigoB.str().toDouble(), 5.40);
+        EXPECT_EQ(last->IKongoHaigo.str().toDouble(), 5.12);
+        ExpectSiteTableAddsUp(d.IGenbaHaigoHyo[1], d.Plant.Batch.str());
+    };
+    const auto asksNothing = [&](const char *when) {
+        SCOPED_TRACE(when);
+        // Up to date as it stands, not only after what 印刷 computes again unseen.
+        EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty())
+            << TDesignFreshness::Names(TDesignFreshness(mix).outOfDate()).toStdString();
+        ScriptedResponder r;
+        r.answerAllWith(mrNo);
+        EXPECT_TRUE(TDesignSteps(host, mix).ConfirmUse(QStringLiteral("印刷")));
+        EXPECT_TRUE(r.shown().empty()) << r.texts().join(QLatin1Char('|')).toStdString();
+    };
+
+    RunSteps(host, TDesignEntry::DataInput, typed);
+    check("the walk");
+    asksNothing("the walk");
+    // A save reads the summary sheet's grids back into the record, as the main window's does: the steps stored
+    // what the grids show, so the design stays up to date.
+    SummarySheetCopy::CopyHaigoSekkeiFromForm(mix.PData, host.grids);
+    check("the grids read back");
+    asksNothing("the grids read back");
+    RunSteps(host, TDesignEntry::DataInput, again);
+    check("walked again");
+    asksNothing("walked again");
+    RunSteps(host, TDesignEntry::HotBinRyudo, again);
+    check("ホットビン粒度");
+    asksNothing("ホットビン粒度");
+
+    SaveAndReopen(mix);
+    check("reopened");
+    asksNothing("reopened");
+
+    EndAndRestore(mix);
+    RunSteps(host, TDesignEntry::DataInput, again);
+    check("recovered and walked again");
+}
+
+// B without a density: the ②密度 typed for it in the density correction (2.700, as the window asks) is what the next
+// showing shows and goes on from, after a save and reopen and after a recovery too.
+TEST_F(DesignRecompute, ADensityTypedForAMaterialWithoutOneIsKeptByEveryLaterShowing)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    mix.PData.KongoubutuName = kMix;
+    mix.PData.SinkotuData[5].Sikenti[0].clear();
+    Entries typed;
+    typed.densityB = QStringLiteral("2.700");
+    RunSteps(host, TDesignEntry::DataInput, typed, S::Hijyuhosei, Leave::Close);
+    ASSERT_EQ(mix.PData.IHijyuHosei.IGrid1[2][THijyuHosei::DensityRow].str(), QStringLiteral("2.700"));
+
+    const auto showsTyped = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ScriptedResponder r;
+        QString density, product;
+        bool next = false;
+        r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+            auto *f = static_cast<TFormHijyuhosei *>(w);
+            density = f->Ad1->cells(2, THijyuHosei::DensityRow);
+            product = f->Ad1->cells(2, THijyuHosei::ProductRow);
+            next = f->NextButton->isEnabled();
+            return int(mrCancel);
+        });
+        r.answerAllWith(mrNo);
+        TDesignStepWindows windows(host.stepOwner(), true);
+        TDesignSteps(host, mix).RunDesignSteps(windows, 3);
+        EXPECT_EQ(density, QStringLiteral("2.700"));
+        EXPECT_FALSE(product.isEmpty());
+        EXPECT_TRUE(next);
+        EXPECT_EQ(mix.PData.IHijyuHosei.IGrid1[2][THijyuHosei::DensityRow].str(), QStringLiteral("2.700"));
+    };
+    showsTyped("the next showing");
+    SaveAndReopen(mix);
+    showsTyped("reopened");
+    EndAndRestore(mix);
+    showsTyped("recovered");
+}
+
+// The asphalt density A typed in the plant Marshall test (1.035 over the asphalt's 1.030) changes the plant series'
+// figures only: the laboratory series keep theirs, and the Marshall step, whose input A is, is named with every step
+// after it - what the question says stays as before the change is what the record holds.
+TEST_F(DesignRecompute, ADensityTypedInThePlantTestChangesNoOtherSeries)
+{
+    const Design &walked = Walked(nullptr);
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = *walked.record;
+    mix.Stamps = walked.stamps;
+    Entries e;
+    e.plantDensity = QStringLiteral("1.035");
+    RunSteps(host, TDesignEntry::HotBinRyudo, e);
+    EXPECT_EQ(mix.PData.IMrs.IAsHijyu.str(), QStringLiteral("1.035"));
+    for (int s = 0; s <= 10; ++s)
+        EXPECT_EQ(std::memcmp(&mix.PData.IMrs.IMrsData[s], &walked.record->IMrs.IMrsData[s], sizeof(TIMrsData)), 0)
+            << "series " << s;
+    EXPECT_EQ(mix.PData.IMrs.ISitunaiZanAntei, walked.record->IMrs.ISitunaiZanAntei);
+    EXPECT_NE(mix.PData.IMrs.IMrsData[11].IAsYosekiRitu, walked.record->IMrs.IMrsData[11].IAsYosekiRitu);
+    const std::vector<S> named = TDesignFreshness(mix).outOfDate();
+    ASSERT_FALSE(named.empty());
+    EXPECT_EQ(named.front(), S::Mrs);
+}
+
 // --- every input of a step is in its fingerprint --------------------------------------------------------------------
 
 // The walked design with more that the steps read: two modifiers (their shares' decimals set to three), an additive
@@ -1285,6 +1519,37 @@ TEST_F(DesignStepInputs, EverySettingAStepReadsIsInItsFingerprintOrChangesNothin
             }
             WriteSettingString(name, before);
         }
+    }
+}
+
+// The chart step's common range is computed apart from its window (from the ranges the charts found): every setting
+// that computation reads is in the chart step's fingerprint, or no value of it changes the range. The ranges end at
+// 4.712 and 6.288, which steps of 0.05 move.
+TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFingerprint)
+{
+    const std::vector<TMrsRangeInput> ranges = {{QStringLiteral("3_6"), 4.712, 6.288},
+                                                {QStringLiteral("70_85"), 4.5, 6.4}};
+    const auto range = [&ranges] {
+        const TMrsKyotsuHani k = MrsKyotsuHani(ranges);
+        return k.lowerText + QLatin1Char('/') + k.upperText + QLatin1Char('/') + k.centerValue;
+    };
+    QStringList read;
+    ObserveSettingReads([&read](const QString &name) { read << name.toLower(); });
+    const QString figures = range();
+    ObserveSettingReads({});
+    read.removeDuplicates();
+    ASSERT_FALSE(read.isEmpty());
+    const QStringList inFingerprint = DesignStepSettings(S::MrsZuhyo);
+    for (const QString &name : read) {
+        if (inFingerprint.contains(name, Qt::CaseInsensitive))
+            continue;
+        const QString before = ReadSettingString(name);
+        for (const QString &value : {"", "0", "1", "2", "true", "True", "TRUE", "false"}) {
+            WriteSettingString(name, value);
+            EXPECT_EQ(range(), figures) << "setting " << name.toStdString() << " = \"" << value.toStdString()
+                                        << "\" changes the common range";
+        }
+        WriteSettingString(name, before);
     }
 }
 

@@ -727,13 +727,17 @@ TEST_F(DesignSteps, SiteMixTableTakesTheWeighedItems)
     EXPECT_EQ(columns, (QStringList{"新アスファルト,,b0,z0,k0,r0", "再生用添加剤,,b1,z1,k1,r1", "1B,a2,b2,z2,k2,r2",
                                     "3B,a3,b3,z3,k3,r3", "再生骨材,a4,b4,z4,k4,r4", "石粉A,a5,b5,z5,k5,r5"}));
     EXPECT_EQ(g->width(), TSummaryGrids::FitWidth(g, 4));
-    // The aggregate rows also go to the site mix test record, each at its column less one.
+    // Every column goes to the site mix test record as the grid shows it, each at its column less one, and nothing
+    // past them: what a save reads back from the grid is what the step stored.
     const TGenbaHaigoSiken &test = d().IGenbaHaigoSiken;
-    EXPECT_EQ(test.BinName[4].str(), QStringLiteral("再生骨材"));
-    EXPECT_EQ(test.Kijuryo[4].str(), QStringLiteral("r4"));
-    EXPECT_EQ(test.BinName[5].str(), QStringLiteral("石粉A"));
-    EXPECT_EQ(test.KotuzaiA[5].str(), QStringLiteral("a5"));
-    EXPECT_TRUE(test.BinName[0].isEmpty());
+    for (int c = 1; c < 7; ++c) {
+        const int slot = c - 1;
+        EXPECT_EQ((QStringList{test.BinName[slot].str(), test.KotuzaiA[slot].str(), test.KotuzaiB[slot].str(),
+                               test.Zenhaigo[slot].str(), test.Keijuryo[slot].str(), test.Kijuryo[slot].str()})
+                      .join(QLatin1Char(',')),
+                  columns[slot]);
+    }
+    EXPECT_TRUE(test.BinName[6].isEmpty());
 
     // Nothing named: the title column only.
     d() = TIPData{};

@@ -19,10 +19,14 @@
 
 #include "RegisteredStart.h"
 #include "app/MixRecovery.h"
+#include "calc/leab/LeabMrsForm.h"
 #include "calc/mix/TFormKotuHaigo.h"
 #include "platform/Grid.h"
 #include "core/SettingsStore.h"
 #include "platform/Dialogs.h"
+#include "platform/XmlDocument.h"
+#include "record/LeabMarshallFile.h"
+#include "record/LeabSecondFile.h"
 #include "record/MixFile.h"
 #include "record/TPrintHaigoritu.h"
 #include "support/ScriptedResponder.h"
@@ -328,4 +332,103 @@ TEST_F(MainWindowRecoveryTest, TheEndWhileAStepWindowHoldsEntriesKeepsThemInTheR
     ReadMixFile(*data, TMixRecovery::folder() + QLatin1Char('/') + recoveryFiles()[0]);
     EXPECT_EQ(data->IKotuhaigo.IGrid1[0][1].str(), typed);
     EXPECT_EQ(data->KongoubutuName.str(), mix);
+}
+
+// The end of the desktop session (or a signal) while a LEAB window holds entries not saved: its test goes into the
+// recovery beside the mix (no file of the data folder is written); the next start's restore opens the window on it,
+// saying so. Both LEAB windows, each with its own record and file.
+TEST_F(MainWindowRecoveryTest, TheEndWhileALeabWindowHoldsEntriesKeepsThemInTheRecovery)
+{
+    struct Window {
+        const char *button, *className, *ext;
+    };
+    const Window windows[] = {{"Button32", "TfLEABMrsSetForm", ".XGol"}, {"Button33", "TfLeabMrsSetForm2", ".XGL2"}};
+    const QString mix = QStringLiteral("標準配合");
+    for (const Window &leab : windows) {
+        SCOPED_TRACE(leab.className);
+        TfrmEditTallomere *w = registeredstart::start();
+        if (!QFileInfo::exists(MixFilePath(mix))) {
+            ASSERT_TRUE(QFile::copy(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")), MixFilePath(mix)));
+        }
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            w->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(mix);
+            w->ComboBox1Click();
+        }
+        const QString typed = QStringLiteral("5.3");
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            r.window(QString::fromLatin1(leab.className), [&](QWidget *window) {
+                auto *f = static_cast<LeabMrsForm *>(window);
+                f->Edit1->setFocus();
+                f->Edit1->selectAll();
+                QTest::keyClicks(f->Edit1, typed);
+                EXPECT_TRUE(f->entriesModified());
+                testscreen::endDesktopSession();
+                platform::Dialogs::setEnding();
+                return int(platform::mrCancel);
+            });
+            w->findChild<QPushButton *>(QString::fromLatin1(leab.button))->click();
+        }
+        ASSERT_EQ(recoveryFiles().size(), 1);
+        const QString kept = TMixRecovery::folder() + QLatin1Char('/') +
+                              QFileInfo(recoveryFiles()[0]).completeBaseName() + QString::fromLatin1(leab.ext);
+        ASSERT_TRUE(QFileInfo::exists(kept));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(MixFilePath(mix)).path() + QLatin1Char('/') + mix +
+                                       QString::fromLatin1(leab.ext)))
+            << "no LEAB file of the data folder is written";
+        {
+            platform::XmlDocument doc;
+            doc.loadOrThrow(kept);
+            auto data = std::make_unique<TIPData>();
+            if (leab.ext == std::string(".XGol")) {
+                ASSERT_TRUE(ReadLeabMarshallDocument(data->IMrsLEAB, doc));
+                EXPECT_EQ(data->IMrsLEAB.IAsRyo.str(), typed);
+            } else {
+                ASSERT_TRUE(ReadLeabSecondDocument(data->IMrsLEAB2, doc));
+                EXPECT_EQ(data->IMrsLEAB2.IAsRyo.str(), typed);
+            }
+        }
+
+        // The next start: restored, the window opens on the test kept.
+        appWindows().FreeAll();
+        platform::Dialogs::setEnding(false);
+        w = registeredstart::start();
+        {
+            // (The fixture's materials are said as the mix is shown.)
+            ScriptedResponder r;
+            r.answerWhere(QStringLiteral("復元しますか"), platform::mrYes);
+            r.answerAllWith(platform::mrOk);
+            w->OfferRecovery();
+            EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), mix);
+        }
+        QString shown;
+        {
+            ScriptedResponder r;
+            r.answer(platform::mrOk);
+            r.window(QString::fromLatin1(leab.className), [&](QWidget *window) {
+                shown = static_cast<LeabMrsForm *>(window)->Edit1->text();
+                return int(platform::mrCancel);
+            });
+            w->findChild<QPushButton *>(QString::fromLatin1(leab.button))->click();
+            ASSERT_FALSE(r.texts().isEmpty());
+            EXPECT_TRUE(r.texts().first().contains(QStringLiteral("復元しました"))) << r.texts().first().toStdString();
+        }
+        EXPECT_EQ(shown, typed);
+        // This copy's recovery file, taken over, is its own: a discard removes the test beside it too.
+        platform::Dialogs::setEnding();
+        appWindows().FreeAll();
+        platform::Dialogs::setEnding(false);
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrYes);
+            TMixRecovery next;
+            next.offer(TIPData{}, [](const TIPData &) {});
+            next.discard();
+        }
+        EXPECT_TRUE(recoveryFiles().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(kept));
+    }
 }

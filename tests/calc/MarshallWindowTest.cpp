@@ -3,6 +3,7 @@
 // and its headings by method, recomputing, the thickness check, the residual
 // stability of the set-content test, and the step buttons.
 #include <array>
+#include <cstring>
 
 #include <QLabel>
 #include <QApplication>
@@ -176,6 +177,76 @@ TEST_F(MarshallWindow, AsphaltDensityComesFromTheBinderAndOneTypedIsKeptOrReplac
   show(
       0,
       [](TFormMrs &f) { EXPECT_EQ(f.Edit1->text(), QStringLiteral("1.041")); },
+      &r);
+  EXPECT_TRUE(r.allAnswered());
+}
+
+// The mixture temperatures typed (170 / 150 over the asphalt's 155-160 / 140-145) are kept by every later showing,
+// the other series' included, as a typed density is: asked once each, naming both values; いいえ keeps them until
+// what the question is about changes, はい takes the asphalt's.
+TEST_F(MarshallWindow, TypedTemperaturesAreKeptByLaterShowingsOrReplacedWhenAsked) {
+  show(0, [](TFormMrs &f) {
+    f.Ad1->setCells(2, 1, QStringLiteral("170"));
+    f.Ad1->setCells(2, 2, QStringLiteral("150"));
+    f.NextButton->click();
+  });
+  EXPECT_EQ(d().IMrs.IKongoOndo.str(), QStringLiteral("170"));
+  ScriptedResponder r;
+  r.answer(mrNo).answer(mrNo);
+  for (int count : {1, 2, 0}) {
+    SCOPED_TRACE(count);
+    show(
+        count,
+        [](TFormMrs &f) {
+          EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("170"));
+          EXPECT_EQ(f.Ad1->cells(2, 2), QStringLiteral("150"));
+          f.NextButton->click();
+        },
+        &r);
+  }
+  const QStringList asked = r.texts().filter(QStringLiteral("置き換えますか"));
+  ASSERT_EQ(asked.size(), 2) << r.texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(asked[0].contains(QStringLiteral("混合時")) && asked[0].contains(QStringLiteral("170")) &&
+              asked[0].contains(QStringLiteral("155-160")))
+      << asked[0].toStdString();
+  EXPECT_TRUE(asked[1].contains(QStringLiteral("150")) && asked[1].contains(QStringLiteral("140-145")));
+  EXPECT_EQ(d().IMrs.IKongoOndo.str(), QStringLiteral("170"));
+  EXPECT_EQ(d().IMrs.ISimekatameOndo.str(), QStringLiteral("150"));
+  // The asphalt's mixing temperature changed: asked again, はい takes it; the compaction one stays as kept.
+  d().AsData.Sikenti[0][9] = QStringLiteral("160-165");
+  r.answer(mrYes);
+  show(
+      1, [](TFormMrs &f) { EXPECT_EQ(f.Ad1->cells(2, 1), QStringLiteral("160-165")); }, &r);
+  EXPECT_EQ(r.texts().filter(QStringLiteral("置き換えますか")).size(), 3);
+  EXPECT_TRUE(r.allAnswered());
+}
+
+// The asphalt density typed at the plant test's showing (one value for every series) changes the figures of the
+// plant series only: the laboratory series keep the figures they had when the window showed - until their own
+// specimens are typed, which the window then computes with the density it shows.
+TEST_F(MarshallWindow, ADensityTypedAtOneSeriesLeavesTheOtherSeriesFigures) {
+  show(0, [](TFormMrs &f) { f.NextButton->click(); });
+  const TIMrsData lab = d().IMrs.IMrsData[0];
+  ASSERT_EQ(lab.IAsYosekiRitu.str(), QStringLiteral("10.5"));
+  show(2, [](TFormMrs &f) {
+    f.Edit1->setText(QStringLiteral("1.111"));
+    f.BitBtn4Click();
+    EXPECT_EQ(f.Ad2->cells(9, mean(0)), QStringLiteral("10.5"));
+    f.NextButton->click();
+  });
+  EXPECT_EQ(d().IMrs.IAsHijyu.str(), QStringLiteral("1.111"));
+  EXPECT_EQ(std::memcmp(&d().IMrs.IMrsData[0], &lab, sizeof lab), 0);
+
+  ScriptedResponder r;
+  r.answer(mrNo); // 1.111 kept over the asphalt's 1.030
+  show(
+      2,
+      [](TFormMrs &f) {
+        gridinput::enterText(*f.Ad2, 3, row(0, 0), QStringLiteral("1181.0"));
+        // ① × ⑦ / A with A = 1.111: 4.5 × 2.40 / 1.111, no longer 10.5.
+        EXPECT_NE(f.Ad2->cells(9, mean(0)), QStringLiteral("10.5"));
+        EXPECT_FALSE(f.Ad2->cells(9, mean(0)).isEmpty());
+      },
       &r);
   EXPECT_TRUE(r.allAnswered());
 }

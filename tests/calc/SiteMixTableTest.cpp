@@ -187,6 +187,61 @@ TEST_F(SiteMixTable, RecycledCaseBalancesToHundredAndGivesTheBinderContent)
     }
 }
 
+// The asphalt's ② typed (5.40 over the laboratory's 5.26): its ③ is ② × 100 / ⑥, and every row after it is taken
+// from the asphalt content that gives - without F/A ① × (100 − 5.12) / 100, with F/A 1.2 (100 − F − As) × share -
+// with two decimals whatever the setting, so that ③ adds to 100.00 and ④ to the batch with no remainder put on a
+// bin.
+TEST_F(SiteMixTable, ATypedAsphaltShareIsCarriedThroughEveryColumn)
+{
+    struct Row {
+        const char *name, *mixture, *mass;
+    };
+    struct Case {
+        const char *label;
+        const char *oneDecimal; // Prn_HaigoVKetaFloat1
+        const char *fa;
+        const char *batch;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"no F/A, one decimal", "true", "", "2000",
+         {{"1B", "56.93", "1138.60"}, {"2B", "37.95", "759.00"}, {"ストアス", "5.12", "102.40"}}},
+        {"no F/A, two decimals", "false", "", "2000",
+         {{"1B", "56.93", "1138.60"}, {"2B", "37.95", "759.00"}, {"ストアス", "5.12", "102.40"}}},
+        // F = 5.12 × 1.2 = 6.14; 88.74 shared 60/40, the largest bin taking the 0.01 the rounding leaves.
+        {"F/A 1.2", "true", "1.2", "1000",
+         {{"1B", "53.25", "532.50"}, {"2B", "35.49", "354.90"}, {"石粉", "6.14", "61.40"}, {"ストアス", "5.12", "51.20"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        d = TIPData{};
+        b = TIGenbaHaigoHyo{};
+        order = {};
+        bin(0, QStringLiteral("1B"), QStringLiteral("60"));
+        bin(1, QStringLiteral("2B"), QStringLiteral("40"));
+        asphalt("5.26", "5.00");
+        d.ISitunai.IAsRyo = QStringLiteral("5.0");
+        d.IRironMax.IFbyA = QString::fromLatin1(c.fa);
+        if (*c.fa)
+            d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+        d.Plant.Batch = QString::fromLatin1(c.batch);
+        WriteSettingString(QStringLiteral("Prn_HaigoVKetaFloat1"), QString::fromLatin1(c.oneDecimal));
+        o = TSiteTableOptions::FromSettings(d, false);
+        table().RecalcAll();
+        EXPECT_FALSE(table().ApplyAsphaltBlendB(QStringLiteral("5.40")));
+        EXPECT_EQ(b.IHyoGokei[1].str(), QStringLiteral("105.40"));
+        for (const Row &r : c.rows) {
+            EXPECT_EQ(col(QString::fromUtf8(r.name), 3), QString::fromUtf8(r.mixture)) << r.name;
+            EXPECT_EQ(col(QString::fromUtf8(r.name), 4), QString::fromUtf8(r.mass)) << r.name;
+        }
+        EXPECT_EQ(b.IHyoGokei[2].str(), QStringLiteral("100.00"));
+        EXPECT_EQ(b.IHyoGokei[3].str(), QString::fromLatin1(c.batch) + QStringLiteral(".00"));
+        // Typed back to the laboratory's value: the table as the laboratory's again.
+        EXPECT_TRUE(table().ApplyAsphaltBlendB(QStringLiteral("5.26")));
+        EXPECT_EQ(col(QStringLiteral("ストアス"), 3), QStringLiteral("5.00"));
+    }
+}
+
 TEST_F(SiteMixTable, LargestMassTakesWhatTheBatchMisses)
 {
     d.Plant.BinName[0][0] = QStringLiteral("A");

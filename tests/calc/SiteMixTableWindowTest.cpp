@@ -22,7 +22,9 @@
 
 using platform::mrCancel;
 using platform::mrNone;
+using platform::mrNo;
 using platform::mrOk;
+using platform::mrYes;
 
 namespace {
 
@@ -138,8 +140,9 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
     EXPECT_EQ(d().IGenbaHaigoHyo[1].IGanryoKeisanFlg.str(), QStringLiteral("False"));
     EXPECT_TRUE(d().KirokuMoji);
 
-    // Shown again: rebuilt at the laboratory asphalt content with the stored order; Next then gives the
-    // laboratory content. "閉じる" stores nothing.
+    // Shown again: the typed 6.0 is asked about as the window shows; はい rebuilds the table at the laboratory
+    // asphalt content with the stored order; Next then gives the laboratory content. "閉じる" stores nothing.
+    r.answer(mrYes);
     r.window(QStringLiteral("TFormGenbaHaigoHyo2"), [](QWidget *w) {
         auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
         EXPECT_EQ(column(f->Ad2, 0, 1, 3), (QStringList{"2", "1", "1"}));
@@ -158,6 +161,54 @@ TEST_F(SiteMixTableWindows, SiteTableShowsComputesAndStoresOnNext)
     });
     EXPECT_EQ(form->showModal(), mrCancel);
     EXPECT_EQ(testenv::fieldValue(d().IGenbaHaigoHyo[0].IRuikeiSaiseiNomi), 1);
+}
+
+// A share typed at one showing (the asphalt's ② 5.40 over the laboratory's 5.26) is kept by the next: asked as the
+// window shows, naming both; いいえ shows the table computed around 5.40 and is not asked again, はい to a later
+// question the laboratory's.
+TEST_F(SiteMixTableWindows, ATypedShareIsKeptByTheNextShowingOrReplacedWhenAsked)
+{
+    QWidget owner;
+    auto *form = new TFormGenbaHaigoHyo2(&owner);
+    ScriptedResponder r;
+    const auto showing = [&](const std::function<void(TFormGenbaHaigoHyo2 &)> &act) {
+        r.window(QStringLiteral("TFormGenbaHaigoHyo2"), [&act](QWidget *w) {
+            auto *f = static_cast<TFormGenbaHaigoHyo2 *>(w);
+            act(*f);
+            f->NextButton->click();
+            return mrNone;
+        });
+        EXPECT_EQ(form->showModal(), mrOk);
+    };
+    showing([](TFormGenbaHaigoHyo2 &f) {
+        f.Ad1->setCells(2, 7, QStringLiteral("5.40"));
+        emit f.Ad1->editingDone(2, 7);
+    });
+    // ③ of the asphalt 5.40 × 100 / 105.40; of the bins ① × (100 − 5.12) / 100; ④ of a batch of 1000 kg.
+    const QStringList mixture{"56.93", "37.95", "5.12"};
+    const QStringList masses{"569.30", "379.50", "51.20"};
+    for (int again = 0; again < 2; ++again) {
+        if (again == 0)
+            r.answer(mrNo);
+        showing([&](TFormGenbaHaigoHyo2 &f) {
+            EXPECT_EQ(f.Ad1->cells(2, 7), QStringLiteral("5.40"));
+            EXPECT_EQ(column(f.Ad1, 3, 5, 7), mixture);
+            EXPECT_EQ(f.Ad1->cells(3, 9), QStringLiteral("100.00"));
+            EXPECT_EQ(column(f.Ad1, 4, 5, 7), masses);
+            EXPECT_EQ(f.Ad1->cells(4, 9), QStringLiteral("1000.00"));
+        });
+        EXPECT_EQ(d().IGenbaHaigoHyo[0].IRow[2].IHaigoB.str(), QStringLiteral("5.40"));
+    }
+    const QStringList asked = r.texts().filter(QStringLiteral("置き換えますか"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("5.40")) && asked[0].contains(QStringLiteral("5.26")) &&
+                asked[0].contains(QStringLiteral("ストアス")))
+        << asked[0].toStdString();
+    // The laboratory's share changed: asked again, はい takes it.
+    d().ISitunai.IAsfalt.Soto = QStringLiteral("5.30");
+    r.answer(mrYes);
+    showing([](TFormGenbaHaigoHyo2 &f) { EXPECT_EQ(f.Ad1->cells(2, 7), QStringLiteral("5.30")); });
+    EXPECT_TRUE(r.allAnswered());
 }
 
 // The hostile table through typing and paste in both site mix tables: a share (配合(B) of the asphalt) takes a

@@ -80,6 +80,8 @@ ScriptedResponder &ScriptedResponder::window(const QString &windowClass, WindowH
 
 void ScriptedResponder::answerAllWith(int result) { answerAll_ = result; }
 
+void ScriptedResponder::answerWhere(const QString &text, int result) { answerWhere_.emplace_back(text, result); }
+
 QStringList ScriptedResponder::texts() const
 {
     QStringList out;
@@ -95,6 +97,10 @@ int ScriptedResponder::respond(const Shown &shown, QString *input)
     const bool isWindow = shown.kind == Shown::Window;
     const int fallback = shown.buttons == platform::Buttons::YesNo ? platform::mrNo : platform::mrCancel;
 
+    if (!isWindow && (script_.empty() || script_.front().isWindow))
+        for (const auto &[text, result] : answerWhere_)
+            if (shown.text.contains(text))
+                return result;
     if (!isWindow && answerAll_ && (script_.empty() || script_.front().isWindow))
         return *answerAll_;
     if (script_.empty()) {

@@ -45,6 +45,9 @@ public:
     ScriptedResponder &window(const QString &windowClass, WindowHandler handler);
     // Every box from now on answers with result, without being scripted (handy for code that shows many notices).
     void answerAllWith(int result);
+    // Every box from now on whose text contains text answers with result, without being scripted, ahead of
+    // answerAllWith (a question that comes at several places of a run, answered one way throughout).
+    void answerWhere(const QString &text, int result);
 
     const std::vector<platform::Shown> &shown() const { return shown_; }
     // Texts of the boxes shown, in order.
@@ -69,6 +72,7 @@ private:
     std::deque<Step> script_;
     std::vector<platform::Shown> shown_;
     std::optional<int> answerAll_;
+    std::vector<std::pair<QString, int>> answerWhere_;
     platform::DialogResponder *previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "calc/leab/LeabMrsForm.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QDate>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -59,6 +60,43 @@ LeabMrsForm::LeabMrsForm(QWidget *parent, const char *objectName, const QString 
 }
 
 LeabMrsForm::~LeabMrsForm() = default;
+
+bool LeabMrsForm::KeepEntriesAtEnd()
+{
+    if (!isVisible() || !entriesModified())
+        return false;
+    try {
+        formToRecord();
+        return true;
+    } catch (...) {
+        qWarning().noquote() << QStringLiteral("「%1」の入力を配合データに入れられませんでした。").arg(windowTitle())
+                             << platform::CurrentExceptionMessage();
+        return false;
+    }
+}
+
+LeabMrsForm::TRecovered &LeabMrsForm::Recovered()
+{
+    static TRecovered recovered;
+    return recovered;
+}
+
+bool LeabMrsForm::openRecovered(int method)
+{
+    const TRecovered &r = Recovered();
+    return r.methods[size_t(method)] && !r.mix.isEmpty() && r.mix == mixName();
+}
+
+void LeabMrsForm::sayRecovered()
+{
+    platform::Dialogs::information(QStringLiteral("前回の終了時に保存されなかった試験の入力を復元しました。\n"
+                                                  "残すには「保　存」を押してください。"));
+}
+
+void LeabMrsForm::savedRecovered(int method)
+{
+    Recovered().methods[size_t(method)] = false;
+}
 
 void LeabMrsForm::addDateAndTester(int col)
 {

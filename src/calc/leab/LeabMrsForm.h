@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include <QPointer>
 #include <QString>
 
@@ -37,6 +39,22 @@ public:
     virtual void DBClear() = 0;
     // Computes and draws the graph from the results table.
     virtual void Button1Click() = 0;
+
+    // The record the window works on: 0 the first LEAB method (IMrsLEAB), 1 the second (IMrsLEAB2).
+    virtual int Method() const = 0;
+    // At the end of the program with nobody there to answer (a termination signal, the end of the session), while
+    // the window is shown with entries not saved: they go into the record as a save takes them, without a question
+    // and without writing its file, so that the recovery of the mix keeps them. Whether the record took them.
+    bool KeepEntriesAtEnd();
+
+    // The LEAB tests of mix that a recovery file restored into the record and no save has written since
+    // (methods[0] IMrsLEAB, methods[1] IMrsLEAB2): the window of the mix opens on them rather than on its file, and
+    // the next recovery keeps them again. Set as the recovery is restored; one per program.
+    struct TRecovered {
+        QString mix;
+        std::array<bool, 2> methods{};
+    };
+    static TRecovered &Recovered();
 
     QLineEdit *Edit1 = nullptr; // asphalt content
     QLineEdit *Edit2 = nullptr; // plant actual density
@@ -77,6 +95,14 @@ protected:
 
     // The window's own parts of the shared commands.
     virtual void recordToForm() = 0;
+    // The window into the record as a save takes it (header, specimens, results), writing no file.
+    virtual void formToRecord() = 0;
+    // Whether the record holds the test of method of the open mix that a recovery file restored and no save has
+    // written (Recovered): the window opens on it rather than on its file, saying so (sayRecovered).
+    static bool openRecovered(int method);
+    static void sayRecovered();
+    // A save wrote the window's test: the record holds no restored test any more.
+    static void savedRecovered(int method);
     virtual void Save() = 0;
     virtual void Print() = 0;
     // Shows the simulation window beside this one (showSimulationWindow), its results computed first.

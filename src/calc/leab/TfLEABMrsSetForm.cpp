@@ -136,7 +136,10 @@ void TfLEABMrsSetForm::Open(QWidget *owner, const QString &mixBoxText)
         return;
     TfLEABMrsSetForm form(owner);
     const QString path = LeabFilePath(GName);
-    if (leabwindow::FileThere(path)) {
+    if (openRecovered(0)) {
+        form.CopySikenkekkatoForm();
+        sayRecovered();
+    } else if (leabwindow::FileThere(path)) {
         if (!leabwindow::ReadLeabFileOrSay(path, [&GName] { PrintHaigoritu().GetDataXMLLEAB(GName); }))
             Leab() = TIMrsLEAB{};
         form.CopySikenkekkatoForm();
@@ -389,6 +392,7 @@ void TfLEABMrsSetForm::Save()
     CopySikenkekkatoForm();
     FromSikenkekkatoDB();
     PrintHaigoritu().PutDataXMLLEAB(GName);
+    savedRecovered(0);
     WriteSettingString(QStringLiteral("HaigouLEABShikensya"), Edit7->text());
     markEntriesSaved();
 }

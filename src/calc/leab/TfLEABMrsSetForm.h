@@ -43,6 +43,7 @@ public:
     void Simulation();
     void CopySimDataToForm();
     void Button1Click() override;
+    int Method() const override { return 0; }
     // Hands the results table ad3 to a LEAB graph (normal series, LEAB series, the compaction-degree range as its
     // limits) and repaints it; here and in the simulation window.
     static void GraphFromTable(TLEABACGraph &graph, const platform::Grid &ad3);
@@ -63,6 +64,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void recordToForm() override { CopySikenkekkatoForm(); }
+    void formToRecord() override { FromSikenkekkatoDB(); }
     void Save() override;
     void Print() override;
     void ShowSimulation() override;

@@ -326,17 +326,23 @@ void TfLeabMrsSetForm2::Open(QWidget *owner, const QString &mixBoxText)
     if (GName.isEmpty())
         return;
     TfLeabMrsSetForm2 form(owner);
-    form.DBClear();
+    // A test a recovery file restored is what the window opens on, as the record holds it.
+    const bool recovered = openRecovered(1);
+    if (!recovered)
+        form.DBClear();
     TIMrsLEAB2 &m = Leab2();
-    if (FileThere(MixFile(GName, kLeabSecondExtension))) {
-        for (int k = 0; k < 5; ++k) {
-            m.AtaiX[k].clear();
-            m.AtaiY[k].clear();
-            m.MoveAtaiX[k].clear();
-            m.MoveAtaiY[k].clear();
+    if (recovered || FileThere(MixFile(GName, kLeabSecondExtension))) {
+        if (!recovered) {
+            for (int k = 0; k < 5; ++k) {
+                m.AtaiX[k].clear();
+                m.AtaiY[k].clear();
+                m.MoveAtaiX[k].clear();
+                m.MoveAtaiY[k].clear();
+            }
+            // A file that cannot be read is said; the window opens on the record cleared above.
+            ReadLeabFileOrSay(MixFile(GName, kLeabSecondExtension),
+                              [&GName] { PrintHaigoritu().GetDataXMLLEAB2(GName); });
         }
-        // A file that cannot be read is said; the window opens on the record cleared above.
-        ReadLeabFileOrSay(MixFile(GName, kLeabSecondExtension), [&GName] { PrintHaigoritu().GetDataXMLLEAB2(GName); });
         form.CopySikenKekkaToForm();
         // A test without an overview name shows the standard overview, never the texts of the mix opened before.
         const QString overview = m.IGaiyoName.str().isEmpty() ? kLeabStandardOverviewName : m.IGaiyoName.str();
@@ -348,6 +354,8 @@ void TfLeabMrsSetForm2::Open(QWidget *owner, const QString &mixBoxText)
         form.LoadOverviewOrSay(kLeabStandardOverviewName);
     }
     form.ToFormGaiyo();
+    if (recovered)
+        sayRecovered();
     runModal(form);
 }
 
@@ -669,6 +677,7 @@ void TfLeabMrsSetForm2::Save()
         CopySikenKekkaToForm();
         FromSikenkekkatoDB();
         PrintHaigoritu().PutDataXMLLEAB2(GName);
+        savedRecovered(1);
         WriteSettingString(QStringLiteral("HaigouLEABShikensya"), Edit7->text());
         markTestSaved();
     }

@@ -51,6 +51,7 @@ public:
     // "今の試験結果をグラフ化": computes, takes the new results into the graph (points the user dragged keep their
     // place) and writes the recommended rolling temperature.
     void Button1Click() override;
+    int Method() const override { return 1; }
     // "グラフ初期化": every point from the results again.
     void Button17Click();
 
@@ -100,6 +101,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void recordToForm() override { CopySikenKekkaToForm(); }
+    void formToRecord() override { FromSikenkekkatoDB(); }
     void Save() override;
     void Print() override;
     void ShowSimulation() override;

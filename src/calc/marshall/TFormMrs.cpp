@@ -1,5 +1,7 @@
 #include "calc/marshall/TFormMrs.h"
 
+#include <cstring>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -593,13 +595,48 @@ void TFormMrs::Siken() {
     CopyToForm();
   readHeader();
   readBlocks(false);
+  std::array<bool, kComputedBlocks> untouched{};
+  for (int i = 0; i < kComputedBlocks && atShowing_; ++i) {
+    const TIMrsData &now = d().IMrs.IMrsData[i];
+    const TIMrsData &then = atShowing_->IMrsData[i];
+    untouched[size_t(i)] =
+        now.IAsRyo == then.IAsRyo &&
+        std::memcmp(&now.IKyoSitaiData, &then.IKyoSitaiData,
+                    sizeof now.IKyoSitaiData) == 0;
+  }
   // Figures no specimen can have are not shown; the reason waits beside "次へ＞" until the entry is mended.
   impossible_ = MrsSiken(d(), HijyuHosei());
+  keepOtherSeries(untouched);
   SetNextAllowed(impossible_.isEmpty(), impossible_);
   if (Count == 1)
     Edit5->setText(d().IMrs.ISitunaiZanAntei.str());
   else if (Count == 2)
     Edit5->setText(d().IMrs.IPlantZanAntei.str());
+}
+
+bool TFormMrs::shownSeries(int block) const {
+  switch (Count) {
+  case 1: return block == 9 || block == 10;
+  case 2: return block == 11 || block == 12;
+  default: return block < 9 || block >= kComputedBlocks;
+  }
+}
+
+void TFormMrs::keepOtherSeries(const std::array<bool, kComputedBlocks> &untouched) {
+  if (!atShowing_)
+    return;
+  TIMrs &m = d().IMrs;
+  bool kept[kComputedBlocks] = {};
+  for (int i = 0; i < kComputedBlocks; ++i)
+    if (!shownSeries(i) && untouched[size_t(i)]) {
+      m.IMrsData[i] = atShowing_->IMrsData[i];
+      kept[i] = true;
+    }
+  // A residual stability is of its two blocks.
+  if (kept[9] && kept[10])
+    m.ISitunaiZanAntei = atShowing_->ISitunaiZanAntei;
+  if (kept[11] && kept[12])
+    m.IPlantZanAntei = atShowing_->IPlantZanAntei;
 }
 
 MrsSimResult TFormMrs::Simulation() {
@@ -729,29 +766,36 @@ void TFormMrs::DeleteStabilityAndFlow() {
 
 QString TFormMrs::KeptAsphaltDensity(const QString &stored,
                                      const QString &fromMaterials) {
-  const QString kept = stored.trimmed();
-  if (kept.isEmpty() || fromMaterials.trimmed().isEmpty() ||
-      StrToFloatOrZero(kept) == StrToFloatOrZero(fromMaterials))
-    return fromMaterials;
-  // いいえ is kept with the design: the question comes again only when the
-  // kept density or the materials' one is another.
-  TDesignStamps &answers = PrintHaigoritu().Stamps;
-  const QString question = QStringLiteral("MrsAsHijyu");
-  const QString cause = kept + QLatin1Char('/') + fromMaterials.trimmed();
-  if (answers.answeredFor(question, cause))
-    return kept;
-  const bool replace = platform::Dialogs::yesNo(
-      QStringLiteral("マーシャル試験のアスファルトの密度は %1 g/cm3 です。\n"
-                     "材料の試験値から求めた密度は %2 g/cm3 です。\n"
-                     "%2 に置き換えますか？\n"
-                     "いいえ：%1 のまま計算します。")
-          .arg(kept, fromMaterials));
-  if (replace)
-    answers.forgetAnswer(question);
-  else
-    answers.setAnswered(question, cause, true);
-  return replace ? fromMaterials : kept;
+  return KeptValue({QStringLiteral("MrsAsHijyu"),
+                    QStringLiteral("マーシャル試験のアスファルトの密度"),
+                    QStringLiteral("材料の試験値"), QStringLiteral(" g/cm3")},
+                   stored, fromMaterials);
 }
+
+std::array<QString, 2> TFormMrs::MaterialsTemperatures(const TIPData &data) {
+  const auto &as = data.AsData.Sikenti;
+  if (RCheck(data)) {
+    const bool blended = !as[1][8].isEmpty();
+    return {(blended ? as[1][9] : as[0][9]).str(),
+            (blended ? as[1][10] : as[0][10]).str()};
+  }
+  return {(as[1][9].isEmpty() ? as[0][9] : as[1][9]).str(),
+          (as[1][10].isEmpty() ? as[0][10] : as[1][10]).str()};
+}
+
+namespace {
+
+// The two mixture temperatures as the user is asked about them.
+const TDesignStepForm::TKeptValue kTemperatures[2] = {
+    {QStringLiteral("MrsKongoOndo"),
+     QStringLiteral("マーシャル試験の混合物温度（混合時）"),
+     QStringLiteral("アスファルトの試験値"), QStringLiteral(" ℃")},
+    {QStringLiteral("MrsSimekatameOndo"),
+     QStringLiteral("マーシャル試験の混合物温度（締固め時）"),
+     QStringLiteral("アスファルトの試験値"), QStringLiteral(" ℃")},
+};
+
+} // namespace
 
 QString TFormMrs::MaterialsAsphaltDensity(const TIPData &data) {
   const auto &as = data.AsData.Sikenti;
@@ -771,11 +815,13 @@ QString TFormMrs::MaterialsAsphaltDensity(const TIPData &data) {
 }
 
 bool TFormMrs::ShowUnseen() {
+  // A value kept over what the showing computes would be asked about.
   const TIPData &data = d();
-  const QString stored = data.IMrs.IAsHijyu.str().trimmed();
-  const QString fromMaterials = MaterialsAsphaltDensity(data);
-  if (!stored.isEmpty() && !fromMaterials.trimmed().isEmpty() &&
-      StrToFloatOrZero(stored) != StrToFloatOrZero(fromMaterials))
+  const std::array<QString, 2> temperatures = MaterialsTemperatures(data);
+  if (KeptValueDiffers(data.IMrs.IAsHijyu.str(),
+                       MaterialsAsphaltDensity(data)) ||
+      KeptValueDiffers(data.IMrs.IKongoOndo.str(), temperatures[0]) ||
+      KeptValueDiffers(data.IMrs.ISimekatameOndo.str(), temperatures[1]))
     return false;
   FormShowData();
   return true;
@@ -792,21 +838,18 @@ void TFormMrs::FormShowData() {
   TIMrs &m = data.IMrs;
   setWindowTitle(QStringLiteral("マーシャル安定度試験：") +
                  data.KongoubutuName.str() + QStringLiteral(".G10"));
+  atShowing_ = std::make_unique<TIMrs>(m);
   FormClear();
   MakeAd();
 
-  const auto &as = data.AsData.Sikenti;
-  if (RCheck(data)) {
-    const bool blended = !as[1][8].isEmpty();
-    m.IKongoOndo = blended ? as[1][9] : as[0][9];
-    m.ISimekatameOndo = blended ? as[1][10] : as[0][10];
-  } else {
-    m.IKongoOndo = as[1][9].isEmpty() ? as[0][9] : as[1][9];
-    m.ISimekatameOndo = as[1][10].isEmpty() ? as[0][10] : as[1][10];
-  }
-  // A density stored that differs from the materials' one (typed here, or
-  // taken from the materials before they changed) is kept unless the user
-  // takes the materials' one.
+  // The temperatures and the density the asphalt gives; one stored that
+  // differs (typed here, or taken from the materials before they changed) is
+  // kept unless the user takes the materials' one.
+  const std::array<QString, 2> temperatures = MaterialsTemperatures(data);
+  m.IKongoOndo =
+      KeptValue(kTemperatures[0], m.IKongoOndo.str(), temperatures[0]);
+  m.ISimekatameOndo =
+      KeptValue(kTemperatures[1], m.ISimekatameOndo.str(), temperatures[1]);
   m.IAsHijyu =
       KeptAsphaltDensity(m.IAsHijyu.str(), MaterialsAsphaltDensity(data));
   if (m.IRikikei[0].isEmpty())

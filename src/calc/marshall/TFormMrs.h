@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "calc/TDesignStepForm.h"
 #include "calc/marshall/MrsSimulation.h"
@@ -27,7 +29,8 @@ class Grid;
 // is TMrs.
 //
 // Showing the window takes the asphalt density and the temperatures from the
-// asphalt (and its modifiers or the recycled binder), fills what is empty with
+// asphalt (and its modifiers or the recycled binder) - one stored that differs
+// is kept unless the user, asked, takes the asphalt's - fills what is empty with
 // its default, takes the asphalt contents of the design series from the
 // new-asphalt-amount step and recomputes. "再計算" and Enter in the grid
 // recompute (they need a ring factor); thicknesses outside 6.22 .. 6.48 cm are
@@ -46,6 +49,8 @@ public:
     return 4 + 7 * block + specimen;
   }
   static constexpr int MeanRow(int block) { return 10 + 7 * block; }
+  // The blocks the test computes (0 .. 12).
+  static constexpr int kComputedBlocks = 13;
 
   // Which test the window shows: 0 laboratory series, 1 set asphalt content, 2
   // plant.
@@ -132,6 +137,10 @@ public:
   // The binder's density as the materials give it (the recycled binder's,
   // or the asphalt's mixed with its modifiers).
   static QString MaterialsAsphaltDensity(const TIPData &data);
+  // The mixing and compaction temperatures the asphalt's test values give
+  // (the blended binder's where it has them); kept like the density when the
+  // record holds others (KeptValue).
+  static std::array<QString, 2> MaterialsTemperatures(const TIPData &data);
 
   void BitBtn4Click(); // "再計算"
   void BitBtn5Click(); // "印刷"
@@ -143,8 +152,9 @@ protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   bool StepLeaving(int result) override;
-  // Unseen, a typed asphalt density that differs from the materials' one is
-  // not replaced without asking: the step then waits for its showing.
+  // Unseen, a typed asphalt density or temperature that differs from the
+  // materials' one is not replaced without asking: the step then waits for
+  // its showing.
   bool ShowUnseen() override;
   bool StoreUnseen() override;
 
@@ -162,5 +172,17 @@ private:
   bool ringFactorEntered() const;
   void gridEnter();
 
+  // The blocks of the series this showing is about: the laboratory series
+  // (Count 0), the set asphalt content (1), the plant (2).
+  bool shownSeries(int block) const;
+  // The series of the other showings keep the figures they had when this one
+  // showed, unless their own entries changed since: a value of the header typed
+  // here (the asphalt density A is one for every series) changes the figures
+  // of this showing's series only. untouched: the blocks whose asphalt content
+  // and specimens were as at the showing before the computation.
+  void keepOtherSeries(const std::array<bool, kComputedBlocks> &untouched);
+
   bool filled_ = false; // the grid has been filled from the record once
+  // IMrs as the last showing found it, before it filled anything.
+  std::unique_ptr<TIMrs> atShowing_;
 };

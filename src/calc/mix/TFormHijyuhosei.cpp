@@ -132,6 +132,7 @@ void TFormHijyuhosei::FillFromRecord()
     SetHoseiTitle();
     Image1->setPixmap(GradationChartPicture(Image1->size(), {}));
     HoseiKeisan();
+    keepTypedDensities();
     // A table adopted with figures the user typed over the computation is not replaced without a word: the window
     // says which of them the computation from the materials gives otherwise, and "入力した表に戻す" shows the table
     // as adopted.
@@ -186,6 +187,33 @@ THijyuHosei::Table TFormHijyuhosei::storedTable() const
             return {};
     }
     return {};
+}
+
+void TFormHijyuhosei::keepTypedDensities()
+{
+    // Only a table adopted with figures of the user's own, from the inputs the design has now: a density the
+    // materials gave before it was taken away is no entry (the table is then out of date).
+    const TDesignStamps &stamps = PrintHaigoritu().Stamps;
+    if (!stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ||
+        stamps.of(TDesignStep::Hijyuhosei) !=
+            DesignStepInputFingerprint(*MixRecordAsFileKeepsIt(mixData()), TDesignStep::Hijyuhosei))
+        return;
+    const THijyuHosei::Table stored = storedTable();
+    THijyuHosei::Table table = HoseiGrid();
+    bool kept = false;
+    for (size_t c = 1; c < stored.size() && c < table.size(); ++c) {
+        const QString &name = stored[c][THijyuHosei::NameRow];
+        const QString &density = stored[c][THijyuHosei::DensityRow];
+        if (name.isEmpty() || name == QStringLiteral("合計") || table[c][THijyuHosei::NameRow] != name ||
+            !table[c][THijyuHosei::DensityRow].trimmed().isEmpty() || density.trimmed().isEmpty())
+            continue;
+        table[c][THijyuHosei::DensityRow] = density;
+        kept = true;
+    }
+    if (!kept)
+        return;
+    THijyuHosei::Recompute(mixData(), table, THijyuHosei::DensityRow, CheckBox1->isChecked());
+    showTable(table);
 }
 
 bool TFormHijyuhosei::ShowUnseen()

@@ -45,6 +45,10 @@ public:
 
     // The table as stored in the record when its materials are the blend's now (empty otherwise).
     THijyuHosei::Table storedTable() const;
+    // The ②密度 the stored table holds for a material whose test values give none (typed, the one way on for it)
+    // into the table shown, and the rows after it computed from it, as when it was typed; only when the table was
+    // adopted with figures of the user's own (TDesignStamps::holdsOwnFigures) from the inputs the design has now.
+    void keepTypedDensities();
 
     TRadioGroup *RadioGroup1 = nullptr; // "密度補正を": "する", "しない"
     QLabel *KeptNote = nullptr;         // the typed figures of the table adopted before that the computation changes

@@ -135,13 +135,24 @@ void TFormGenbaHaigoHyo2::showEvent(QShowEvent *event)
 
 bool TFormGenbaHaigoHyo2::ShowUnseen()
 {
-    FormShow();
+    FormShow(true);
     return true;
 }
 
-void TFormGenbaHaigoHyo2::FormShow()
+void TFormGenbaHaigoHyo2::FormShow(bool unseen)
 {
     const TIPData &d = PrintMixData();
+    // The asphalt's ② the table stored (typed at a showing before) is kept unless the user takes the laboratory's;
+    // unseen, the table is computed from the laboratory's.
+    const QString asphalt = d.AsKikaku.AsfaltName.str();
+    QString storedB;
+    for (const auto &row : d.IGenbaHaigoHyo[0].IRow)
+        if (!asphalt.isEmpty() && row.IName.str() == asphalt)
+            storedB = row.IHaigoB.str();
+    const QString asphaltB =
+        KeptValue({QStringLiteral("GenbaHaigoHyoAsHaigoB"), QStringLiteral("現場配合表の「%1」の②配合(B)").arg(asphalt),
+                   QStringLiteral("室内配合"), QStringLiteral(" ％")},
+                  storedB, d.ISitunai.IAsfalt.Soto.str(), unseen);
     setWindowTitle(d.KongoubutuName.str() + QStringLiteral(".G14"));
     Work = d.IGenbaHaigoHyo[0];
     std::memcpy(Order.data(), &d.IKeiryoJun.IJunban, sizeof d.IKeiryoJun.IJunban); // a packed int array
@@ -163,7 +174,7 @@ void TFormGenbaHaigoHyo2::FormShow()
     RecalcAll();
     ReadWeighingOrder();
     compute([&](sitemix::TGenbaHaigoHyo &t) {
-        t.ApplyAsphaltBlendB(d.ISitunai.IAsfalt.Soto.str());
+        t.ApplyAsphaltBlendB(asphaltB);
         t.CalcRecordedTotal();
     });
     CheckBox3->setChecked(d.KirokuMoji);

@@ -15,7 +15,8 @@ class Grid;
 
 // "現場配合表": step 14 of the design steps. The site mix table of sitemix::TGenbaHaigoHyo in Ad1, one row per hot
 // bin and material, with the weighing order beside it in Ad2 and the three switches of the recorded masses. Every
-// showing rebuilds the table from the record at the laboratory asphalt content; typing the asphalt's ② recomputes
+// showing rebuilds the table from the record at the laboratory asphalt content, or at the asphalt's ② typed at a
+// showing before when the user, asked, keeps it; typing the asphalt's ② recomputes
 // around it, "再計算" returns to the laboratory value. The window works on its own copy of the table and the
 // weighing order: only "次へ＞" stores them into the mix record (block 0 of IGenbaHaigoHyo, IKeiryoJun), with the
 // binder content of the plant trial mix for the Marshall step.
@@ -24,7 +25,8 @@ class TFormGenbaHaigoHyo2 : public TDesignStepForm {
 public:
     explicit TFormGenbaHaigoHyo2(QWidget *parent = nullptr);
 
-    void FormShow();
+    // What a showing does; unseen: for a computation nobody watches (nothing asked, the laboratory's asphalt).
+    void FormShow(bool unseen = false);
     void MakeTitles();
     void ShowWeighingOrder();
     void ReadWeighingOrder();

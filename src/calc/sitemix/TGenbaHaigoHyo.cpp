@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QScopedValueRollback>
+
 #include "calc/sitemix/TGenbaHaigoSiken.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -343,8 +345,14 @@ void TGenbaHaigoHyo::CalcMixtureBlend()
 {
     const TISitunai &s = d_.ISitunai;
     const double fa = num(d_.IRironMax.IFbyA.str());
-    const double as = num(s.IAsRyo.str());
     const double six = num(b_.IHyoGokei[1].str());
+    // The asphalt's ③: the laboratory's, or from its typed ② (② × 100 / ⑥); a typed one moves the asphalt content
+    // every share after it is taken from by as much.
+    const int asphaltRow = RPoint(d_.AsKikaku.AsfaltName.str());
+    const QString asphaltC = asphaltTyped_ && asphaltRow >= 0
+                                 ? fmt2(six != 0 ? value(asphaltRow, 2) * 100 / six : 0)
+                                 : (num(s.IAsfalt.Uti.str()) > 0 ? s.IAsfalt.Uti.str() : QString());
+    const double as = num(s.IAsRyo.str()) + (asphaltTyped_ ? num(asphaltC) - num(s.IAsfalt.Uti.str()) : 0);
     const bool caseA = UsesRecycledAggregate(d_) || fa <= 0;
     const std::vector<THaigoMaterial> materials = HaigoHyoMaterials(d_);
     const auto setC = [&](int row, const QString &text) { b_.IRow[row].IKongoHaigo = text; };
@@ -359,7 +367,10 @@ void TGenbaHaigoHyo::CalcMixtureBlend()
         setC(r, num(lab.Uti.str()) > 0 ? lab.Uti.str() : QString());
         sigma += value(r, 3);
     };
-    binder(d_.AsKikaku.AsfaltName.str(), s.IAsfalt);
+    if (asphaltRow >= 0) {
+        setC(asphaltRow, asphaltC);
+        sigma += value(asphaltRow, 3);
+    }
     for (int k = 0; k < 2; ++k)
         binder(d_.KaisituKikaku[k].kaisituName.str(), s.IKaisitu[k]);
     binder(d_.SaiseiTenkaKikaku.TenkaName.str(), s.ISaiten);
@@ -774,9 +785,11 @@ bool TGenbaHaigoHyo::ApplyAsphaltBlendB(const QString &text)
         six += num(row.IHaigoB.str());
     }
     b_.IHyoGokei[1] = fmt2(six);
+    // The asphalt's ③ follows from the typed ② with two decimals: the shares of the other rows take two decimals
+    // too, so that ③ adds to its total as printed and ④ to the batch without a remainder put on one bin.
+    const QScopedValueRollback<bool> typed(asphaltTyped_, true);
+    const QScopedValueRollback<int> decimals(o_.N, 2);
     CalcMixtureBlend();
-    if (asphalt >= 0)
-        b_.IRow[asphalt].IKongoHaigo = fmt2(six != 0 ? value(asphalt, 2) * 100 / six : 0);
     CalcWeighingMasses();
     CalcRecordedTotal();
     return false;

@@ -80,7 +80,10 @@ public:
     double RecordBinderScale();
 
     // The asphalt's ② typed as text. True when it equals the laboratory outer % and the whole table was
-    // recomputed from the laboratory values; false when ③ to ⑤ were recomputed around the typed value.
+    // recomputed from the laboratory values; false when ③ to ⑤ were recomputed around the typed value: the
+    // asphalt's ③ is ② × 100 / ⑥, every share after it is taken from the asphalt content it gives (with recycled
+    // aggregate or without F/A, 100 / ⑥ × ②; with F/A, (100 − F − As) × share), and ③ of the rows takes two
+    // decimals, so that ③ adds to 100 and ④ to the batch.
     bool ApplyAsphaltBlendB(const QString &text);
     // The binder content of the site mixture, one decimal: ③ of asphalt, modifiers and recycling agent plus the
     // old asphalt the recycled aggregates bring in.
@@ -108,6 +111,7 @@ private:
     std::array<int, 19> &order_;
     TSiteTableOptions o_;
     std::array<double, 3> asRelative_{}; // additive dosages relative to the asphalt that joined ③
+    bool asphaltTyped_ = false;          // ③ computed around a typed ② of the asphalt (ApplyAsphaltBlendB)
 };
 
 } // namespace sitemix
