@@ -384,6 +384,60 @@ TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePa
     }
 }
 
+// The smallest design the sheets take: one asphalt content and a gradation of one or two sieves (100 % at 19.0 mm,
+// then 95 to 100 % at 13.2 mm), printed whole on both report sets. Every page reads right (the hook checks every
+// document the test finishes: no text too small or squeezed, none on a ruling), and the one-sieve charts have
+// their sieve line and label.
+class SmallestRecord : public ::testing::TestWithParam<int> {};
+
+TEST_P(SmallestRecord, BothReportSetsReadRight)
+{
+    testenv::useDataFolder();
+    print::RegisterSummarySheets();
+    print::RegisterMixReports();
+    print::RegisterMrsReports();
+    print::RegisterCoverSheet();
+    WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
+    auto d = mixtest::realisticNewMix();
+    mixtest::setBand(*d, mixtest::SieveBand(mixtest::kAllSieves18.begin() + 7,
+                                            mixtest::kAllSieves18.begin() + 7 + GetParam()));
+    mixtest::setContents(*d, 1);
+    mixtest::fillIndoorMix(*d);
+
+    platform::TplPrev PL;
+    QImage Glyph;
+    print::PrintRequest req;
+    for (auto &c : req.Check)
+        c = true;
+    req.Mokuji = true;
+    print::MakePrintDocument(PL, print::PrintContext{*d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
+    ASSERT_GE(PL.PageCount(), 10);
+
+    FakePrinters printers;
+    PrintHaigoritu().PData = *d;
+    TFormPrint form;
+    print::TFormPrev formPrev;
+    for (int b = 1; b <= 18; ++b)
+        form.CheckBoxN(b)->setChecked(true);
+    print::MakePreview(form, formPrev, false);
+    ASSERT_GE(formPrev.PrevX1->Document().pages.size(), 10u);
+
+    // Every gradation chart labels its sieves: "19.0" stands below a chart on both sets as often as above.
+    for (const platform::PageDocument *doc : {&PL.Document(), &formPrev.PrevX1->Document()}) {
+        int labels = 0;
+        for (const platform::Page &page : doc->pages)
+            for (const platform::PageOp &op : page.ops)
+                labels += op.kind == platform::PageOp::Text && op.cell.isEmpty() && op.text == QStringLiteral("19.0");
+        EXPECT_GE(labels, 2);
+    }
+    print::ClearReportRoutines();
+    print::MrsReportBlocks() = {};
+    FreePrintHaigoritu();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sieves, SmallestRecord, ::testing::Values(1, 2),
+                         [](const auto &info) { return std::to_string(info.param) + "Sieves"; });
+
 // The blocks whose tables and labels grow with the asphalt contents: the lab mix table, the theoretical maximum
 // density, the Marshall result list and charts, the set content's mix and Marshall tests.
 const std::vector<int> kContentsBlocks = {8, 9, 10, 11, 12, 13};

@@ -120,9 +120,43 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
         fitToCell(op, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
+namespace {
+
+// The narrowest a glyph is squeezed, as a share of its width: narrower, a text no longer reads.
+constexpr double kLeastSqueeze = 0.4;
+
+// The squeeze (at most 1) that brings the ink of op's text into room (less its left side bearing when it starts at
+// the cell's left edge).
+double squeezeToFit(const PageOp &op, double room, bool left)
+{
+    const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
+    const double inked = ink.right - ink.left, avail = room - (left ? ink.left : 0);
+    return inked > 0 && avail > 0 ? std::min(1.0, avail / inked) : 1.0;
+}
+
+// Shortens op's text from its end, marking the cut with 「…」, until fits(font) holds (or one character and the mark
+// are left); a text that fits already is left as it is.
+template <class Fits> void shortenToFit(PageOp &op, Fits fits)
+{
+    if (fits(op.font))
+        return;
+    const QString whole = op.text;
+    for (qsizetype n = whole.size() - 1; n >= 1; --n) {
+        // Never between the halves of a surrogate pair.
+        if (whole.at(n).isLowSurrogate())
+            continue;
+        op.text = whole.left(n) + QChar(0x2026);
+        if (fits(op.font))
+            return;
+    }
+}
+
+} // namespace
+
 // A text whose glyphs would ink the rules of its cell is fitted to it, the canvas's own font staying as it was:
 //   - across, a text wider than its room is drawn smaller, down to a legible 5 points, then squeezed; one that
-//     was to be squeezed (Justify) is first drawn smaller and centred once it fits;
+//     was to be squeezed (Justify) is first drawn smaller and centred once it fits; a squeeze stops at two fifths
+//     of the glyphs' width, and what still does not fit is left out, the cut marked with 「…」;
 //   - up and down, a text taller than its cell has its glyphs lowered (the height scale) down to the height of 5
 //     points, so that every width the drawer measured, and what it set beside the text, stays where it was.
 // A text drawn at a point keeps the middle of its line where it was.
@@ -141,6 +175,10 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
     // Only a text whose line stands in its cell is fitted to it.
     if (!cell.contains(centre0))
         return;
+    // A text its drawer squeezed beyond reading (a width percentage worked out for a long text) is fitted afresh
+    // from its own width: drawn smaller first, then squeezed no further than reads.
+    if (op.font.widthScale < kLeastSqueeze * op.font.heightScale)
+        op.font.widthScale = op.font.heightScale;
     const bool left = !atPoint && op.layout == TextLayout::LeftCentre;
     const bool across = atPoint || left || op.layout == TextLayout::CentreCentre;
     const double room = cell.width() - 2 * clearance;
@@ -161,16 +199,23 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
         if (textmetrics::width(op.font, em, op.text) <= room)
             op.layout = TextLayout::CentreCentre;
         setSize(std::min(op.fontHeight, std::max(em, minimum)));
+        // Squeezed into its cell, it is squeezed no further than reads: the rest is left out, and 「…」 says so.
+        shortenToFit(op, [&](const FontSpec &font) {
+            return kLeastSqueeze * textmetrics::width(font, op.fontHeight, op.text) <= room;
+        });
     } else if (across && !clearAcross(op.font, op.fontHeight)) {
         double em = op.fontHeight;
         while (em > minimum && !clearAcross(op.font, em))
             em = std::max(minimum, em * 0.97);
         setSize(std::min(op.fontHeight, em));
         if (!clearAcross(op.font, op.fontHeight)) {
-            const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
-            const double inked = ink.right - ink.left, avail = room - (left ? ink.left : 0);
-            if (inked > 0 && avail > 0)
-                op.font.widthScale *= std::min(1.0, avail / inked);
+            const double least = kLeastSqueeze * op.font.heightScale;
+            if (op.font.widthScale * squeezeToFit(op, room, left) < least) {
+                FontSpec font = op.font;
+                font.widthScale = least;
+                shortenToFit(op, [&](const FontSpec &) { return clearAcross(font, op.fontHeight); });
+            }
+            op.font.widthScale *= squeezeToFit(op, room, left);
         }
     }
 

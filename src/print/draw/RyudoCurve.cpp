@@ -182,16 +182,27 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
         plotLine(cv, ax.X0, y, ax.X1, y);
     }
 
-    // 9. The logarithmic sieve axis. Fewer than two different sieves give no axis: the grid alone is drawn.
+    // 9. The logarithmic sieve axis. A gradation of one sieve has an axis of one decade with its sieve in the
+    // middle, framed at both ends, so that its label and value are drawn as on any other chart.
     cv.pen().width = 1;
     cv.pen().style = platform::PenStyle::Solid;
     const double vFirst = GetFuruimeValue(list_.front().Furuime), vLast = GetFuruimeValue(last);
+    bool oneSieve = false;
     if (vFirst > 0 && vLast > 0) {
         ax.logLast = std::log10(vLast);
         ax.span = std::log10(vFirst) - ax.logLast;
+        oneSieve = std::isfinite(ax.span) && ax.span == 0;
+        if (oneSieve) {
+            ax.logLast -= 0.5;
+            ax.span = 1;
+        }
         ax.valid = std::isfinite(ax.span) && ax.span != 0;
     }
     if (ax.valid) {
+        if (oneSieve) {
+            plotLine(cv, ax.X0, ax.Y0, ax.X0, ax.Y1);
+            plotLine(cv, ax.X1, ax.Y0, ax.X1, ax.Y1);
+        }
         // 10. Vertical lines and labels on two alternating rows, the smallest sieve on the lower one.
         // The list sheet's labels are smaller than the percentages, but never below what a reader can make out:
         // 6 points, or 5 where the window asks for small letters. Labels that would touch are left out.
@@ -259,6 +270,16 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
             if (curveColor)
                 cv.pen().color = *curveColor;
             DrawDashedPolyline(points, cv, RyudoPattern(RyudoLineStyle), dpiX);
+            // A curve of one value has no line to draw: its point is marked. The mark may stand on the plot's edge
+            // (100 % at the top), which does not cut it: it is drawn whole, over the frame.
+            if (points.size() == 1) {
+                const int r = std::max(cv.pen().width * 2, int(cv.fontHeight()) / 4);
+                const QPoint p = points.front();
+                cv.setPlotArea(QRectF());
+                cv.brush().style = platform::BrushStyle::Clear;
+                cv.ellipse(p.x() - r, p.y() - r, p.x() + r, p.y() + r);
+                cv.brush() = brush0;
+            }
         }
     }
 
