@@ -350,10 +350,10 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textOut(100, 100, QStringLiteral("通過質量百分率"));
          },
          "text squeezed to 30 %"},
-        {"a column stacked into a cell a fifth of its height",
+        {"a character of a column lowered to a fifth of its height",
          [](PageCanvas &cv) {
-             const double h = cv.textHeightF() * 7;
-             cv.textRect(100, 100, 160, 100 + h / 5, QStringLiteral("通過質量百分率"), TextLayout::JustifyVertical);
+             cv.font().heightScale = 0.2;
+             cv.textOut(100, 100, QStringLiteral("通"));
          },
          "text squeezed to 20 %"},
         {"a rule beyond the paper's edge",
@@ -410,9 +410,9 @@ TEST(PageCheck, ATextFarTooWideForItsCellIsShortenedRatherThanSqueezedPastReadin
          [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 300, 150, t, TextLayout::CentreCentre); }, false},
         {"squeezed by its drawer", longName,
          [](PageCanvas &cv, const QString &t) {
-             cv.setTextCell(QRectF(100, 100, 200, 100));
-             cv.setFontSize(69.8);
-             cv.font().widthScale = 0.03;
+             cv.setTextCell(QRectF(100, 100, 300, 100));
+             cv.setFontSize(13);
+             cv.font().widthScale = 300 / cv.textWidthF(t);
              cv.textOut(100, 110, t);
          },
          false},

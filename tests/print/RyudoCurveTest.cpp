@@ -215,6 +215,7 @@ TEST_F(Chart, AGradationOfOneSieveDrawsItsFrameLabelAndPoint)
         EXPECT_NEAR(mark.center().x(), sieve, 1);
         const double top = lines[2]->y(0), bottom = lines[2]->y(1);
         EXPECT_NEAR(mark.center().y(), top + (bottom - top) * (1 - std::atof(value) / 100), 1);
+        page.paperSize = QSizeF(rect.width(), rect.height());
         const QStringList found = testenv::checkPage(page);
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
     }

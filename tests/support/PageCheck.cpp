@@ -619,8 +619,8 @@ double glyphSqueeze(const PageOp &op)
     return std::min(across / up, up / across);
 }
 
-// Texts a reader cannot make out: set below about 4 points (of the glyphs' height as drawn), or with their glyphs
-// squeezed to less than about two fifths of their width or height.
+// Texts a reader cannot make out: set below about 4 points (the glyphs' larger extent as drawn), or with their
+// glyphs squeezed to less than about two fifths of their width or height.
 QStringList illegibleTexts(const Page &page, const QString &name)
 {
     constexpr double kLeastPoints = 3.95, kLeastSqueeze = 0.4;
@@ -629,7 +629,9 @@ QStringList illegibleTexts(const Page &page, const QString &name)
         if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
             op.fontHeight <= 0)
             continue;
-        const double points = em(op) * 72.0 / page.unitsPerInchY;
+        // The size of the glyphs: their larger extent (a squeeze in the other is the squeeze's matter).
+        const double points =
+            op.fontHeight * std::max(op.font.widthScale, op.font.heightScale) * 72.0 / page.unitsPerInchY;
         if (points < kLeastPoints)
             findings << name + QStringLiteral("text drawn at %1 pt: ").arg(points, 0, 'f', 1) +
                             describe(op, textBox(op));

@@ -163,6 +163,11 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     cv.setFontHeight(std::trunc((B - T) / 20.0));
     if (list && cv.fontHeight() > 30)
         cv.setFontHeight(30);
+    // However small the chart, its scale and sieve labels stay large enough to read (labels that would then touch
+    // are left out).
+    constexpr double kLeastLabelPoints = 4.5;
+    if (cv.fontSize() < kLeastLabelPoints)
+        cv.setFontSize(kLeastLabelPoints);
     cv.pen().style = platform::PenStyle::Solid;
     int h = cv.textHeight(QStringLiteral("100"));
     Axis ax;
@@ -173,12 +178,19 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     // The grid, the sieve lines and the curves are the chart's plot and stay inside the grid's frame.
     cv.setPlotArea(ax.X1 > ax.X0 && ax.Y1 > ax.Y0 ? QRectF(QPointF(ax.X0, ax.Y0), QPointF(ax.X1, ax.Y1)) : QRectF());
 
-    // 8. The percentage grid.
+    // 8. The percentage grid. A chart too low for a label at every line labels every second or fifth one.
     cv.pen().width = penWidth;
+    int every = 1;
+    for (const int step : {1, 2, 5, 10}) {
+        every = step;
+        if ((ax.Y1 - ax.Y0) * step / 10 >= h * 1.1)
+            break;
+    }
     for (int k = 0; k <= 10; ++k) {
         const int y = (ax.Y1 - ax.Y0) * k / 10 + ax.Y0;
         const QString label = QString::number(100 - 10 * k);
-        cv.textOut(ax.X0 - cv.textWidth(label), y - cv.textHeight(label) / 2, label);
+        if (k % every == 0)
+            cv.textOut(ax.X0 - cv.textWidth(label), y - cv.textHeight(label) / 2, label);
         plotLine(cv, ax.X0, y, ax.X1, y);
     }
 

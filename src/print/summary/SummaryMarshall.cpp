@@ -291,8 +291,8 @@ void DrawQualityTests(SummaryPage &P)
 
     // The frame holds five columns of 3.02 cm; more tests share its width in narrower columns, so that every test
     // chosen is printed (their texts are fitted to the narrower cells).
-    const int slots = std::max(5, int(columns.size()));
-    const float pitch = 15.1f / float(slots);
+    const int places = std::max(5, int(columns.size()));
+    const float pitch = 15.1f / float(places);
     P.fontSize(8);
     P.text(QStringLiteral("【品質・性能試験】"), 0, 2.5f, 27.972f, 19.5f, 28.24f);
     P.pen(3);
@@ -305,7 +305,7 @@ void DrawQualityTests(SummaryPage &P)
     P.text(QStringLiteral("試験項目"), 1, 2.5f, 28.26f, 4.4f, 28.543f);
     P.text(QStringLiteral("規格・基準値"), 1, 2.5f, 28.543f, 4.4f, 28.826f);
     P.text(QStringLiteral("性状値"), 1, 2.5f, 28.826f, 4.4f, 29.11f);
-    for (int i = 1; i < slots; ++i)
+    for (int i = 1; i < places; ++i)
         P.line(4.4f + pitch * float(i), 28.26f, 4.4f + pitch * float(i), 29.11f);
 
     auto specCell = [&](const QString &t, float x1, float x2) {
@@ -314,7 +314,7 @@ void DrawQualityTests(SummaryPage &P)
     for (size_t n = 0; n < columns.size(); ++n) {
         const Column &c = columns[n];
         // Draindown's halves part 1.5 cm into a column of the standard width.
-        const float x = 4.4f + pitch * float(n), half = slots == 5 ? 1.5f : pitch / 2;
+        const float x = 4.4f + pitch * float(n), half = places == 5 ? 1.5f : pitch / 2;
         P.fontSize(6);
         P.text(c.name, 1, x, 28.26f, x + pitch, 28.543f);
         if (!c.halves) {
