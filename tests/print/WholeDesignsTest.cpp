@@ -3,7 +3,7 @@
 // another, no chart line outside its plot, nothing off the paper. Their 粒度規格 list from 6 to 10
 // sieves, which size the gradation tables; the table reaches the limits a laboratory's design can reach: the most
 // materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
-// decimals.
+// decimals; and the smallest: one asphalt content and a 粒度規格 of one or two sieves.
 #include <QCheckBox>
 #include <algorithm>
 #include <QDir>
@@ -34,12 +34,17 @@
 
 namespace {
 
+// The shortest 粒度規格: 100 % at 19.0 mm, then 95 to 100 % at 13.2 mm.
+const mixtest::SieveBand kOneSieve = {{7, "100"}};
+const mixtest::SieveBand kTwoSieves = {{7, "100"}, {8, "95_100"}};
+
 struct DesignCase {
     const char *name;
     std::unique_ptr<TIPData> (*make)();
     const mixtest::SieveBand *band; // the design's own when null
     bool longNames = false;         // every printed name at its field's length
     int decimals = -1;              // the blend stored with this many decimals; -1 as the design has it
+    int contents = 0;               // the asphalt contents the series is taken to; 0 as the design has it
 };
 
 class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
@@ -62,6 +67,8 @@ protected:
             mixtest::namesAtFieldLength(*d);
         if (GetParam().decimals >= 0)
             mixtest::storedWithDecimals(*d, GetParam().decimals);
+        if (GetParam().contents > 0)
+            mixtest::setContents(*d, GetParam().contents);
         mixtest::fillIndoorMix(*d);
     }
     void TearDown() override
@@ -384,60 +391,6 @@ TEST_P(LargestRecord, BothReportSetsAtTheCornersOfTheRoomKeepEveryDrawingOnThePa
     }
 }
 
-// The smallest design the sheets take: one asphalt content and a gradation of one or two sieves (100 % at 19.0 mm,
-// then 95 to 100 % at 13.2 mm), printed whole on both report sets. Every page reads right (the hook checks every
-// document the test finishes: no text too small or squeezed, none on a ruling), and the one-sieve charts have
-// their sieve line and label.
-class SmallestRecord : public ::testing::TestWithParam<int> {};
-
-TEST_P(SmallestRecord, BothReportSetsReadRight)
-{
-    testenv::useDataFolder();
-    print::RegisterSummarySheets();
-    print::RegisterMixReports();
-    print::RegisterMrsReports();
-    print::RegisterCoverSheet();
-    WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
-    auto d = mixtest::realisticNewMix();
-    mixtest::setBand(*d, mixtest::SieveBand(mixtest::kAllSieves18.begin() + 7,
-                                            mixtest::kAllSieves18.begin() + 7 + GetParam()));
-    mixtest::setContents(*d, 1);
-    mixtest::fillIndoorMix(*d);
-
-    platform::TplPrev PL;
-    QImage Glyph;
-    print::PrintRequest req;
-    for (auto &c : req.Check)
-        c = true;
-    req.Mokuji = true;
-    print::MakePrintDocument(PL, print::PrintContext{*d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
-    ASSERT_GE(PL.PageCount(), 10);
-
-    FakePrinters printers;
-    PrintHaigoritu().PData = *d;
-    TFormPrint form;
-    print::TFormPrev formPrev;
-    for (int b = 1; b <= 18; ++b)
-        form.CheckBoxN(b)->setChecked(true);
-    print::MakePreview(form, formPrev, false);
-    ASSERT_GE(formPrev.PrevX1->Document().pages.size(), 10u);
-
-    // Every gradation chart labels its sieves: "19.0" stands below a chart on both sets as often as above.
-    for (const platform::PageDocument *doc : {&PL.Document(), &formPrev.PrevX1->Document()}) {
-        int labels = 0;
-        for (const platform::Page &page : doc->pages)
-            for (const platform::PageOp &op : page.ops)
-                labels += op.kind == platform::PageOp::Text && op.cell.isEmpty() && op.text == QStringLiteral("19.0");
-        EXPECT_GE(labels, 2);
-    }
-    print::ClearReportRoutines();
-    print::MrsReportBlocks() = {};
-    FreePrintHaigoritu();
-}
-
-INSTANTIATE_TEST_SUITE_P(Sieves, SmallestRecord, ::testing::Values(1, 2),
-                         [](const auto &info) { return std::to_string(info.param) + "Sieves"; });
-
 // The blocks whose tables and labels grow with the asphalt contents: the lab mix table, the theoretical maximum
 // density, the Marshall result list and charts, the set content's mix and Marshall tests.
 const std::vector<int> kContentsBlocks = {8, 9, 10, 11, 12, 13};
@@ -463,7 +416,13 @@ INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                              DesignCase{"recycled8SievesLongNames1Decimal", mixtest::realisticRecycledMix,
                                         &mixtest::kDenseBand8, true, 1},
                              DesignCase{"colour7SievesLongNames2Decimals", mixtest::realisticColourMix,
-                                        &mixtest::kGapBand7, true, 2}),
+                                        &mixtest::kGapBand7, true, 2},
+                             // The smallest design the sheets take: one asphalt content and a gradation of one
+                             // sieve (its charts framed, labelled and the value marked), or two.
+                             DesignCase{"smallestOneSieveOneContent", mixtest::realisticNewMix, &kOneSieve, false,
+                                        -1, 1},
+                             DesignCase{"smallestTwoSievesOneContent", mixtest::realisticNewMix, &kTwoSieves, false,
+                                        -1, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
