@@ -49,6 +49,18 @@ struct DesignCase {
 
 class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
 protected:
+    // The texts of doc cut short with 「…」: a design whose names are of an everyday length has none, whatever
+    // its tables (a heading column of a table of one sieve among them).
+    static QStringList cutTexts(const platform::PageDocument &doc)
+    {
+        QStringList cut;
+        for (const platform::Page &page : doc.pages)
+            for (const platform::PageOp &op : page.ops)
+                if ((op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect) &&
+                    op.text.contains(QChar(0x2026)))
+                    cut << op.text;
+        return cut;
+    }
     void SetUp() override
     {
         testenv::useDataFolder();
@@ -92,6 +104,9 @@ TEST_P(WholeDesigns, EveryPrintedPageReadsRight)
     print::MakePrintDocument(PL, ctx, Glyph, req);
     ASSERT_GE(PL.PageCount(), 10);
     EXPECT_PAGES_READ_RIGHT(PL.Document());
+    if (!GetParam().longNames) {
+        EXPECT_EQ(cutTexts(PL.Document()).join(QLatin1Char('|')).toStdString(), "");
+    }
 }
 
 TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
@@ -108,6 +123,9 @@ TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
     print::MakePreview(form, formPrev, false);
     ASSERT_GE(formPrev.PrevX1->Document().pages.size(), 10u);
     EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+    if (!GetParam().longNames) {
+        EXPECT_EQ(cutTexts(formPrev.PrevX1->Document()).join(QLatin1Char('|')).toStdString(), "");
+    }
 }
 
 // The offsets at the edges of the room the print window's boxes take: every page of both report sets stays on the
