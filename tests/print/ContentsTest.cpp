@@ -82,20 +82,20 @@ TEST_F(ContentsTest, ChaptersAndSubItemsWithTheirNumbers)
 TEST_F(ContentsTest, PagesAreThoseOfTheLaidOutBlocks)
 {
     // Aggregate properties on report page 1 (document page 2 after the summary), the combined gradation does not
-    // fit under it (page 3) and, corrected by the densities, goes on to page 4, where the laboratory mix table
-    // follows it; the Marshall list takes page 5 and, with six contents, page 6; the second section starts on
-    // page 7.
+    // fit under it (page 3) and, corrected by the densities, goes on to page 4, its tables of five rows leaving
+    // no room for the laboratory mix table, which takes page 5; the Marshall list takes page 6 and, with six
+    // contents, page 7; the second section starts on page 8.
     setAsphaltContents(6);
     D->IHijyuHosei.IHosei = 0;
     const auto check = boxes({2, 3, 5, 8, 10, 15, 18});
     const auto list = entries(check);
     EXPECT_EQ(pageOf(list, QStringLiteral("　1　使用骨材の性状")), QStringLiteral("2"));
     EXPECT_EQ(pageOf(list, QStringLiteral("　2　骨材配合率の設定")), QStringLiteral("3"));
-    EXPECT_EQ(pageOf(list, QStringLiteral("  (1)理論最大密度の計算")), QStringLiteral("4"));
-    EXPECT_EQ(pageOf(list, QStringLiteral("  (1)マーシャル安定度試験")), QStringLiteral("5"));
-    EXPECT_EQ(pageOf(list, QStringLiteral("　1　プラント配合の設定")), QStringLiteral("7"));
-    EXPECT_EQ(pageOf(list, QStringLiteral("　1　プラント試験練り")), QStringLiteral("7"));
-    EXPECT_EQ(pageOf(list, QStringLiteral("　2　最終現場配合表")), QStringLiteral("7"));
+    EXPECT_EQ(pageOf(list, QStringLiteral("  (1)理論最大密度の計算")), QStringLiteral("5"));
+    EXPECT_EQ(pageOf(list, QStringLiteral("  (1)マーシャル安定度試験")), QStringLiteral("6"));
+    EXPECT_EQ(pageOf(list, QStringLiteral("　1　プラント配合の設定")), QStringLiteral("8"));
+    EXPECT_EQ(pageOf(list, QStringLiteral("　1　プラント試験練り")), QStringLiteral("8"));
+    EXPECT_EQ(pageOf(list, QStringLiteral("　2　最終現場配合表")), QStringLiteral("8"));
 
     // The same as the built pages: each block's page in a build that starts numbering at 2, the combined
     // gradation starting its further page as the real block does.
@@ -110,9 +110,9 @@ TEST_F(ContentsTest, PagesAreThoseOfTheLaidOutBlocks)
     print::DocumentSurface S(PL);
     print::ReportSequencer seq(S, ctx, pnum);
     seq.PrintHaigo(check);
-    EXPECT_EQ(callsOf(print::ReportRoutine::SitunaiHaigohyo).front()->page + 1, 4);
-    EXPECT_EQ(callsOf(print::ReportRoutine::MrsItiran2).front()->page + 1, 5);
-    EXPECT_EQ(callsOf(print::ReportRoutine::GenbaHaigo).back()->page + 1, 7);
+    EXPECT_EQ(callsOf(print::ReportRoutine::SitunaiHaigohyo).front()->page + 1, 5);
+    EXPECT_EQ(callsOf(print::ReportRoutine::MrsItiran2).front()->page + 1, 6);
+    EXPECT_EQ(callsOf(print::ReportRoutine::GenbaHaigo).back()->page + 1, 8);
 
     // Without the summary sheet the report pages count from 1.
     const auto withoutSummary = entries(boxes({3, 5}));

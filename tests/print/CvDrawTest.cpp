@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/PageCheck.h"
+
 #include "print/draw/CvDraw.h"
 #include "print/draw/PlDraw.h"
 #include "support/FakePrinters.h"
@@ -201,28 +203,65 @@ TEST_F(CvPage, ModeFiveWithoutAPointPutsTheWholeTextUpperRightAtFourFifths)
     EXPECT_EQ(cv.fontSize(), 10.0);
 }
 
-TEST_F(CvPage, FitCompressesATooWideTextFromTheLeftEdge)
+// A text too wide for its cell is compressed into it: squeezed where that reads, else (here, to less than a third)
+// drawn smaller, down to 5 points, and squeezed no narrower than two fifths, in the middle of the cell.
+TEST_F(CvPage, FitCompressesATooWideTextIntoItsCell)
 {
     const QString s = QStringLiteral("アスファルト混合物");
     const float tw = CvTextWidth(cv, s, 1);
-    ASSERT_GT(tw, 1.0f);
+    ASSERT_GT(tw, 2.5f);
     CvTextCellFit(cv, s, 2, 1.0f, 1.0f, 2.0f, 2.0f, 0, 1);
     const auto t = texts();
     ASSERT_EQ(t.size(), 1u);
-    const int percent = int(1.0f / tw * 100);
-    const int avg = cv.averageCharWidth();
-    EXPECT_DOUBLE_EQ(t[0]->font.widthScale, double(avg * percent / 100) / avg);
-    EXPECT_EQ(t[0]->x(0), 136);
-    const float ty = 1.0f + (1.0f - CvTextHeight(cv, s, 1)) / 2;
-    EXPECT_EQ(t[0]->y(0), int(600 * double(ty) / 2.54 - 120));
+    EXPECT_EQ(t[0]->text, s);
+    EXPECT_LT(t[0]->font.size, 10.0);
+    EXPECT_GE(t[0]->font.size, 5.0);
+    EXPECT_GE(t[0]->font.widthScale, 0.4);
+    const QRectF box = testenv::textBox(*t[0]), cell = t[0]->cell;
+    EXPECT_GE(box.left(), cell.left());
+    EXPECT_LE(box.right(), cell.right());
+    EXPECT_NEAR(box.center().x(), cell.center().x(), 1);
+    EXPECT_NEAR(box.center().y(), cell.center().y(), 2);
     EXPECT_EQ(cv.brush().style, BrushStyle::Clear);
+
+    // One squeezed less is drawn at its size from the cell's left edge, as its drawer set it.
+    page.ops.clear();
+    const QString shorter = QStringLiteral("アスファル");
+    const float sw = CvTextWidth(cv, shorter, 1);
+    ASSERT_GT(sw, 1.0f);
+    ASSERT_LT(sw, 2.0f);
+    CvTextCellFit(cv, shorter, 2, 1.0f, 1.0f, 2.0f, 2.0f, 0, 1);
+    ASSERT_EQ(texts().size(), 1u);
+    const int percent = int(1.0f / sw * 100);
+    const int avg = cv.averageCharWidth();
+    EXPECT_DOUBLE_EQ(texts()[0]->font.widthScale, double(avg * percent / 100) / avg);
+    EXPECT_EQ(texts()[0]->x(0), 136);
+    EXPECT_EQ(texts()[0]->font.size, 10.0);
     EXPECT_EQ(cv.font().widthScale, 1.0);
 
-    // Written vertically, each character is drawn at a reduced height.
+    // Written vertically, each character is drawn at a reduced height, to no less than two fifths of it: first
+    // smaller, down to 5 points; the characters that do not fit then are left out, 「…」 marking the cut.
     page.ops.clear();
     CvTextCellFit(cv, s, 0, 1.0f, 1.0f, 2.0f, 2.0f, 1, 1);
     ASSERT_EQ(texts().size(), size_t(s.size()));
-    EXPECT_LT(texts()[0]->font.heightScale, 1.0);
+    EXPECT_LT(texts()[0]->font.size, 10.0);
+    EXPECT_GE(texts()[0]->font.size, 5.0);
+    EXPECT_GE(texts()[0]->font.heightScale, 0.4);
+    EXPECT_EQ(cv.fontSize(), 10.0);
+    page.ops.clear();
+    const QString longer = s + s + s;
+    CvTextCellFit(cv, longer, 0, 1.0f, 1.0f, 2.0f, 2.0f, 1, 1);
+    ASSERT_GE(texts().size(), 3u);
+    ASSERT_LT(texts().size(), size_t(longer.size()));
+    EXPECT_EQ(texts().back()->text, QString(QChar(0x2026)));
+    for (size_t i = 0; i + 1 < texts().size(); ++i)
+        EXPECT_EQ(texts()[i]->text, longer.mid(qsizetype(i), 1));
+    EXPECT_GE(texts()[0]->font.heightScale, 0.4);
+    // A column that reads squeezed keeps its size and every character.
+    page.ops.clear();
+    CvTextCellFit(cv, QStringLiteral("アス"), 0, 1.0f, 1.0f, 2.0f, 2.0f, 1, 1);
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts()[0]->font.size, 10.0);
 }
 
 TEST_F(CvPage, ShrinkFontStepsByWholePointsDownToFive)

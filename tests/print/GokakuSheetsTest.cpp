@@ -44,6 +44,18 @@ print::TGokakuSheetData recycledSheet()
     return d;
 }
 
+// Both sheets of d on the control, as the print command draws them: the value sheet, then the calculation sheet.
+void printBothSheets(print::TPrevX &prev, const print::TGokakuSheetData &d)
+{
+    prev.BeginDoc();
+    print::PrintGokakuhanteitiForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
+    print::PrintGokakuhanteitiData(prev, QStringLiteral("ＭＳ ゴシック"), d);
+    prev.NewPage();
+    print::PrintKeisanHyoForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
+    print::PrintKeisanHyoData(prev, QStringLiteral("ＭＳ ゴシック"), d);
+    prev.EndDoc();
+}
+
 } // namespace
 
 TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
@@ -61,16 +73,10 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
             print::CmOriginY2 = print::GokakuOriginY(c.down);
             print::CvInitFromPrinter2();
             print::TPrevX prev;
-            prev.BeginDoc();
             print::TGokakuSheetData d = recycledSheet();
             // A mix with a pigment names its stone dust "石粉+顔料", the longest of the sheets' vertical labels.
             d.ganryoMoji = pigment;
-            print::PrintGokakuhanteitiForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
-            print::PrintGokakuhanteitiData(prev, QStringLiteral("ＭＳ ゴシック"), d);
-            prev.NewPage();
-            print::PrintKeisanHyoForm(prev, QStringLiteral("ＭＳ ゴシック"), d);
-            print::PrintKeisanHyoData(prev, QStringLiteral("ＭＳ ゴシック"), d);
-            prev.EndDoc();
+            printBothSheets(prev, d);
             const platform::PageDocument &doc = prev.Document();
             ASSERT_EQ(doc.pages.size(), 2u);
             SCOPED_TRACE(std::to_string(c.right) + (pigment ? " with a pigment" : ""));
@@ -98,4 +104,32 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
             EXPECT_EQ(box.top() >= sheet.bottom(), !c.noteAbove) << c.down;
         }
     }
+}
+
+// The product's print name at its field's 128 bytes and the plant's name at 64, after 「種別：」 and in the head of
+// the value sheet: every text reads (the page check finds none too small or squeezed past reading), each name
+// drawn at 5 points or more, as much of it as its cell holds, a cut marked 「…」.
+TEST(AcceptanceSheetPages, NamesAtTheirFieldLengthRead)
+{
+    FakePrinters printers;
+    print::CmOriginX2 = print::GokakuOriginX(20);
+    print::CmOriginY2 = print::GokakuOriginY(10);
+    print::CvInitFromPrinter2();
+    print::TPrevX prev;
+    print::TGokakuSheetData d = recycledSheet();
+    d.printName = QStringLiteral("再生密粒度アスコン(13)") + QString(53, QChar(0x5B57)); // 128 bytes in CP932
+    d.plantName = QString(32, QChar(0x5DE5));                                            // 64 bytes
+    printBothSheets(prev, d);
+    const platform::PageDocument &doc = prev.Document();
+    EXPECT_PAGES_READ_RIGHT(doc);
+    int names = 0;
+    for (const platform::Page &page : doc.pages)
+        for (const platform::PageOp &op : page.ops) {
+            const QString head = op.text.chopped(op.text.endsWith(QChar(0x2026)) ? 1 : 0);
+            if (head.size() < 8 || !(d.printName.startsWith(head) || d.plantName.startsWith(head)))
+                continue;
+            ++names;
+            EXPECT_GE(op.fontHeight * 72.0 / page.unitsPerInchY, 4.95) << op.text.toStdString();
+        }
+    EXPECT_EQ(names, 3); // the print name on both sheets, the plant's name on the value sheet
 }

@@ -331,6 +331,31 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textRect(100, 140, 1800, 180, QString(20, QChar(0x3044)), TextLayout::LeftCentre);
          },
          nullptr},
+        {"a note at 3 points",
+         [](PageCanvas &cv) {
+             cv.setFontSize(3);
+             cv.textOut(100, 100, QStringLiteral("注記"));
+         },
+         "text drawn at 3.0 pt"},
+        {"a note at 4.5 points, its glyphs at half their width",
+         [](PageCanvas &cv) {
+             cv.setFontSize(4.5);
+             cv.font().widthScale = 0.5;
+             cv.textOut(100, 100, QStringLiteral("注記"));
+         },
+         nullptr},
+        {"a label at a third of its width",
+         [](PageCanvas &cv) {
+             cv.font().widthScale = 0.3;
+             cv.textOut(100, 100, QStringLiteral("通過質量百分率"));
+         },
+         "text squeezed to 30 %"},
+        {"a character of a column lowered to a fifth of its height",
+         [](PageCanvas &cv) {
+             cv.font().heightScale = 0.2;
+             cv.textOut(100, 100, QStringLiteral("通"));
+         },
+         "text squeezed to 20 %"},
         {"a rule beyond the paper's edge",
          [](PageCanvas &cv) {
              cv.moveTo(-30, 100);
@@ -362,6 +387,52 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
             ASSERT_EQ(found.size(), 1) << c.what << ": " << found.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(found[0].contains(QString::fromUtf8(c.finding))) << c.what << ": " << found[0].toStdString();
         }
+    }
+}
+
+// A text far too wide for its cell is drawn smaller, down to 5 points, and squeezed no narrower than two fifths of
+// its glyphs' width: what still does not fit is left out, the cut marked 「…」, so that the page check finds nothing
+// too squeezed. Whether the cell spreads its text, centres it, or its drawer squeezed it beforehand by a width scale
+// (the company name of 84 characters at 69.8 points and a scale of 0.03); a text that reads squeezed stays whole.
+TEST(PageCheck, ATextFarTooWideForItsCellIsShortenedRatherThanSqueezedPastReading)
+{
+    const QString longName = QString(84, QChar(0x3042));
+    const QString readable = QString(9, QChar(0x3042));
+    const struct {
+        const char *what;
+        QString text;
+        std::function<void(PageCanvas &, const QString &)> draw;
+        bool whole;
+    } cases[] = {
+        {"spread over its cell", longName,
+         [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 300, 150, t, TextLayout::Justify); }, false},
+        {"centred in its cell", longName,
+         [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 300, 150, t, TextLayout::CentreCentre); }, false},
+        {"squeezed by its drawer", longName,
+         [](PageCanvas &cv, const QString &t) {
+             cv.setTextCell(QRectF(100, 100, 300, 100));
+             cv.setFontSize(13);
+             cv.font().widthScale = 300 / cv.textWidthF(t);
+             cv.textOut(100, 110, t);
+         },
+         false},
+        {"spread, squeezed to what reads", readable,
+         [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 200, 150, t, TextLayout::Justify); }, true},
+    };
+    for (const auto &c : cases) {
+        UnitPage p;
+        c.draw(p.cv, c.text);
+        ASSERT_EQ(p.page.ops.size(), 1u) << c.what;
+        const QString drawn = p.page.ops[0].text;
+        if (c.whole) {
+            EXPECT_EQ(drawn, c.text) << c.what;
+        } else {
+            EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << c.what << ": " << drawn.toStdString();
+            EXPECT_TRUE(c.text.startsWith(drawn.chopped(1))) << c.what << ": " << drawn.toStdString();
+            EXPECT_GT(drawn.size(), 5) << c.what << ": " << drawn.toStdString(); // as much as reads is kept
+        }
+        const QStringList found = testenv::checkPage(p.page);
+        EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -8,22 +8,24 @@ class ReportLayoutTest : public FrameTest {};
 
 TEST_F(ReportLayoutTest, EstimatesFollowTheFilledSlots)
 {
-    // An empty design: every count is 1, the material rows of the set-content tables count 5.
+    // An empty design: every count is 1, the material rows of the set-content tables count 5, and the gradation
+    // tables take the five rows their heading column needs.
     const struct {
         const char *name;
         double (*estimate)(const TIPData &, double);
         double expected;
     } empty[] = {
-        {"Kotuseijo", print::GetEndYKotuseijo, 10 + 20 * 0.4},
-        {"GoseiRyudo", print::GetEndYGoseiRyudo, 10 + 14 + 0.8 + 0.6},
+        {"Kotuseijo", print::GetEndYKotuseijo, 10 + 24 * 0.4},
+        {"GoseiRyudo", print::GetEndYGoseiRyudo, 10 + 14 + 5 * 0.8 + 0.6},
         {"KotuzaiHaigo", print::GetEndYKotuzaiHaigo, 10 + 10 * 0.8},
         {"SinAsRyo", print::GetEndYSinAsRyo, 16.4},
         {"SitunaiHaigohyo", print::GetEndYSitunaiHaigohyo, 10 + 2 + 3.5 * 0.8},
         {"RironSaidai", print::GetEndYRironSaidai, 10 + 3.6 + 0.8 + 0.8},
         {"SetteiAsSitunai", print::GetEndYSetteiAsSitunai, 10 + 5.2 + 5 * 0.8},
         {"SetteiAsVSitunai", print::GetEndYSetteiAsVSitunai, 10 + 4.4 + 5 * 0.8},
-        // The hot-bin block down to its legend: two tables of four rows, the figure texts and a chart of 7 cm.
-        {"HotBinSeijo", print::GetEndYHotBinSeijo, 10 + 5.1 + 3.2 + 7},
+        // The hot-bin block down to its legend: two tables of eight rows, the figure texts and a chart of what the
+        // page leaves above its frame's foot (less than 7 cm).
+        {"HotBinSeijo", print::GetEndYHotBinSeijo, print::kHotBinFrameFoot},
     };
     for (const auto &c : empty)
         EXPECT_NEAR(c.estimate(*D, 10), c.expected, 1e-9) << c.name;
@@ -45,7 +47,7 @@ TEST_F(ReportLayoutTest, EstimatesFollowTheFilledSlots)
     D->IGenbaHaigoHyo[1].IRow[0].IName = QStringLiteral("1番");
     D->IGenbaHaigoHyo[1].IRow[5].IName = QStringLiteral("2番");
     EXPECT_NEAR(print::GetEndYSinAsRyo(*D, 10), 18.8, 1e-9);
-    EXPECT_NEAR(print::GetEndYGoseiRyudo(*D, 10), 10 + 14 + 0.8, 1e-9);
+    EXPECT_NEAR(print::GetEndYGoseiRyudo(*D, 10), 10 + 14 + 5 * 0.8, 1e-9);
     // The lab mix table's five material columns (the two blend rows, both modifiers and the additive material):
     // whole it would end at 10 + 6.4 + 8.5 × 0.8 + 0.8 × 8 + 2.0 = 31.6, so its calculation example goes on at the
     // top of the next page, below the notes and the line of the mark.

@@ -122,8 +122,9 @@ TEST_F(ReportSequencerTest, MarshallListOpeningTheSectionStaysOnTheFirstPageAndS
 
 TEST_F(ReportSequencerTest, PageBreaksFollowTheHeightEstimates)
 {
-    // Non-recycled, 3 asphalt contents, no 規格: aggregate properties 4.7 to 12.7 (20 × 0.4), then the
-    // combined gradation 13.2 to 28.6 (14 + 0.8 + 0.6) no longer fits: it starts a page at 2.5.
+    // Non-recycled, 3 asphalt contents, no 規格: aggregate properties 4.7 to 14.3 (24 × 0.4: the gradation
+    // tables take five rows), then the combined gradation (14 + 5 × 0.8 + 0.6) no longer fits: it starts a page
+    // at 2.5.
     setAsphaltContents(3);
     run(boxes({3, 5, 9}));
     ASSERT_EQ(calls.size(), 3u);
@@ -132,10 +133,10 @@ TEST_F(ReportSequencerTest, PageBreaksFollowTheHeightEstimates)
     EXPECT_EQ(calls[1].routine, ReportRoutine::GoseiRyudo);
     EXPECT_EQ(calls[1].page, 2);
     EXPECT_DOUBLE_EQ(calls[1].call.Y, 2.5);
-    // The theoretical maximum density (3.6 + 0.8 + 0.8 = 5.2 high) follows at 2.5 + 15.4 + 0.5 and fits.
+    // The theoretical maximum density (3.6 + 0.8 + 0.8 = 5.2 high) follows at 2.5 + 18.6 + 0.5 and fits.
     EXPECT_EQ(calls[2].routine, ReportRoutine::RironSaidai);
     EXPECT_EQ(calls[2].page, 2);
-    EXPECT_NEAR(calls[2].call.Y, 18.4, 1e-9);
+    EXPECT_NEAR(calls[2].call.Y, 21.6, 1e-9);
     // Item and table numbers: aggregate 1/1, gradation (with density correction) 2/2 and figure 1, then items
     // 2 and 3 and tables 2 to 4 taken: the density block is item 4, table 5.
     EXPECT_EQ(calls[1].call.N1, 2);

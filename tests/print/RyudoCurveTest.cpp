@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/SettingsStore.h"
+#include "core/Sieves.h"
 #include "platform/print/TextMetrics.h"
 #include "print/draw/RyudoCurve.h"
 #include "registers/windows/RyudoGraph.h"
@@ -191,11 +194,31 @@ TEST_F(Chart, APageChartIsPlacedInPageUnitsWithoutTheOrigin)
     EXPECT_TRUE(small);
 }
 
-TEST_F(Chart, DataWithoutTwoDifferentSievesDrawsTheGridAlone)
+// A gradation of one sieve has its chart all the same: the plot framed at both ends, the sieve's line in the
+// middle with its label, and its value marked where it stands (100 % on the plot's top edge too).
+TEST_F(Chart, AGradationOfOneSieveDrawsItsFrameLabelAndPoint)
 {
-    DrawRyudoCurve(data({{9, "50"}}), cv, rect, 0, 1, 1.0);
-    EXPECT_TRUE(sieveLines().empty());
-    EXPECT_EQ(ofKind(PageOp::Text).size(), 11u); // 100 … 0
+    for (const char *value : {"50", "100"}) {
+        SCOPED_TRACE(value);
+        page.ops.clear();
+        DrawRyudoCurve(data({{9, value}}), cv, rect, 0, 1, 1.0);
+        const std::vector<const PageOp *> lines = sieveLines();
+        ASSERT_EQ(lines.size(), 3u); // the two ends of the plot and the sieve
+        const double left = lines[0]->x(0), right = lines[1]->x(0), sieve = lines[2]->x(0);
+        EXPECT_LT(left + 100, right);
+        EXPECT_NEAR(sieve, (left + right) / 2, 1);
+        EXPECT_EQ(ofKind(PageOp::Text).size(), 12u); // 100 … 0 and the sieve's label
+        EXPECT_NE(label(GetFuruimeGridLabel(9)), nullptr);
+        const std::vector<const PageOp *> marks = ofKind(PageOp::Ellipse);
+        ASSERT_EQ(marks.size(), 1u);
+        const QRectF mark = QRectF(marks[0]->points[0], marks[0]->points[1]).normalized();
+        EXPECT_NEAR(mark.center().x(), sieve, 1);
+        const double top = lines[2]->y(0), bottom = lines[2]->y(1);
+        EXPECT_NEAR(mark.center().y(), top + (bottom - top) * (1 - std::atof(value) / 100), 1);
+        page.paperSize = QSizeF(rect.width(), rect.height());
+        const QStringList found = testenv::checkPage(page);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    }
     page.ops.clear();
     DrawRyudoCurve(data({{19, "50"}, {0, "1"}}), cv, rect, 0, 1, 1.0); // no sieve 1-18: the empty chart
     EXPECT_EQ(sieveLines().size(), 18u);

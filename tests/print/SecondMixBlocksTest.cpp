@@ -220,7 +220,10 @@ TEST(SecondKotuzaiSeijo, SieveRowsAndTheirLabels)
         for (int r = 0; r < c.labels.size(); ++r)
             labels << p.cell(kSx + 2.0, seijoRow(r), kSx + 3.85, seijoRow(r + 1));
         EXPECT_EQ(labels, c.labels) << c.name;
-        EXPECT_EQ(seijoLabel(p, int(c.labels.size())), QStringLiteral("見掛")) << c.name;
+        // The density rows follow the sieve rows, five at least (those below a short 粒度規格 empty).
+        EXPECT_EQ(seijoLabel(p, std::max(5, int(c.labels.size()))), QStringLiteral("見掛")) << c.name;
+        for (int r = int(c.labels.size()); r < 5; ++r)
+            EXPECT_EQ(p.cell(kSx + 2.0, seijoRow(r), kSx + 3.85, seijoRow(r + 1)), QString()) << c.name << r;
         EXPECT_EQ(p.count(QStringLiteral("㎜")), c.labels.front().endsWith(QStringLiteral("㎜")) ? 1 : 0) << c.name;
         EXPECT_EQ(p.count(QStringLiteral("μm")), 1) << c.name;
     }

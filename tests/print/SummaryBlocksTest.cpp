@@ -7,6 +7,7 @@
 #include "print/summary/SummaryMixDesign.h"
 #include "print/summary/SummarySheet.h"
 #include "SummaryFixture.h"
+#include "support/PageCheck.h"
 #include "support/SettingsInput.h"
 #include "support/TestEnvironment.h"
 
@@ -336,6 +337,60 @@ TEST(SummaryQualityTests, ColumnsInOrderWithBuiltTexts)
     Sheet none;
     PrintTallomereForm2(none.pl, D, QStringLiteral("ＭＳ ゴシック"));
     EXPECT_EQ(none.text(QStringLiteral("【品質・性能試験】")), nullptr);
+}
+
+// With every test ticked (eight, draindown with both losses) the block prints them all, in their order, each in a
+// column of its own inside the block's frame, and the block reads right: nothing is left out for want of room.
+TEST(SummaryQualityTests, EveryTickedTestIsPrinted)
+{
+    auto d = emptyRecord();
+    TIPData &D = *d;
+    D.IHinsituSeinouSikenCheck = true;
+    D.IETCCheck1 = D.IETCCheck2 = D.IWheelTrackingSikenCheck = D.ILabelingSikenCheck = D.ISuberiTeikouCheck =
+        D.IKimeHukasaCheck = D.IKantaburoCheck = D.IDareCheck = true;
+    D.IETCShikenName1 = QStringLiteral("曲げ試験");
+    D.IETCShikenKikaku1 = QStringLiteral("6.0MPa以上");
+    D.IETCShikenData1 = QStringLiteral("7.2MPa");
+    D.IETCShikenName2 = QStringLiteral("透水試験");
+    D.IETCShikenKikaku2 = QStringLiteral("0.01cm/s以上");
+    D.IETCShikenData2 = QStringLiteral("0.02cm/s");
+    D.IWheelTracking_Kikaku = QStringLiteral("3000");
+    D.IWheelTracking_DoutekiAnteido = QStringLiteral("5200");
+    D.ILabeling_Kikaku = QStringLiteral("1.3");
+    D.ILabeling_Suriheriryo = QStringLiteral("0.9");
+    D.ISuberiTeikouKikaku = QStringLiteral("60");
+    D.ISuberiTeikouBPN = QStringLiteral("65");
+    D.IKimeHukasaKikaku = QStringLiteral("0.9mm");
+    D.IKimeHukasaT = QStringLiteral("1.1");
+    D.IKantaburoKikaku = QStringLiteral("20");
+    D.IKantaburoSonsitu = QStringLiteral("12.5");
+    D.IDareKikaku1 = QStringLiteral("0.3%以下");
+    D.IDareKikaku2 = QStringLiteral("0.3%以下");
+    D.IDareSonsitu1 = QStringLiteral("0.12");
+    D.IDareSonsitu2 = QStringLiteral("0.15");
+    Sheet s;
+    PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
+    const QString names[] = {QStringLiteral("曲げ試験"),     QStringLiteral("透水試験"),
+                             QStringLiteral("ホイールトラッキング試験"), QStringLiteral("ラベリング試験"),
+                             QStringLiteral("すべり抵抗性"), QStringLiteral("きめ深さ"),
+                             QStringLiteral("カンタブロ試験"), QStringLiteral("ダレ試験")};
+    double left = PlUnitX(4.4f) - 1;
+    for (const QString &name : names) {
+        const PageOp *op = s.text(name);
+        ASSERT_NE(op, nullptr) << name.toStdString();
+        const QRectF box = testenv::textBox(*op);
+        EXPECT_GT(box.left(), left) << name.toStdString(); // in order, each right of the one before
+        EXPECT_LE(box.right(), PlUnitX(19.5f)) << name.toStdString();
+        left = box.right();
+    }
+    for (const char *result : {"7.2MPa", "きめ深さ＝ 1.1mm", "損失量＝ 12.5％", "損失量＝ 0.12％", "損失量＝ 0.15％"})
+        EXPECT_NE(s.text(QString::fromUtf8(result)), nullptr) << result;
+    QStringList findings;
+    for (const QString &f : testenv::checkPage(*s.pl.CurrentPage()))
+        for (const QString &name : names)
+            if (f.contains(name) || f.contains(QStringLiteral("損失量")) || f.contains(QStringLiteral("以上")))
+                findings << f;
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(SummaryAggregates, RowsKikakuAndFileValues)

@@ -3,7 +3,7 @@
 // another, no chart line outside its plot, nothing off the paper. Their 粒度規格 list from 6 to 10
 // sieves, which size the gradation tables; the table reaches the limits a laboratory's design can reach: the most
 // materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
-// decimals.
+// decimals; and the smallest: one asphalt content and a 粒度規格 of one or two sieves.
 #include <QCheckBox>
 #include <algorithm>
 #include <QDir>
@@ -34,16 +34,33 @@
 
 namespace {
 
+// The shortest 粒度規格: 100 % at 19.0 mm, then 95 to 100 % at 13.2 mm.
+const mixtest::SieveBand kOneSieve = {{7, "100"}};
+const mixtest::SieveBand kTwoSieves = {{7, "100"}, {8, "95_100"}};
+
 struct DesignCase {
     const char *name;
     std::unique_ptr<TIPData> (*make)();
     const mixtest::SieveBand *band; // the design's own when null
     bool longNames = false;         // every printed name at its field's length
     int decimals = -1;              // the blend stored with this many decimals; -1 as the design has it
+    int contents = 0;               // the asphalt contents the series is taken to; 0 as the design has it
 };
 
 class WholeDesigns : public ::testing::TestWithParam<DesignCase> {
 protected:
+    // The texts of doc cut short with 「…」: a design whose names are of an everyday length has none, whatever
+    // its tables (a heading column of a table of one sieve among them).
+    static QStringList cutTexts(const platform::PageDocument &doc)
+    {
+        QStringList cut;
+        for (const platform::Page &page : doc.pages)
+            for (const platform::PageOp &op : page.ops)
+                if ((op.kind == platform::PageOp::Text || op.kind == platform::PageOp::TextRect) &&
+                    op.text.contains(QChar(0x2026)))
+                    cut << op.text;
+        return cut;
+    }
     void SetUp() override
     {
         testenv::useDataFolder();
@@ -62,6 +79,8 @@ protected:
             mixtest::namesAtFieldLength(*d);
         if (GetParam().decimals >= 0)
             mixtest::storedWithDecimals(*d, GetParam().decimals);
+        if (GetParam().contents > 0)
+            mixtest::setContents(*d, GetParam().contents);
         mixtest::fillIndoorMix(*d);
     }
     void TearDown() override
@@ -85,6 +104,9 @@ TEST_P(WholeDesigns, EveryPrintedPageReadsRight)
     print::MakePrintDocument(PL, ctx, Glyph, req);
     ASSERT_GE(PL.PageCount(), 10);
     EXPECT_PAGES_READ_RIGHT(PL.Document());
+    if (!GetParam().longNames) {
+        EXPECT_EQ(cutTexts(PL.Document()).join(QLatin1Char('|')).toStdString(), "");
+    }
 }
 
 TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
@@ -101,6 +123,9 @@ TEST_P(WholeDesigns, EveryPageOfThePreviewControlReadsRight)
     print::MakePreview(form, formPrev, false);
     ASSERT_GE(formPrev.PrevX1->Document().pages.size(), 10u);
     EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+    if (!GetParam().longNames) {
+        EXPECT_EQ(cutTexts(formPrev.PrevX1->Document()).join(QLatin1Char('|')).toStdString(), "");
+    }
 }
 
 // The offsets at the edges of the room the print window's boxes take: every page of both report sets stays on the
@@ -409,7 +434,13 @@ INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                              DesignCase{"recycled8SievesLongNames1Decimal", mixtest::realisticRecycledMix,
                                         &mixtest::kDenseBand8, true, 1},
                              DesignCase{"colour7SievesLongNames2Decimals", mixtest::realisticColourMix,
-                                        &mixtest::kGapBand7, true, 2}),
+                                        &mixtest::kGapBand7, true, 2},
+                             // The smallest design the sheets take: one asphalt content and a gradation of one
+                             // sieve (its charts framed, labelled and the value marked), or two.
+                             DesignCase{"smallestOneSieveOneContent", mixtest::realisticNewMix, &kOneSieve, false,
+                                        -1, 1},
+                             DesignCase{"smallestTwoSievesOneContent", mixtest::realisticNewMix, &kTwoSieves, false,
+                                        -1, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -598,6 +598,51 @@ QStringList framePassing(const Page &page, const QString &name)
     return findings;
 }
 
+// How much a text's glyphs are squeezed: the lesser of their drawn width over their height and the inverse, each
+// taken relative to the font's own proportions (1 for a glyph as the font draws it). The font's width and height
+// scales count, and so does the squeeze of a text spread into a cell too narrow (across) or too low (stacked) for it.
+double glyphSqueeze(const PageOp &op)
+{
+    double across = op.font.widthScale, up = op.font.heightScale;
+    const QRectF cell = cellOf(op);
+    if (op.kind == PageOp::TextRect && op.layout == TextLayout::Justify && op.text.size() > 1) {
+        const double natural = metrics::width(op.font, op.fontHeight, op.text);
+        if (natural > cell.width() && natural > 0)
+            across *= cell.width() / natural;
+    } else if (op.kind == PageOp::TextRect && op.layout == TextLayout::JustifyVertical) {
+        const double total = metrics::height(op.font, op.fontHeight) * double(op.text.size());
+        if (total > cell.height() && total > 0)
+            up *= cell.height() / total;
+    }
+    if (across <= 0 || up <= 0)
+        return 0;
+    return std::min(across / up, up / across);
+}
+
+// Texts a reader cannot make out: set below about 4 points (the glyphs' larger extent as drawn), or with their
+// glyphs squeezed to less than about two fifths of their width or height.
+QStringList illegibleTexts(const Page &page, const QString &name)
+{
+    constexpr double kLeastPoints = 3.95, kLeastSqueeze = 0.4;
+    QStringList findings;
+    for (const PageOp &op : page.ops) {
+        if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
+            op.fontHeight <= 0)
+            continue;
+        // The size of the glyphs: their larger extent (a squeeze in the other is the squeeze's matter).
+        const double points =
+            op.fontHeight * std::max(op.font.widthScale, op.font.heightScale) * 72.0 / page.unitsPerInchY;
+        if (points < kLeastPoints)
+            findings << name + QStringLiteral("text drawn at %1 pt: ").arg(points, 0, 'f', 1) +
+                            describe(op, textBox(op));
+        const double squeeze = glyphSqueeze(op);
+        if (squeeze < kLeastSqueeze)
+            findings << name + QStringLiteral("text squeezed to %1 %: ").arg(squeeze * 100, 0, 'f', 0) +
+                            describe(op, textBox(op));
+    }
+    return findings;
+}
+
 } // namespace
 
 QRectF textBox(const PageOp &op)
@@ -726,6 +771,7 @@ QStringList checkPage(const Page &page, int pageNumber)
     findings << shapesLeaving(page, name, paper);
     findings << framePassing(page, name);
     findings << paragraphSizes(page, name, rulings);
+    findings << illegibleTexts(page, name);
 
     for (const PageOp &op : page.ops) {
         if (op.kind == PageOp::Line && op.pattern != PenStyle::Solid && op.pen.style != PenStyle::Solid)

@@ -6,6 +6,12 @@
 
 namespace platform {
 
+namespace {
+// The most a glyph is squeezed, as the share of its width (or, in a column, its height) it keeps: squeezed
+// further, a text no longer reads.
+constexpr double kLeastSqueeze = 0.4;
+} // namespace
+
 QColor colorFromNumber(int number)
 {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
@@ -118,11 +124,66 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
     op.layout = layout;
     if (layout != TextLayout::JustifyVertical)
         fitToCell(op, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    else {
+        const Column column = columnThatReads(text, std::abs(y2 - y1));
+        op.text = column.text;
+        if (column.points < op.font.size) {
+            op.fontHeight *= column.points / op.font.size;
+            op.font.size = column.points;
+        }
+    }
 }
+
+PageCanvas::Column PageCanvas::columnThatReads(const QString &text, double height) const
+{
+    // A little above the least squeeze, for the whole percentages and units its drawer squeezes a column in.
+    const double least = kLeastSqueeze + 0.02;
+    const auto reads = [&](double line, qsizetype n) { return least * line * double(n) <= height; };
+    Column c{text, font_.size};
+    const double line = textHeightF();
+    if (text.size() <= 1 || line <= 0 || reads(line, text.size()))
+        return c;
+    // Smaller, down to 5 points (the line height follows the size).
+    const double smallest = std::min(font_.size, 5.0);
+    c.points = std::max(smallest, font_.size * height / (least * line * double(text.size())));
+    const double smaller = line * c.points / font_.size;
+    if (reads(smaller, text.size()))
+        return c;
+    const qsizetype fits = std::max<qsizetype>(2, qsizetype(height / (least * smaller)));
+    if (fits >= text.size())
+        return c;
+    qsizetype keep = fits - 1;
+    if (keep > 0 && text.at(keep).isLowSurrogate())
+        --keep;
+    c.text = text.left(keep) + QChar(0x2026);
+    return c;
+}
+
+namespace {
+
+// Shortens op's text from its end, marking the cut with 「…」, until fits(font) holds (or one character and the mark
+// are left); a text that fits already is left as it is.
+template <class Fits> void shortenToFit(PageOp &op, Fits fits)
+{
+    if (fits(op.font))
+        return;
+    const QString whole = op.text;
+    for (qsizetype n = whole.size() - 1; n >= 1; --n) {
+        // Never between the halves of a surrogate pair.
+        if (whole.at(n).isLowSurrogate())
+            continue;
+        op.text = whole.left(n) + QChar(0x2026);
+        if (fits(op.font))
+            return;
+    }
+}
+
+} // namespace
 
 // A text whose glyphs would ink the rules of its cell is fitted to it, the canvas's own font staying as it was:
 //   - across, a text wider than its room is drawn smaller, down to a legible 5 points, then squeezed; one that
-//     was to be squeezed (Justify) is first drawn smaller and centred once it fits;
+//     was to be squeezed (Justify) is first drawn smaller and centred once it fits; a squeeze stops at two fifths
+//     of the glyphs' width, and what still does not fit is left out, the cut marked with 「…」;
 //   - up and down, a text taller than its cell has its glyphs lowered (the height scale) down to the height of 5
 //     points, so that every width the drawer measured, and what it set beside the text, stays where it was.
 // A text drawn at a point keeps the middle of its line where it was.
@@ -134,13 +195,21 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
     const double clearance = 0.05 * mm;
     const double minimum = 5.0 * fontResolution_ / 72.0;
     const bool atPoint = op.kind == PageOp::Text;
-    const QPointF centre0 =
+    QPointF centre0 =
         atPoint ? QPointF(op.x(0) + textmetrics::width(op.font, op.fontHeight, op.text) / 2,
                           op.y(0) + textmetrics::height(op.font, op.fontHeight) / 2)
                 : cell.center();
     // Only a text whose line stands in its cell is fitted to it.
     if (!cell.contains(centre0))
         return;
+    // A text its drawer squeezed beyond reading (a width percentage worked out for a long text) is fitted afresh
+    // from its own width: drawn smaller first, then squeezed no further than reads.
+    // It filled its cell from the left: fitted afresh, it stands in the cell's middle.
+    if (op.font.widthScale < kLeastSqueeze * op.font.heightScale) {
+        op.font.widthScale = op.font.heightScale;
+        if (atPoint)
+            centre0.setX(cell.center().x());
+    }
     const bool left = !atPoint && op.layout == TextLayout::LeftCentre;
     const bool across = atPoint || left || op.layout == TextLayout::CentreCentre;
     const double room = cell.width() - 2 * clearance;
@@ -161,16 +230,23 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
         if (textmetrics::width(op.font, em, op.text) <= room)
             op.layout = TextLayout::CentreCentre;
         setSize(std::min(op.fontHeight, std::max(em, minimum)));
+        // Squeezed into its cell, it is squeezed no further than reads: the rest is left out, and 「…」 says so.
+        shortenToFit(op, [&](const FontSpec &font) {
+            return kLeastSqueeze * textmetrics::width(font, op.fontHeight, op.text) <= room;
+        });
     } else if (across && !clearAcross(op.font, op.fontHeight)) {
         double em = op.fontHeight;
         while (em > minimum && !clearAcross(op.font, em))
             em = std::max(minimum, em * 0.97);
         setSize(std::min(op.fontHeight, em));
         if (!clearAcross(op.font, op.fontHeight)) {
-            const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
-            const double inked = ink.right - ink.left, avail = room - (left ? ink.left : 0);
-            if (inked > 0 && avail > 0)
-                op.font.widthScale *= std::min(1.0, avail / inked);
+            // Squeezed into the room, at most to the least squeeze: what does not fit then is left out.
+            FontSpec least = op.font;
+            least.widthScale = kLeastSqueeze * op.font.heightScale;
+            shortenToFit(op, [&](const FontSpec &) { return textmetrics::width(least, op.fontHeight, op.text) <= room; });
+            const double advance = textmetrics::width(op.font, op.fontHeight, op.text);
+            if (advance > room)
+                op.font.widthScale *= room / advance;
         }
     }
 

@@ -85,7 +85,17 @@ public:
     void textOut(double x, double y, const QString &text);
     // Text laid out inside the rectangle. Across a rectangle lower than its glyphs the text is drawn smaller, so
     // that it keeps clear of the rules (not below 5 points); the canvas's font is unchanged.
+    // A column (JustifyVertical) too tall for its cell is drawn smaller, down to 5 points, and squeezed no further
+    // than two fifths of its characters' height: what does not fit then is left out, the cut marked with 「…」.
     void textRect(double x1, double y1, double x2, double y2, const QString &text, TextLayout layout);
+    // How text, stacked one line height a character, reads in a column of height (canvas units): the size in
+    // points (the current one, or smaller down to 5 points) and the text (the whole, or its beginning and 「…」)
+    // that are squeezed into it no further than reads.
+    struct Column {
+        QString text;
+        double points;
+    };
+    Column columnThatReads(const QString &text, double height) const;
     void stretchDraw(double x1, double y1, double x2, double y2, const QImage &image);
 
     // Measurement in canvas units, whole units as the original returned them, and unrounded.

@@ -351,17 +351,27 @@ void textCellFit(const CvSet &set, PageCanvas &cv, const QString &S, int Mode, f
         }
         return;
     }
+    // A column squeezed no further than reads: drawn smaller, and what does not fit then is left out, marked 「…」.
+    const PageCanvas::Column fit = cv.columnThatReads(S, std::abs(pixelY(set, Y2) - pixelY(set, Y1)));
+    const QString &column = fit.text;
+    const double points = cv.fontSize();
+    struct SizeBack {
+        PageCanvas &cv;
+        double points;
+        ~SizeBack() { cv.setFontSize(points); }
+    } sizeBack{cv, points};
+    cv.setFontSize(fit.points);
     float totH = 0;
-    for (QChar c : S)
+    for (QChar c : column)
         totH += textHeightCm(set, cv, QString(c));
     if (totH < Y2 - Y1) {
-        textCell(set, cv, S, Mode, X1, Y1, X2, Y2, Vertical);
+        textCell(set, cv, column, Mode, X1, Y1, X2, Y2, Vertical);
         return;
     }
     const CellScope cell(set, cv, X1, Y1, X2, Y2);
     const int percent = int(std::trunc((Y2 - Y1) / totH * 100));
     float y = Y1;
-    for (QChar c : S) {
+    for (QChar c : column) {
         const QString ch(c);
         textOutPct(set, cv, 0, percent, X1 + (X2 - X1 - textWidthCm(set, cv, ch)) / 2, y, ch, false, true);
         y += percent * textHeightCm(set, cv, ch) / 100;

@@ -163,6 +163,11 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     cv.setFontHeight(std::trunc((B - T) / 20.0));
     if (list && cv.fontHeight() > 30)
         cv.setFontHeight(30);
+    // However small the chart, its scale and sieve labels stay large enough to read (labels that would then touch
+    // are left out).
+    constexpr double kLeastLabelPoints = 4.5;
+    if (cv.fontSize() < kLeastLabelPoints)
+        cv.setFontSize(kLeastLabelPoints);
     cv.pen().style = platform::PenStyle::Solid;
     int h = cv.textHeight(QStringLiteral("100"));
     Axis ax;
@@ -173,25 +178,43 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
     // The grid, the sieve lines and the curves are the chart's plot and stay inside the grid's frame.
     cv.setPlotArea(ax.X1 > ax.X0 && ax.Y1 > ax.Y0 ? QRectF(QPointF(ax.X0, ax.Y0), QPointF(ax.X1, ax.Y1)) : QRectF());
 
-    // 8. The percentage grid.
+    // 8. The percentage grid. A chart too low for a label at every line labels every second or fifth one.
     cv.pen().width = penWidth;
+    int every = 1;
+    for (const int step : {1, 2, 5, 10}) {
+        every = step;
+        if ((ax.Y1 - ax.Y0) * step / 10 >= h * 1.1)
+            break;
+    }
     for (int k = 0; k <= 10; ++k) {
         const int y = (ax.Y1 - ax.Y0) * k / 10 + ax.Y0;
         const QString label = QString::number(100 - 10 * k);
-        cv.textOut(ax.X0 - cv.textWidth(label), y - cv.textHeight(label) / 2, label);
+        if (k % every == 0)
+            cv.textOut(ax.X0 - cv.textWidth(label), y - cv.textHeight(label) / 2, label);
         plotLine(cv, ax.X0, y, ax.X1, y);
     }
 
-    // 9. The logarithmic sieve axis. Fewer than two different sieves give no axis: the grid alone is drawn.
+    // 9. The logarithmic sieve axis. A gradation of one sieve has an axis of one decade with its sieve in the
+    // middle, framed at both ends, so that its label and value are drawn as on any other chart.
     cv.pen().width = 1;
     cv.pen().style = platform::PenStyle::Solid;
     const double vFirst = GetFuruimeValue(list_.front().Furuime), vLast = GetFuruimeValue(last);
+    bool oneSieve = false;
     if (vFirst > 0 && vLast > 0) {
         ax.logLast = std::log10(vLast);
         ax.span = std::log10(vFirst) - ax.logLast;
+        oneSieve = std::isfinite(ax.span) && ax.span == 0;
+        if (oneSieve) {
+            ax.logLast -= 0.5;
+            ax.span = 1;
+        }
         ax.valid = std::isfinite(ax.span) && ax.span != 0;
     }
     if (ax.valid) {
+        if (oneSieve) {
+            plotLine(cv, ax.X0, ax.Y0, ax.X0, ax.Y1);
+            plotLine(cv, ax.X1, ax.Y0, ax.X1, ax.Y1);
+        }
         // 10. Vertical lines and labels on two alternating rows, the smallest sieve on the lower one.
         // The list sheet's labels are smaller than the percentages, but never below what a reader can make out:
         // 6 points, or 5 where the window asks for small letters. Labels that would touch are left out.
@@ -259,6 +282,16 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
             if (curveColor)
                 cv.pen().color = *curveColor;
             DrawDashedPolyline(points, cv, RyudoPattern(RyudoLineStyle), dpiX);
+            // A curve of one value has no line to draw: its point is marked. The mark may stand on the plot's edge
+            // (100 % at the top), which does not cut it: it is drawn whole, over the frame.
+            if (points.size() == 1) {
+                const int r = std::max(cv.pen().width * 2, int(cv.fontHeight()) / 4);
+                const QPoint p = points.front();
+                cv.setPlotArea(QRectF());
+                cv.brush().style = platform::BrushStyle::Clear;
+                cv.ellipse(p.x() - r, p.y() - r, p.x() + r, p.y() + r);
+                cv.brush() = brush0;
+            }
         }
     }
 

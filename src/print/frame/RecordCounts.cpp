@@ -32,6 +32,10 @@ int CountRironZairyo(const TIPData &D)
     return countOrOne(D.IRironMax.IZairyoName, [](const auto &s) { return !s.isEmpty(); });
 }
 
+int GradationTableRows(int sieves) { return std::max(sieves, kLeastGradationRows); }
+
+int GradationTableRows(const TIPData &D) { return GradationTableRows(CountKikakuFurui(D)); }
+
 int CountKikakuFurui(const TIPData &D)
 {
     const bool dashCounts = ReadSettingString(QStringLiteral("value1")) == QLatin1String("true");

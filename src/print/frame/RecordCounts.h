@@ -14,6 +14,12 @@ int CountRironZairyo(const TIPData &D);
 // Sieves with a 粒度規格 among the 19 of MainRyudo; a 規格 of "-" counts only when the
 // setting value1 is "true".
 int CountKikakuFurui(const TIPData &D);
+// The sieve rows a gradation table of the mix reports takes: one a sieve of the 粒度規格, and never fewer than
+// kLeastGradationRows, the height its column heading 「通過質量百分率」 and its units need to be read (the rows
+// below the last sieve stay empty).
+inline constexpr int kLeastGradationRows = 5;
+int GradationTableRows(const TIPData &D);
+int GradationTableRows(int sieves);
 // Rows of the aggregate blend grid with a material (9 rows).
 int CountKotuhaigo(const TIPData &D);
 // Material columns of the laboratory mix table: the rows of the aggregate blend grid, then the modifiers and the

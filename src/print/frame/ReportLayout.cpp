@@ -40,13 +40,13 @@ int setteiRows(const TIPData &D)
 
 } // namespace
 
-double GetEndYKotuseijo(const TIPData &D, double Y) { return Y + (CountKikakuFurui(D) + 19) * 0.4; }
+double GetEndYKotuseijo(const TIPData &D, double Y) { return Y + (GradationTableRows(D) + 19) * 0.4; }
 
 double GetEndYSekkeiSinnyudo(const TIPData &, double Y) { return Y + 11; }
 
 double GetEndYGoseiRyudo(const TIPData &D, double Y)
 {
-    double e = Y + 14 + CountKikakuFurui(D) * 0.8;
+    double e = Y + 14 + GradationTableRows(D) * 0.8;
     if (D.IHijyuHosei.IHosei == 0)
         e += 0.6;
     return e;
@@ -124,14 +124,16 @@ namespace {
 
 // The hot-bin block's two tables, 0.4 cm a sieve and three rows each. Besides them the block draws 3.4 cm of
 // headings and captions above its chart and 1.7 cm of sieve title and legend below it.
-double hotBinTables(const TIPData &D) { return 2 * 0.4 * (CountKikakuFurui(D) + 3); }
+double hotBinTables(const TIPData &D) { return 2 * 0.4 * (GradationTableRows(D) + 3); }
 
 } // namespace
 
 double HotBinChartHeight(const TIPData &D, double Y, bool control)
 {
-    const double above = Y + 5.1 + hotBinTables(D) + (control ? 0.5 : 0.0);
-    return std::clamp(kHotBinFrameFoot - above, kHotBinLeastChart, 7.0);
+    // The control's chart, standing 0.5 cm lower, is as much smaller where the page is short.
+    const double lower = control ? 0.5 : 0.0;
+    const double above = Y + 5.1 + hotBinTables(D) + lower;
+    return std::clamp(kHotBinFrameFoot - above, kHotBinLeastChart - lower, 7.0);
 }
 
 double GetEndYHotBinSeijo(const TIPData &D, double Y)

@@ -64,8 +64,9 @@ double GetContinuedEndYSitunaiHaigohyo(const TIPData &D, double Y);
 
 // The height (cm) of the hot-bin block's chart drawn from Y: 7 cm where the page has room; under tables of many
 // sieves, or a block placed low, what is left above the page frame's foot for the chart, its axis titles and
-// legend, down to kHotBinLeastChart. On the preview control the chart stands 0.5 cm lower.
-inline constexpr double kHotBinLeastChart = 1.0;
+// legend, down to kHotBinLeastChart (a smaller chart's labels and axis title would not read; a block that leaves
+// less room goes to the next page). On the preview control the chart stands 0.5 cm lower.
+inline constexpr double kHotBinLeastChart = 2.0;
 inline constexpr double kHotBinFrameFoot = 27.85; // the legend's row ends a millimetre above the frame's foot
 double HotBinChartHeight(const TIPData &D, double Y, bool control);
 

@@ -68,7 +68,8 @@ struct Gosei {
     CmSurface &S;
     QString fontmei;
     std::vector<int> sieves; // listed sieves, series numbers
-    int n = 1;               // rows (at least 1)
+    int n = 1;               // sieve rows (at least 1)
+    int rows = 1;            // rows of the tables: the sieve rows, and empty ones below a short 粒度規格
     int K = 1;               // materials printed
     int m = 5;               // material columns
     bool control = false;    // drawn on the preview control
@@ -80,6 +81,7 @@ struct Gosei {
         : D(d), S(s), fontmei(f), sieves(ListedSieves(d)), blend(b)
     {
         n = std::max(1, int(sieves.size()));
+        rows = GradationTableRows(n);
         K = std::min(CountKotuhaigo(d), 9);
         m = std::max(K, 5);
         control = s.target() == CmSurface::Target::PreviewControl;
@@ -88,7 +90,7 @@ struct Gosei {
     void setPitch(double pitch)
     {
         p = pitch;
-        H = 1.2 + n * p;
+        H = 1.2 + rows * p;
     }
     const TIKotuhaigo &grid() const { return blend == GoseiBlend::SetAs ? D.ISetASKotuhaigo : D.IKotuhaigo; }
     QString name(int k) const { return grid().IGrid1[k][0].str(); }
@@ -145,7 +147,7 @@ void drawTables(Gosei &g, BlockDraw &b)
         b.text(QString::number(k + 1), 1, x, 1.6, x + w1 / 4, 2.0);
     }
     DrawProductTableFrame(b, H, g.m, w2, false);
-    for (int i = 1; i <= g.n; ++i) {
+    for (int i = 1; i <= g.rows; ++i) {
         b.line(1.6, 2.8 + p * (i - 1), 16, 2.8 + p * (i - 1));
         b.line(1.6, 3.2 + p * (i - 1) + H, 16, 3.2 + p * (i - 1) + H);
     }
@@ -301,8 +303,8 @@ void drawAfter(Gosei &g, int N1, int N2, int N3, double X, double Y, const QStri
 {
     // Many sieves would carry the chart off the page: the sieve rows close up until the block ends on the page.
     const double room = 27.9 - Y - 12.8;
-    if (1.2 + g.n * 0.4 > room / 2)
-        g.setPitch(std::max(0.2, (room / 2 - 1.2) / g.n));
+    if (1.2 + g.rows * 0.4 > room / 2)
+        g.setPitch(std::max(0.2, (room / 2 - 1.2) / g.rows));
     BlockDraw b(g.S, X, Y);
     b.start(g.fontmei);
     if (g.p < 0.4)

@@ -48,7 +48,8 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     const int nb = CountHotBin(D);
     const std::vector<int> sieves = ListedSieves(D);
     const int nf = std::max<int>(1, int(sieves.size()));
-    const double T = 0.4 * (nf + 3);
+    const int rows = GradationTableRows(nf); // the sieve rows, some empty below a short 粒度規格
+    const double T = 0.4 * (rows + 3);
     const double w1 = 12.4 / nb, w2 = 9.4 / nb;
 
     b.text(QString::number(N1) + QStringLiteral("）ホットビンの性状と合成粒度"), 0, 0.5, 0, 15, 0.4);
@@ -135,7 +136,7 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
         b.text(QString::number(i + 1), 1, x, 1.6, x + w1 / 4, 2.0);
     }
     DrawProductTableFrame(b, T, nb, w2, true);
-    for (int j = 1; j <= nf; ++j) {
+    for (int j = 1; j <= rows; ++j) {
         b.line(1.6, 2.4 + 0.4 * j, 16.0, 2.4 + 0.4 * j);
         b.line(1.6, 2.8 + T + 0.4 * j, 16.0, 2.8 + T + 0.4 * j);
     }

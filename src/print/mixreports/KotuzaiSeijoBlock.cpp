@@ -77,7 +77,7 @@ void PrintKotuzaiSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, K
     b.start(Fontmei);
 
     const std::vector<int> sieves = ListedSieves(D);
-    const int n = std::max<int>(1, int(sieves.size()));
+    const int n = GradationTableRows(int(sieves.size())); // the sieve rows, some empty below a short 粒度規格
     const int p = L == 1 ? 7 : L == 2 ? 8 : 10;
     const int m = n + 3 + p + 2;
     const int k = countColumns(D, control);

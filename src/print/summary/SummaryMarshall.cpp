@@ -233,6 +233,66 @@ void DrawQualityTests(SummaryPage &P)
     const TIPData &D = P.D;
     if (!D.IHinsituSeinouSikenCheck)
         return;
+
+    // The chosen tests in their order, each a column: its name, specification and result, and for draindown with
+    // both losses the two specifications and losses side by side.
+    struct Column {
+        QString name, spec, result, spec2, result2;
+        bool halves = false;
+    };
+    std::vector<Column> columns;
+    auto built = [](const QString &field, const QString &text) { return field.isEmpty() ? QStringLiteral("-") : text; };
+    const bool control = P.OnControl();
+    if (D.IETCCheck1 && !control)
+        columns.push_back({D.IETCShikenName1.str(), built(D.IETCShikenKikaku1.str(), D.IETCShikenKikaku1.str()),
+                           built(D.IETCShikenData1.str(), D.IETCShikenData1.str())});
+    if (D.IETCCheck2 && !control)
+        columns.push_back({D.IETCShikenName2.str(), built(D.IETCShikenKikaku2.str(), D.IETCShikenKikaku2.str()),
+                           built(D.IETCShikenData2.str(), D.IETCShikenData2.str())});
+    if (D.IWheelTrackingSikenCheck) {
+        const QString k = D.IWheelTracking_Kikaku.str();
+        columns.push_back(
+            {QStringLiteral("ホイールトラッキング試験"),
+             built(k, k + (D.IWheelTracking_KikakuType == 0 ? QStringLiteral("回/mm 以上") : QStringLiteral("回/mm 程度"))),
+             built(D.IWheelTracking_DoutekiAnteido.str(),
+                   QStringLiteral("動的安定度(DS)= ") + D.IWheelTracking_DoutekiAnteido.str() + QStringLiteral(" 回/mm"))});
+    }
+    if (D.ILabelingSikenCheck)
+        columns.push_back({QStringLiteral("ラベリング試験"),
+                           built(D.ILabeling_Kikaku.str(), D.ILabeling_Kikaku.str() + QStringLiteral("ｃ㎡以下")),
+                           built(D.ILabeling_Suriheriryo.str(),
+                                 QStringLiteral("磨耗量＝ ") + D.ILabeling_Suriheriryo.str() + QStringLiteral("ｃ㎡"))});
+    if (D.ISuberiTeikouCheck)
+        columns.push_back({QStringLiteral("すべり抵抗性"),
+                           built(D.ISuberiTeikouKikaku.str(), D.ISuberiTeikouKikaku.str() + QStringLiteral("以上")),
+                           built(D.ISuberiTeikouBPN.str(),
+                                 QStringLiteral("すべり抵抗値＝ ") + D.ISuberiTeikouBPN.str() + QStringLiteral("BPN"))});
+    if (D.IKimeHukasaCheck)
+        columns.push_back({QStringLiteral("きめ深さ"),
+                           built(D.IKimeHukasaKikaku.str(), D.IKimeHukasaKikaku.str() + QStringLiteral("以上")),
+                           built(D.IKimeHukasaT.str(), QStringLiteral("きめ深さ＝ ") + D.IKimeHukasaT.str() + QStringLiteral("mm"))});
+    if (D.IKantaburoCheck)
+        columns.push_back({D.ITeionKantaburoCheck ? QStringLiteral("低温カンタブロ試験") : QStringLiteral("カンタブロ試験"),
+                           built(D.IKantaburoKikaku.str(), D.IKantaburoKikaku.str() + QStringLiteral("％以下")),
+                           built(D.IKantaburoSonsitu.str(),
+                                 QStringLiteral("損失量＝ ") + D.IKantaburoSonsitu.str() + QStringLiteral("％"))});
+    if (D.IDareCheck && !control) {
+        const QString s1 = D.IDareSonsitu1.str(), s2 = D.IDareSonsitu2.str();
+        const QString k1 = D.IDareKikaku1.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku1.str();
+        const QString k2 = D.IDareKikaku2.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku2.str();
+        auto loss = [](const QString &s) { return QStringLiteral("損失量＝ ") + s + QStringLiteral("％"); };
+        if (!s1.isEmpty() && !s2.isEmpty())
+            columns.push_back({QStringLiteral("ダレ試験"), k1, loss(s1), k2, loss(s2), true});
+        else if (!s1.isEmpty())
+            columns.push_back({QStringLiteral("ダレ試験"), k1, loss(s1)});
+        else if (!s2.isEmpty())
+            columns.push_back({QStringLiteral("ダレ試験"), k2, loss(s2)});
+    }
+
+    // The frame holds five columns of 3.02 cm; more tests share its width in narrower columns, so that every test
+    // chosen is printed (their texts are fitted to the narrower cells).
+    const int places = std::max(5, int(columns.size()));
+    const float pitch = 15.1f / float(places);
     P.fontSize(8);
     P.text(QStringLiteral("【品質・性能試験】"), 0, 2.5f, 27.972f, 19.5f, 28.24f);
     P.pen(3);
@@ -245,75 +305,29 @@ void DrawQualityTests(SummaryPage &P)
     P.text(QStringLiteral("試験項目"), 1, 2.5f, 28.26f, 4.4f, 28.543f);
     P.text(QStringLiteral("規格・基準値"), 1, 2.5f, 28.543f, 4.4f, 28.826f);
     P.text(QStringLiteral("性状値"), 1, 2.5f, 28.826f, 4.4f, 29.11f);
-    for (int i = 1; i <= 4; ++i)
-        P.line(4.4f + 3.02f * float(i), 28.26f, 4.4f + 3.02f * float(i), 29.11f);
+    for (int i = 1; i < places; ++i)
+        P.line(4.4f + pitch * float(i), 28.26f, 4.4f + pitch * float(i), 29.11f);
 
-    int n = 0;
-    auto built = [](const QString &field, const QString &text) { return field.isEmpty() ? QStringLiteral("-") : text; };
     auto specCell = [&](const QString &t, float x1, float x2) {
         P.colored(t, SpecColorOf(t), 1, x1, 28.543f, x2, 28.826f);
     };
-    auto column = [&](const QString &name, const QString &spec, const QString &result) {
-        if (n >= 5)
-            return;
-        const float x = 4.4f + 3.02f * float(n);
+    for (size_t n = 0; n < columns.size(); ++n) {
+        const Column &c = columns[n];
+        // Draindown's halves part 1.5 cm into a column of the standard width.
+        const float x = 4.4f + pitch * float(n), half = places == 5 ? 1.5f : pitch / 2;
         P.fontSize(6);
-        P.text(name, 1, x, 28.26f, x + 3.02f, 28.543f);
-        specCell(spec, x, x + 3.02f);
-        P.text(result, 1, x, 28.826f, x + 3.02f, 29.11f);
-        ++n;
-    };
-    const bool control = P.OnControl();
-    if (D.IETCCheck1 && !control)
-        column(D.IETCShikenName1.str(), built(D.IETCShikenKikaku1.str(), D.IETCShikenKikaku1.str()),
-               built(D.IETCShikenData1.str(), D.IETCShikenData1.str()));
-    if (D.IETCCheck2 && !control)
-        column(D.IETCShikenName2.str(), built(D.IETCShikenKikaku2.str(), D.IETCShikenKikaku2.str()),
-               built(D.IETCShikenData2.str(), D.IETCShikenData2.str()));
-    if (D.IWheelTrackingSikenCheck) {
-        const QString k = D.IWheelTracking_Kikaku.str();
-        column(QStringLiteral("ホイールトラッキング試験"),
-               built(k, k + (D.IWheelTracking_KikakuType == 0 ? QStringLiteral("回/mm 以上") : QStringLiteral("回/mm 程度"))),
-               built(D.IWheelTracking_DoutekiAnteido.str(),
-                     QStringLiteral("動的安定度(DS)= ") + D.IWheelTracking_DoutekiAnteido.str() + QStringLiteral(" 回/mm")));
-    }
-    if (D.ILabelingSikenCheck)
-        column(QStringLiteral("ラベリング試験"),
-               built(D.ILabeling_Kikaku.str(), D.ILabeling_Kikaku.str() + QStringLiteral("ｃ㎡以下")),
-               built(D.ILabeling_Suriheriryo.str(), QStringLiteral("磨耗量＝ ") + D.ILabeling_Suriheriryo.str() + QStringLiteral("ｃ㎡")));
-    if (D.ISuberiTeikouCheck)
-        column(QStringLiteral("すべり抵抗性"),
-               built(D.ISuberiTeikouKikaku.str(), D.ISuberiTeikouKikaku.str() + QStringLiteral("以上")),
-               built(D.ISuberiTeikouBPN.str(), QStringLiteral("すべり抵抗値＝ ") + D.ISuberiTeikouBPN.str() + QStringLiteral("BPN")));
-    if (D.IKimeHukasaCheck)
-        column(QStringLiteral("きめ深さ"),
-               built(D.IKimeHukasaKikaku.str(), D.IKimeHukasaKikaku.str() + QStringLiteral("以上")),
-               built(D.IKimeHukasaT.str(), QStringLiteral("きめ深さ＝ ") + D.IKimeHukasaT.str() + QStringLiteral("mm")));
-    if (D.IKantaburoCheck)
-        column(D.ITeionKantaburoCheck ? QStringLiteral("低温カンタブロ試験") : QStringLiteral("カンタブロ試験"),
-               built(D.IKantaburoKikaku.str(), D.IKantaburoKikaku.str() + QStringLiteral("％以下")),
-               built(D.IKantaburoSonsitu.str(), QStringLiteral("損失量＝ ") + D.IKantaburoSonsitu.str() + QStringLiteral("％")));
-    if (D.IDareCheck && n < 5 && !control) {
-        const QString s1 = D.IDareSonsitu1.str(), s2 = D.IDareSonsitu2.str();
-        const QString k1 = D.IDareKikaku1.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku1.str();
-        const QString k2 = D.IDareKikaku2.str().isEmpty() ? QStringLiteral("-") : D.IDareKikaku2.str();
-        auto loss = [](const QString &s) { return QStringLiteral("損失量＝ ") + s + QStringLiteral("％"); };
-        if (!s1.isEmpty() && !s2.isEmpty()) {
-            const float x = 4.4f + 3.02f * float(n);
-            P.fontSize(6);
-            P.text(QStringLiteral("ダレ試験"), 1, x, 28.26f, x + 3.02f, 28.543f);
-            specCell(k1, x, x + 1.5f);
-            specCell(k2, x + 1.5f, x + 3.02f);
-            // The two losses share a row with no rule between them: each keeps half a millimetre from their
-            // common edge, so that they never read as one.
-            P.text(loss(s1), 1, x, 28.826f, x + 1.45f, 29.11f);
-            P.text(loss(s2), 1, x + 1.55f, 28.826f, x + 3.02f, 29.11f);
-            ++n;
-        } else if (!s1.isEmpty()) {
-            column(QStringLiteral("ダレ試験"), k1, loss(s1));
-        } else if (!s2.isEmpty()) {
-            column(QStringLiteral("ダレ試験"), k2, loss(s2));
+        P.text(c.name, 1, x, 28.26f, x + pitch, 28.543f);
+        if (!c.halves) {
+            specCell(c.spec, x, x + pitch);
+            P.text(c.result, 1, x, 28.826f, x + pitch, 29.11f);
+            continue;
         }
+        specCell(c.spec, x, x + half);
+        specCell(c.spec2, x + half, x + pitch);
+        // The two losses share a row with no rule between them: each keeps half a millimetre from their common
+        // edge, so that they never read as one.
+        P.text(c.result, 1, x, 28.826f, x + half - 0.05f, 29.11f);
+        P.text(c.result2, 1, x + half + 0.05f, 28.826f, x + pitch, 29.11f);
     }
     P.pen(1);
 }
