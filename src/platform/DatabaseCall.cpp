@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -133,6 +134,16 @@ QString whatStopped(Doing doing, bool committing)
     return QStringLiteral("この操作は行われていません。これまでに保存したデータはそのままです。");
 }
 
+// The places whose last call of the main thread was stopped, or not answered in time, and which have not answered a
+// call since: each server, and the folder of each local file (main thread only).
+QSet<QString> g_unanswered;
+
+QString unansweredKey(const QString &path)
+{
+    const QString server = serverOf(path);
+    return server.isEmpty() ? path.section(QLatin1Char('/'), 0, -2) : server;
+}
+
 // The error of a stop of the main thread's calls, which refuses the calls that follow until the command ends.
 std::optional<DatabaseError> g_stopped;
 // How many commands of the command guard the main thread runs within each other now (a box of a command runs the
@@ -142,7 +153,8 @@ int g_stopDepth = 0;
 
 void forgetStop() { g_stopped.reset(); }
 
-[[noreturn]] void refuseAfterStop(const DatabaseError &error)
+// Notes the stop of a call of this command: the calls that follow are refused with error until the command ends.
+void noteStopped(const DatabaseError &error)
 {
     if (!g_stopped) {
         g_stopped = error;
@@ -155,6 +167,11 @@ void forgetStop() { g_stopped.reset(); }
                     forgetStop();
             });
     }
+}
+
+[[noreturn]] void refuseAfterStop(const DatabaseError &error)
+{
+    noteStopped(error);
     throw error;
 }
 
@@ -265,10 +282,18 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     const Clock::time_point timeOut = start + g_answerTimeout.load();
     callthreads::start(job);
     bool stopped = false, timedOut = false, abandoned = false;
+    // What a stop left on a place that has not answered since is put away without a box of its own: a command shows
+    // one box with 中止, not a second one for a rollback or a detach on the same server or folder.
+    const QString place = unansweredKey(path);
+    const bool quiet = putsAway(doing) && g_unanswered.contains(place);
     // An answer time-out shorter than the wait before the box ends the call without a box. A termination signal is
     // acted on in the event loop of the box: it shows at once then.
-    const Clock::time_point boxAt = std::min(start + Clock::duration(fileCallWaitBeforeBox()), timeOut);
-    if (!callthreads::waitBeforeBox(*job, boxAt)) {
+    const Clock::time_point boxAt =
+        quiet ? start + 2 * kCancelGrace : std::min(start + Clock::duration(fileCallWaitBeforeBox()), timeOut);
+    if (!callthreads::waitBeforeBox(*job, boxAt) && quiet) {
+        stopped = true;
+        abandoned = stop(path, held, *job);
+    } else if (job->running()) {
         timedOut = Clock::now() >= timeOut;
         const int answer = timedOut ? mrNone : Dialogs::waitBox(boxText(path, call.doing), [&] {
             if (!job->running())
@@ -286,30 +311,52 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     if (!abandoned)
         callthreads::wait(*job);
     const std::exception_ptr failure = job->failure;
-    if (!abandoned && !failure)
-        return; // done, also when it ended well just as it was stopped
+    if (stopped || timedOut)
+        g_unanswered.insert(place);
+    else
+        g_unanswered.remove(place);
     const DatabaseError::Kind kind = call.committing ? DatabaseError::Kind::MaybeStored : DatabaseError::Kind::Stopped;
     doing = call.doing;
+    if (!abandoned && !failure) {
+        // Done, also when it ended well just as it was stopped; the command is stopped all the same: its later calls
+        // (of the database, and of the file system in a local file's folder) are refused as after a stop.
+        if (stopped) {
+            const DatabaseError error(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) +
+                                          QStringLiteral("この後の操作は行われていません。これまでに保存したデータはそのままです。"),
+                                      DatabaseError::Kind::Stopped);
+            if (serverOf(path).isEmpty())
+                fileCallsStoppedIn(shownFile(path).section(QLatin1Char('/'), 0, -2), error.message());
+            noteStopped(error);
+        }
+        return;
+    }
     // A call left to the engine: its connection is not used again, and the next command connects afresh.
     const QString left = abandoned ? QStringLiteral("データベースのエンジン（またはファイルのあるフォルダー）が答えないため、この処理を待たずに接続を捨てました"
                                                     "（次の操作は新しい接続で行います）。")
                                    : QString();
-    if (stopped)
-        refuseAfterStop(DatabaseError(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + left +
-                                          whatStopped(doing, call.committing),
-                                      kind));
-    if (timedOut) {
+    if (stopped || timedOut) {
         const QString server = serverOf(path);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_answerTimeout.load()).count();
-        refuseAfterStop(DatabaseError(
-            (server.isEmpty() ? QStringLiteral("%1が %2 秒応答しなかったため、%3をやめました。").arg(placeOf(path))
-                              : QStringLiteral("サーバー「%1」が %2 秒応答しなかったため、接続を切り、%3をやめました。")
-                                    .arg(server))
-                    .arg(seconds)
-                    .arg(doingText(doing)) +
-                left + whatStopped(doing, call.committing) +
-                QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
-            kind));
+        const DatabaseError error =
+            stopped ? DatabaseError(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + left +
+                                        whatStopped(doing, call.committing),
+                                    kind)
+                    : DatabaseError(
+                          (server.isEmpty()
+                               ? QStringLiteral("%1が %2 秒応答しなかったため、%3をやめました。").arg(placeOf(path))
+                               : QStringLiteral("サーバー「%1」が %2 秒応答しなかったため、接続を切り、%3をやめました。")
+                                     .arg(server))
+                                  .arg(seconds)
+                                  .arg(doingText(doing)) +
+                              left + whatStopped(doing, call.committing) +
+                              QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
+                          kind);
+        // A local call stopped leaves its folder too (the folder of the file the user knows, which holds a making's
+        // hidden folder): the command's file calls there are refused with the same words, and what they would put
+        // away goes when the folder answers, so that the command waits for that folder once.
+        if (server.isEmpty())
+            fileCallsStoppedIn(shownFile(path).section(QLatin1Char('/'), 0, -2), error.message());
+        refuseAfterStop(error);
     }
     // One command waits for a server that cannot be reached once: its later calls are refused with the same words.
     if (!putsAway(doing) && serverUnreachable(path, failure)) {

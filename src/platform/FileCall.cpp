@@ -57,8 +57,10 @@ QString whatIsLeft(FileDoing doing)
 {
     switch (doing) {
     case FileDoing::Reading:
-    case FileDoing::Looking:
         return QStringLiteral("ファイルは読み込んでいません。");
+    case FileDoing::Looking:
+        // A look comes before a read as before a save (名前を変えて保存 looks whether the name is taken).
+        return QStringLiteral("この操作は行っていません（ファイルの読み込みも保存もしていません）。");
     case FileDoing::Listing:
         return QStringLiteral("フォルダーの一覧は読み終わっていないため、表示していません（フォルダーが空なのではありません）。");
     case FileDoing::Saving:
@@ -67,7 +69,7 @@ QString whatIsLeft(FileDoing doing)
         return QStringLiteral("フォルダーが答えるようになったときに、ファイルが置き換わる（または削除される）ことがあります。"
                               "フォルダーが答えるようになってから、ファイルを確かめてください。");
     case FileDoing::Making:
-        return QStringLiteral("フォルダーが答えるようになったときに、フォルダーが作られることがあります。");
+        return QStringLiteral("作成は終わっていません。フォルダーが答えるようになったときに、作成が進むことがあります。");
     }
     return {};
 }
@@ -115,11 +117,11 @@ int g_stopDepth = 0;
 
 void forgetStop() { g_stop.reset(); }
 
-void noteStop(const QString &path, FileDoing doing, const QString &message)
+void noteStopIn(const QString &folder, const QString &message)
 {
     if (g_stop)
         return;
-    g_stop = Stop{stoppedFolderOf(path, doing), message};
+    g_stop = Stop{folder, message};
     g_stopDepth = g_commandDepth;
     // Outside the command guard the command ends when the event loop runs again.
     if (g_commandDepth == 0)
@@ -191,7 +193,7 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
         // A call that ended just as it was stopped is done, as if in time.
         if (stopped && callthreads::leave(*job)) {
             const QString message = stopText(path, doing);
-            noteStop(path, doing, message);
+            noteStopIn(stoppedFolderOf(path, doing), message);
             throw FileCallStopped(message);
         }
     }
@@ -226,6 +228,12 @@ std::chrono::milliseconds fileCallWaitBeforeBox()
 void setFileCallWaitBeforeBox(std::chrono::milliseconds wait)
 {
     g_beforeBox = std::chrono::duration_cast<Clock::duration>(wait);
+}
+
+void fileCallsStoppedIn(const QString &folder, const QString &message)
+{
+    if (isMainThread())
+        noteStopIn(stoppedFolderOf(folder, FileDoing::Listing), message);
 }
 
 void fileCallsCommandBegun()

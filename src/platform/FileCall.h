@@ -86,6 +86,10 @@ void putAway(const QString &path, std::shared_ptr<T> &&holder) noexcept
 std::chrono::milliseconds fileCallWaitBeforeBox();
 void setFileCallWaitBeforeBox(std::chrono::milliseconds wait);
 
+// A call of the database layer on a file in folder was left where it waited (its folder did not answer): the later
+// file calls of the command in folder are refused at once with message, as after a stop of their own.
+void fileCallsStoppedIn(const QString &folder, const QString &message);
+
 // A command of the command guard begins and ends: a stop refuses the later file calls of its command only.
 void fileCallsCommandBegun();
 void fileCallsCommandEnded();
