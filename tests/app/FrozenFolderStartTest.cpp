@@ -18,6 +18,7 @@
 
 #include "app/Application.h"
 #include "core/SettingsStore.h"
+#include "platform/Database.h"
 #include "platform/DialogBoxes.h"
 #include "support/EndingCopy.h"
 #include "support/FrozenMount.h"
@@ -25,25 +26,25 @@
 
 namespace {
 
-enum class Ending { Signal, Stop };
+enum class StartEnding { Signal, Stop };
 
-struct Case {
+struct FrozenStart {
     const char *what;
-    Ending ending;
+    StartEnding ending;
     bool used; // the database files were used by an earlier start (an ordinary start), else a first start
 };
 
-const Case kCases[] = {
-    {"a first start, 中止 on every box", Ending::Stop, false},
-    {"an ordinary start, 中止 on every box", Ending::Stop, true},
-    {"an ordinary start, SIGTERM while it waits", Ending::Signal, true},
+const FrozenStart kFrozenStarts[] = {
+    {"a first start, 中止 on every box", StartEnding::Stop, false},
+    {"an ordinary start, 中止 on every box", StartEnding::Stop, true},
+    {"an ordinary start, SIGTERM while it waits", StartEnding::Signal, true},
 };
 
 // In the copy: the start, by a person who presses 中止 on every box with 中止 (in the case of a signal, only marks
 // that the start waits), says いいえ to a question (the start's offer of 各種設定, which then ends the program) and OK
 // to a message. Writes "BOX <ms>" when a box with 中止 first shows (ms from the start), "NEXT <ms>" for the first box
 // after each 中止 (ms from 中止), and "ENDED <code>".
-void playCase(const Case &c, const QString &marks)
+void playFrozenStart(const FrozenStart &c, const QString &marks)
 {
     const QString data = marks + QStringLiteral("/data");
     WriteSettingString(QStringLiteral("qx09passdata"), data);
@@ -53,6 +54,8 @@ void playCase(const Case &c, const QString &marks)
         WriteSettingString(QStringLiteral("UsedDatabaseFiles"),
                            data + QStringLiteral("/QX09.FDB\n") + data + QStringLiteral("/HAIGOUQX09.FDB"));
     platform::InstallDialogBoxes();
+    // The program's own waits (the test programs wait minutes before a box).
+    platform::Database::setWaitTimes(std::chrono::seconds(2), std::chrono::seconds(120));
     QElapsedTimer clock;
     clock.start();
     qint64 stoppedAt = -1;
@@ -70,7 +73,7 @@ void playCase(const Case &c, const QString &marks)
         if (QAbstractButton *stop = box->button(QMessageBox::Abort)) {
             std::printf("BOX %lld\n", clock.elapsed());
             std::fflush(stdout);
-            if (c.ending == Ending::Signal) {
+            if (c.ending == StartEnding::Signal) {
                 QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
                 return;
             }
@@ -88,14 +91,14 @@ void playCase(const Case &c, const QString &marks)
             box->reject();
     });
     person.start(10);
-    if (c.ending == Ending::Stop)
+    if (c.ending == StartEnding::Stop)
         QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
     const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));
     std::printf("ENDED %d\n", code);
     std::fflush(stdout);
 }
 
-QList<qint64> figuresAfter(const QString &output, const QString &word)
+QList<qint64> frozenStartFigures(const QString &output, const QString &word)
 {
     QList<qint64> figures;
     const QRegularExpression line(QStringLiteral("^%1 (\\d+)$").arg(word), QRegularExpression::MultilineOption);
@@ -109,28 +112,28 @@ QList<qint64> figuresAfter(const QString &output, const QString &word)
 TEST(FrozenFolderStart, ShowsABoxWithStopSaysWhatHappenedAndEndsWithinItsLimits)
 {
     if (const auto copy = endingcopy::thisCopy())
-        return playCase(kCases[copy->index], copy->marks);
-    for (int i = 0; i < int(std::size(kCases)); ++i) {
-        const Case &c = kCases[i];
+        return playFrozenStart(kFrozenStarts[copy->index], copy->marks);
+    for (int i = 0; i < int(std::size(kFrozenStarts)); ++i) {
+        const FrozenStart &c = kFrozenStarts[i];
         SCOPED_TRACE(c.what);
         const QString marks = testenv::makeFolder(QStringLiteral("marks%1").arg(i));
         frozen::FrozenMount mount(marks + QStringLiteral("/data"));
         if (!mount.mounted())
             GTEST_SKIP() << "this machine does not allow mounting a file system that does not answer";
-        const endingcopy::Ended e = endingcopy::run(i, c.ending == Ending::Signal, marks);
+        const endingcopy::Ended e = endingcopy::run(i, c.ending == StartEnding::Signal, marks);
         mount.thaw();
         const QString output = QString::fromStdString(e.output);
         ASSERT_TRUE(e.ended) << "the program was still there: " << e.output;
         EXPECT_TRUE(e.normalExit) << e.output;
-        const QList<qint64> boxes = figuresAfter(output, QStringLiteral("BOX"));
+        const QList<qint64> boxes = frozenStartFigures(output, QStringLiteral("BOX"));
         ASSERT_FALSE(boxes.isEmpty()) << "no box with 中止: " << e.output;
         // Two seconds, and the start of a test program on a busy machine.
         EXPECT_LT(boxes.first(), 6000) << e.output;
-        if (c.ending == Ending::Signal) {
+        if (c.ending == StartEnding::Signal) {
             EXPECT_LT(e.took, 5000) << e.output;
             continue;
         }
-        for (const qint64 next : figuresAfter(output, QStringLiteral("NEXT")))
+        for (const qint64 next : frozenStartFigures(output, QStringLiteral("NEXT")))
             EXPECT_LT(next, 1500) << "the next box came " << next << " ms after 中止: " << e.output;
         EXPECT_TRUE(output.contains(QStringLiteral("中止しました"))) << e.output;
         EXPECT_TRUE(output.contains(QStringLiteral("ENDED"))) << e.output;
