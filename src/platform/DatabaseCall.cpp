@@ -311,9 +311,10 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     if (!abandoned)
         callthreads::wait(*job);
     const std::exception_ptr failure = job->failure;
+    // A put-away call that ended proves nothing: it may not have reached the server (its attachment left already).
     if (stopped || timedOut)
         g_unanswered.insert(place);
-    else
+    else if (!putsAway(doing))
         g_unanswered.remove(place);
     const DatabaseError::Kind kind = call.committing ? DatabaseError::Kind::MaybeStored : DatabaseError::Kind::Stopped;
     doing = call.doing;

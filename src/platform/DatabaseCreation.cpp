@@ -216,6 +216,9 @@ void makeMakingFolder(const QString &path)
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT)
             throw diskFailureOfMaking(path);
+        // A name too long is said by the engine's making, with the length of the path.
+        if (error == ENAMETOOLONG)
+            return;
         if (error != EEXIST) {
             const QString data = QFileInfo(path).absolutePath();
             throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\nフォルダー「%2」に"
@@ -275,7 +278,11 @@ struct TakenLock {
             if (opened < 0) {
                 if (errno == EEXIST || errno == ENOENT)
                     continue;
-                refuseUnusableMakingFolder(path, errno);
+                // What the making folder is not (a folder of this account's to write) is said by its name; the
+                // rest (a name too long) by the engine's making, which meets it too.
+                if (errno == EACCES || errno == EPERM || errno == ENOTDIR || errno == ELOOP || errno == ENOSPC ||
+                    errno == EDQUOT)
+                    refuseUnusableMakingFolder(path, errno);
                 return;
             }
             // Readable by every account (it holds nothing): a copy of another account of the group sharing the
