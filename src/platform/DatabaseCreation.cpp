@@ -131,12 +131,18 @@ qint64 roomIn(const QString &folder)
 // made, and nothing of the making is left in its folder (the hidden file is removed before this is said). A
 // message of the engine names the hidden file, which the user never sees; why is said instead: the folder's disk
 // is full (with what is left of it), or could not be written.
-DatabaseError diskFailureOfMaking(const QString &path, const QString &detail = {})
+DatabaseError diskFailureOfMaking(const QString &path, const QString &detail = {}, bool noSpace = false)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const qint64 room = roomIn(folder);
+    // The system's own word (no space) is taken as it is: a disk can refuse with room said free (its inodes used
+    // up, room kept for the super-user).
     const QString why =
-        room >= 0 && room < kRoomForAMaking
+        noSpace ? systemErrorText(ENOSPC) + (room >= 0 ? QStringLiteral("フォルダー「%1」のディスクの残りは %2 MB です。")
+                                                              .arg(QDir::toNativeSeparators(folder))
+                                                              .arg(double(room) / (1024 * 1024), 0, 'f', 1)
+                                                        : QString())
+        : room >= 0 && room < kRoomForAMaking
             ? systemErrorText(ENOSPC) + QStringLiteral("フォルダー「%1」のディスクの残りは %2 MB です。")
                   .arg(QDir::toNativeSeparators(folder))
                   .arg(double(room) / (1024 * 1024), 0, 'f', 1)
@@ -191,7 +197,7 @@ void refuseUnusableMakingFolder(const QString &path, int error)
     if (!S_ISDIR(st.st_mode))
         refuseMakingFolder(path, QStringLiteral("は、フォルダーではなくファイルです。"), removeIt);
     if (error == ENOSPC || error == EDQUOT)
-        throw diskFailureOfMaking(path);
+        throw diskFailureOfMaking(path, {}, true);
     if (error == 0 && ::access(folder.constData(), W_OK | X_OK) == 0)
         return;
     const QString owner = accountName(st.st_uid);
@@ -215,7 +221,7 @@ void makeMakingFolder(const QString &path)
     if (::mkdir(folder.constData(), 0700) != 0) {
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT)
-            throw diskFailureOfMaking(path);
+            throw diskFailureOfMaking(path, {}, true);
         // A name too long is said by the engine's making, with the length of the path.
         if (error == ENAMETOOLONG)
             return;
@@ -658,7 +664,7 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
         break;
     }
     if (error == ENOSPC || error == EDQUOT)
-        throw diskFailureOfMaking(path);
+        throw diskFailureOfMaking(path, {}, true);
     throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2")
                             .arg(QDir::toNativeSeparators(path), systemErrorText(error)));
 }

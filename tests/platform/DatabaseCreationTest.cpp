@@ -228,8 +228,9 @@ TEST(DatabaseCreation, ALookAtTheLeftOversBetweenTheLockFileAndItsLockRemovesNot
     }
 }
 
-// A disk that fills up while the database file is made, early (about a megabyte left: far less than an empty
-// database file) or while its tables are made (a few megabytes left): the making is said as what it is, the file
+// A disk that is full before the database file is made (not a byte left: the making's own folder cannot be made),
+// or fills up while it is made, early (about a megabyte left: far less than an empty database file) or while its
+// tables are made (a few megabytes left): the making is said as what it is, the file
 // not made for a full disk in the folder named, never as a write into a file of that name, and it leaves nothing,
 // no file stands under the name; once there is room, the next start makes it, whole. Skipped where the machine does
 // not allow mounting a small file system.
@@ -238,7 +239,7 @@ TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
     static const struct {
         const char *name;
         int diskKilobytes, leftKilobytes;
-    } disks[] = {{"about a megabyte left", 16384, 1024}, {"a few megabytes left", 16384, 4096}};
+    } disks[] = {{"not a byte left", 16384, 0}, {"about a megabyte left", 16384, 1024}, {"a few megabytes left", 16384, 4096}};
     for (const auto &d : disks) {
         SCOPED_TRACE(d.name);
         const QString folder = testenv::root() + QStringLiteral("/small-disk-%1").arg(d.leftKilobytes);
@@ -246,7 +247,9 @@ TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
         if (!disk.mounted())
             GTEST_SKIP() << "this machine does not allow mounting a small file system";
         const QString path = folder + QStringLiteral("/QX09.FDB");
-        {
+        if (d.leftKilobytes == 0) {
+            disk.fill();
+        } else {
             QFile filler(folder + QStringLiteral("/.filler"));
             ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
             const qint64 size = qint64(d.diskKilobytes - d.leftKilobytes) * 1024;
