@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
+#include "platform/FileCall.h"
 #include "platform/SettingsBackend.h"
 #include "platform/System.h"
 #include "settings/TfKankyousettei.h"
@@ -184,6 +185,9 @@ bool SetUpDatabasesAtStartup()
             failure = e.message();
             damaged = e.kind() == platform::DatabaseError::Kind::Damaged;
             accountRefused = e.kind() == platform::DatabaseError::Kind::Login;
+        } catch (const platform::FileCallStopped &e) {
+            // A data folder that did not answer, left by 中止: said as any other failure of the start.
+            failure = e.message();
         }
         for (const QString &line : said)
             platform::Dialogs::information(line);

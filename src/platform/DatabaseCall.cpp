@@ -10,9 +10,11 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
+#include "platform/CallThreads.h"
 #include "platform/Database.h"
 #include "platform/DatabaseAccountMark.h"
 #include "platform/DatabaseConnection.h"
@@ -22,8 +24,8 @@
 #include "platform/FileCall.h"
 #include "platform/TerminationSignals.h"
 
-// The calls of the main thread run on one thread of the layer's own, so that the main thread can show what it
-// waits for and stop it: a server that stops answering (halted, its machine hanging, a cable pulled) would otherwise
+// The calls of the main thread run on the threads of the calls (platform/CallThreads), so that the main thread can
+// show what it waits for and stop it: a server that stops answering (halted, its machine hanging, a cable pulled) would otherwise
 // hold the window, and every key typed meanwhile would land wherever the focus is when it wakes.
 
 using namespace Firebird;
@@ -41,10 +43,6 @@ std::atomic<int> g_connectTimeout{kConnectTimeoutSeconds};
 // Twice this is the most a stop waits before the call is abandoned: 中止 returns control within half a second, with
 // room to spare for a busy machine.
 constexpr auto kCancelGrace = std::chrono::milliseconds(150);
-// How long the two threads look for each other's turn before they sleep.
-constexpr auto kSpin = std::chrono::microseconds(200);
-// How often the main thread, waiting for a call before its box, looks whether a termination signal came.
-constexpr auto kLookForSignal = std::chrono::milliseconds(50);
 
 // Where the layer's thread is in a call: running the layer's own code, inside a call of the engine or of the file
 // system (fileCall), or left there for good (abandoned) while inside one.
@@ -53,8 +51,7 @@ enum class Where { Ours, InEngine, Abandoned };
 struct Call {
     std::function<void()> work;
     std::thread::id caller;
-    std::exception_ptr failure;
-    std::atomic<bool> done{false}; // set under the worker's mutex
+    std::atomic<bool> done{false}; // work has returned
     std::atomic<bool> stopping{false};
     std::atomic<bool> committing{false};
     std::atomic<Where> where{Where::Ours};
@@ -90,89 +87,6 @@ Stall &stall()
     for (;;)
         std::this_thread::sleep_for(std::chrono::hours(1));
 }
-
-// The layer's own thread: runs one call at a time for the main thread. A thread whose call was abandoned is left
-// to the engine, and the next call runs on a new one (see replaceWorker).
-class Worker {
-public:
-    Worker()
-    {
-        std::thread([this] { loop(); }).detach();
-    }
-    void start(const std::shared_ptr<Call> &call)
-    {
-        std::lock_guard lock(mutex_);
-        job_ = call;
-        hasJob_ = true;
-        wake_.notify_all();
-    }
-    // Whether call is done by deadline. Most calls take well under a millisecond: they are looked at a few times
-    // before the thread sleeps, which saves both threads a wake-up each.
-    bool waitUntil(Call &call, Clock::time_point deadline)
-    {
-        const Clock::time_point spinEnd = std::min(deadline, Clock::now() + kSpin);
-        while (!call.done && Clock::now() < spinEnd)
-            std::this_thread::yield();
-        if (call.done)
-            return true;
-        std::unique_lock lock(mutex_);
-        return ended_.wait_until(lock, deadline, [&] { return call.done.load(); });
-    }
-    void wait(Call &call)
-    {
-        std::unique_lock lock(mutex_);
-        ended_.wait(lock, [&] { return call.done.load(); });
-    }
-    bool done(Call &call)
-    {
-        return call.done;
-    }
-
-private:
-    void loop()
-    {
-        for (;;) {
-            std::shared_ptr<Call> call;
-            {
-                // The next call of a command follows at once, mostly: looked for a while before sleeping.
-                const Clock::time_point spinEnd = Clock::now() + kSpin;
-                while (!hasJob_.load() && Clock::now() < spinEnd)
-                    std::this_thread::yield();
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return hasJob_.load(); });
-                call = std::exchange(job_, nullptr);
-                hasJob_ = false;
-            }
-            t_call = call.get();
-            try {
-                call->work();
-            } catch (...) {
-                call->failure = std::current_exception();
-            }
-            t_call = nullptr;
-            std::lock_guard lock(mutex_);
-            call->done = true;
-            ended_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, ended_;
-    std::shared_ptr<Call> job_; // guarded by mutex_
-    std::atomic<bool> hasJob_{false};
-};
-
-std::atomic<Worker *> g_worker{nullptr};
-
-Worker &worker()
-{
-    if (!g_worker.load())
-        g_worker = new Worker; // never destroyed: its thread may still wait when the process ends
-    return *g_worker.load();
-}
-
-// The worker's thread is left to the engine: the next call runs on a new thread.
-void replaceWorker() { g_worker = new Worker; }
 
 bool isMainThread()
 {
@@ -220,6 +134,16 @@ QString whatStopped(Doing doing, bool committing)
     return QStringLiteral("この操作は行われていません。これまでに保存したデータはそのままです。");
 }
 
+// The places whose last call of the main thread was stopped, or not answered in time, and which have not answered a
+// call since: each server, and the folder of each local file (main thread only).
+QSet<QString> g_unanswered;
+
+QString unansweredKey(const QString &path)
+{
+    const QString server = serverOf(path);
+    return server.isEmpty() ? path.section(QLatin1Char('/'), 0, -2) : server;
+}
+
 // The error of a stop of the main thread's calls, which refuses the calls that follow until the command ends.
 std::optional<DatabaseError> g_stopped;
 // How many commands of the command guard the main thread runs within each other now (a box of a command runs the
@@ -229,7 +153,8 @@ int g_stopDepth = 0;
 
 void forgetStop() { g_stopped.reset(); }
 
-[[noreturn]] void refuseAfterStop(const DatabaseError &error)
+// Notes the stop of a call of this command: the calls that follow are refused with error until the command ends.
+void noteStopped(const DatabaseError &error)
 {
     if (!g_stopped) {
         g_stopped = error;
@@ -242,6 +167,11 @@ void forgetStop() { g_stopped.reset(); }
                     forgetStop();
             });
     }
+}
+
+[[noreturn]] void refuseAfterStop(const DatabaseError &error)
+{
+    noteStopped(error);
     throw error;
 }
 
@@ -281,18 +211,19 @@ void cancelAside(const std::shared_ptr<Call> &call, int kind)
     std::thread([call, kind] { cancelOn(*call, kind); }).detach();
 }
 
-// Ends the running call within kStopLimit whatever the engine does: a cancel raised on the engine, and when that
-// does not end it at once, the connection cut (the operation and its transaction then end on the engine's side as
-// the connection does); a call that has not ended then is abandoned (see abandon). Returns whether it was.
-bool stop(const QString &path, const std::shared_ptr<Call> &call)
+// Ends the running call (job) within twice kCancelGrace whatever the engine does: a cancel raised on the engine, and
+// when that does not end it at once, the connection cut (the operation and its transaction then end on the engine's
+// side as the connection does); a call that has not ended then is abandoned, left to the engine. Returns whether it
+// was.
+bool stop(const QString &path, const std::shared_ptr<Call> &call, callthreads::Job &job)
 {
     call->stopping = true;
     const Clock::time_point start = Clock::now();
     cancelAside(call, fb_cancel_raise);
-    if (worker().waitUntil(*call, start + kCancelGrace))
+    if (callthreads::waitUntil(job, start + kCancelGrace))
         return false;
     cancelAside(call, fb_cancel_abort);
-    if (worker().waitUntil(*call, start + 2 * kCancelGrace)) {
+    if (callthreads::waitUntil(job, start + 2 * kCancelGrace)) {
         // The connection is cut: its attachments are of no more use, and putting them away (the rollback of the
         // cut transaction, a detach) would only wait for an engine or a server that does not answer, in a box of
         // its own. They are forgotten; the engine rolls back what a cut connection leaves.
@@ -305,11 +236,12 @@ bool stop(const QString &path, const std::shared_ptr<Call> &call)
         Where inEngine = Where::InEngine;
         if (call->where.compare_exchange_strong(inEngine, Where::Abandoned))
             break;
-        if (worker().waitUntil(*call, Clock::now() + std::chrono::milliseconds(1)))
+        if (callthreads::waitUntil(job, Clock::now() + std::chrono::milliseconds(1)))
             return false;
     }
+    // Its thread parks as it leaves the engine: it never ends, and is never given another call.
+    callthreads::leave(job);
     ++g_abandoned;
-    replaceWorker();
     abandonAttachmentsOf(path);
     return true;
 }
@@ -329,71 +261,113 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     call.work = work;
     call.doing = doing;
     call.caller = std::this_thread::get_id();
+    const auto job = std::make_shared<callthreads::Job>();
+    job->work = [held] {
+        t_call = held.get();
+        const struct Done {
+            Call &call;
+            ~Done()
+            {
+                t_call = nullptr;
+                call.done = true;
+            }
+        } done{*held};
+        held->work();
+    };
     g_waiting = true;
     struct Waiting {
         ~Waiting() { g_waiting = false; }
     } waiting;
     const Clock::time_point start = Clock::now();
     const Clock::time_point timeOut = start + g_answerTimeout.load();
-    worker().start(held);
+    callthreads::start(job);
     bool stopped = false, timedOut = false, abandoned = false;
+    // What a stop left on a place that has not answered since is put away without a box of its own: a command shows
+    // one box with 中止, not a second one for a rollback or a detach on the same server or folder.
+    const QString place = unansweredKey(path);
+    const bool quiet = putsAway(doing) && g_unanswered.contains(place);
     // An answer time-out shorter than the wait before the box ends the call without a box. A termination signal is
     // acted on in the event loop of the box: it shows at once then.
-    const Clock::time_point boxAt = std::min(start + Clock::duration(fileCallWaitBeforeBox()), timeOut);
-    bool ended = worker().waitUntil(call, std::min(boxAt, start + kLookForSignal));
-    while (!ended && Clock::now() < boxAt && !TerminationSignalCame())
-        ended = worker().waitUntil(call, std::min(boxAt, Clock::now() + kLookForSignal));
-    if (!ended) {
+    const Clock::time_point boxAt =
+        quiet ? start + 2 * kCancelGrace : std::min(start + Clock::duration(fileCallWaitBeforeBox()), timeOut);
+    if (!callthreads::waitBeforeBox(*job, boxAt) && quiet) {
+        stopped = true;
+        abandoned = stop(path, held, *job);
+    } else if (job->running()) {
         timedOut = Clock::now() >= timeOut;
         const int answer = timedOut ? mrNone : Dialogs::waitBox(boxText(path, call.doing), [&] {
-            if (worker().done(call))
+            if (!job->running())
                 return true;
             timedOut = Clock::now() >= timeOut;
             return timedOut;
         });
         // A program that is ending (a termination signal) waits for nothing.
         stopped = answer == mrAbort || Dialogs::isEnding();
-        if (!stopped && !timedOut && !worker().done(call)) // no box was shown, or it was answered without 中止
-            timedOut = !worker().waitUntil(call, timeOut);
+        if (!stopped && !timedOut && job->running()) // no box was shown, or it was answered without 中止
+            timedOut = !callthreads::waitUntil(*job, timeOut);
         if (stopped || timedOut)
-            abandoned = stop(path, held);
+            abandoned = stop(path, held, *job);
     }
     if (!abandoned)
-        worker().wait(call);
-    if (!abandoned && !call.failure)
-        return; // done, also when it ended well just as it was stopped
+        callthreads::wait(*job);
+    const std::exception_ptr failure = job->failure;
+    // A put-away call that ended proves nothing: it may not have reached the server (its attachment left already).
+    if (stopped || timedOut)
+        g_unanswered.insert(place);
+    else if (!putsAway(doing))
+        g_unanswered.remove(place);
     const DatabaseError::Kind kind = call.committing ? DatabaseError::Kind::MaybeStored : DatabaseError::Kind::Stopped;
     doing = call.doing;
+    if (!abandoned && !failure) {
+        // Done, also when it ended well just as it was stopped; the command is stopped all the same: its later calls
+        // (of the database, and of the file system in a local file's folder) are refused as after a stop.
+        if (stopped) {
+            const DatabaseError error(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) +
+                                          QStringLiteral("この後の操作は行われていません。これまでに保存したデータはそのままです。"),
+                                      DatabaseError::Kind::Stopped);
+            if (serverOf(path).isEmpty())
+                fileCallsStoppedIn(shownFile(path).section(QLatin1Char('/'), 0, -2), error.message());
+            noteStopped(error);
+        }
+        return;
+    }
     // A call left to the engine: its connection is not used again, and the next command connects afresh.
     const QString left = abandoned ? QStringLiteral("データベースのエンジン（またはファイルのあるフォルダー）が答えないため、この処理を待たずに接続を捨てました"
                                                     "（次の操作は新しい接続で行います）。")
                                    : QString();
-    if (stopped)
-        refuseAfterStop(DatabaseError(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + left +
-                                          whatStopped(doing, call.committing),
-                                      kind));
-    if (timedOut) {
+    if (stopped || timedOut) {
         const QString server = serverOf(path);
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(g_answerTimeout.load()).count();
-        refuseAfterStop(DatabaseError(
-            (server.isEmpty() ? QStringLiteral("%1が %2 秒応答しなかったため、%3をやめました。").arg(placeOf(path))
-                              : QStringLiteral("サーバー「%1」が %2 秒応答しなかったため、接続を切り、%3をやめました。")
-                                    .arg(server))
-                    .arg(seconds)
-                    .arg(doingText(doing)) +
-                left + whatStopped(doing, call.committing) +
-                QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
-            kind));
+        const DatabaseError error =
+            stopped ? DatabaseError(QStringLiteral("%1の%2を中止しました。").arg(placeOf(path), doingText(doing)) + left +
+                                        whatStopped(doing, call.committing),
+                                    kind)
+                    : DatabaseError(
+                          (server.isEmpty()
+                               ? QStringLiteral("%1が %2 秒応答しなかったため、%3をやめました。").arg(placeOf(path))
+                               : QStringLiteral("サーバー「%1」が %2 秒応答しなかったため、接続を切り、%3をやめました。")
+                                     .arg(server))
+                                  .arg(seconds)
+                                  .arg(doingText(doing)) +
+                              left + whatStopped(doing, call.committing) +
+                              QStringLiteral("ネットワークとサーバーを確かめてから、もう一度行ってください。"),
+                          kind);
+        // A local call stopped leaves its folder too (the folder of the file the user knows, which holds a making's
+        // hidden folder): the command's file calls there are refused with the same words, and what they would put
+        // away goes when the folder answers, so that the command waits for that folder once.
+        if (server.isEmpty())
+            fileCallsStoppedIn(shownFile(path).section(QLatin1Char('/'), 0, -2), error.message());
+        refuseAfterStop(error);
     }
     // One command waits for a server that cannot be reached once: its later calls are refused with the same words.
-    if (!putsAway(doing) && serverUnreachable(path, call.failure)) {
+    if (!putsAway(doing) && serverUnreachable(path, failure)) {
         try {
-            std::rethrow_exception(call.failure);
+            std::rethrow_exception(failure);
         } catch (const DatabaseError &e) {
             refuseAfterStop(e);
         }
     }
-    std::rethrow_exception(call.failure);
+    std::rethrow_exception(failure);
 }
 
 namespace {

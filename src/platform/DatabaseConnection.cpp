@@ -258,7 +258,9 @@ void settlePending()
     std::vector<Pending> pending;
     pending.swap(g_pending);
     for (Pending &p : pending) {
-        Attached attached = p.attachment.get();
+        // The attach waits for the engine and the file's folder: within a call, a stop may leave it there.
+        Attached attached;
+        fileCall(pathOfKey(p.key), [&p, &attached] { attached = p.attachment.get(); });
         IAttachment *att = attached.attachment;
         if (!att)
             continue;
@@ -535,8 +537,7 @@ Database::Read::Read(const Query &query) : sql(query.sql()), params(query.params
 
 void Database::attachInBackground(const QString &path, const DatabaseLogin &login, const std::vector<Read> &reads)
 {
-    if (!isLocalPath(path) || !Database::localPathProblem(path).isEmpty() || !somethingAt(path) ||
-        !localFileProblem(path).isEmpty())
+    if (!isLocalPath(path))
         return;
     ConnectionLock lock;
     const QString key = keyOf(path, login);
@@ -549,15 +550,12 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
     // The engine's folder, its environment variable and the exit handler are set up here, on the calling thread;
     // the thread only attaches.
     IProvider *provider = dispatcher();
-    const QByteArray file = enginePath(path);
+    const QByteArray file = path.toUtf8(); // as enginePath gives it, once the thread found the path usable
     QByteArray dpb;
     try {
         Status status;
         dpb = buildDpb(status, path, login, false);
-        markEngineUse(path); // refused: the statement that needs the file attaches and says why it cannot
     } catch (const FbException &) {
-        return;
-    } catch (const DatabaseError &) {
         return;
     }
     struct Ahead {
@@ -582,8 +580,18 @@ void Database::attachInBackground(const QString &path, const DatabaseLogin &logi
             break; // left to its statement, which says what is missing
         texts.push_back(std::move(ahead));
     }
-    auto attach = [provider, file, dpb, texts]() -> Attached {
+    auto attach = [provider, path = QString(path.constData(), path.size()), file, dpb, texts]() -> Attached {
         Attached attached;
+        // The looks at the file and its mark, on this thread: a data folder that does not answer holds it, never the
+        // start. A file that is missing or cannot be used is left to its first statement, which says why; so is one
+        // another engine's program has open (the mark refused).
+        try {
+            if (!Database::localPathProblem(path).isEmpty() || !somethingAt(path) || !localFileProblem(path).isEmpty())
+                return {};
+            markEngineUse(path);
+        } catch (...) {
+            return {};
+        }
         try {
             Status status;
             attached.attachment = provider->attachDatabase(&status, file.constData(), unsigned(dpb.size()),

@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include <dirent.h>
@@ -23,6 +25,7 @@
 #include "platform/DatabaseEngine.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileCheck.h"
+#include "platform/FileCall.h"
 #include "platform/System.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
@@ -106,58 +109,198 @@ constexpr int kIdDigits = 32; // QUuid::Id128
 // The start of the names in the making folder under which path is made: its name and a dot.
 QByteArray makingPrefix(const QString &path) { return QFile::encodeName(QFileInfo(path).fileName()) + '.'; }
 
-// Makes the making folder of path unless it is there. It takes the permissions of the folder it is in, so that the
-// accounts of a group sharing the data folder share it too (a making by one, the removal of a dead making by
-// another).
-// False when it is not there and cannot be made (the data folder is missing or cannot be written).
-bool makeMakingFolder(const QString &path)
+// What removeDeadMakings found and could not remove, to be said (Database::takeLeftOverNotices), and the hidden
+// files said already in this run; guarded by the connection lock.
+QStringList g_leftOverNotices;
+QSet<QByteArray> g_leftOversSaid;
+
+// Room a making needs at the least: an empty database made whole takes about 8 MB; a folder with less than this
+// left is said to be full when a making in it fails for the disk.
+constexpr qint64 kRoomForAMaking = 16 * 1024 * 1024;
+
+// The bytes left to this account in folder, or -1 when the system cannot tell.
+qint64 roomIn(const QString &folder)
+{
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return -1;
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
+
+// The failure of a making of path that the disk cut short, said of what the user knows: the database file was not
+// made, and nothing of the making is left in its folder (the hidden file is removed before this is said). A
+// message of the engine names the hidden file, which the user never sees; why is said instead: the folder's disk
+// is full (with what is left of it), or could not be written.
+DatabaseError diskFailureOfMaking(const QString &path, const QString &detail = {}, bool noSpace = false)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 room = roomIn(folder);
+    // The system's own word (no space) is taken as it is: a disk can refuse with room said free (its inodes used
+    // up, room kept for the super-user).
+    const QString why =
+        noSpace ? systemErrorText(ENOSPC) + (room >= 0 ? QStringLiteral("フォルダー「%1」のディスクの残りは %2 MB です。")
+                                                              .arg(QDir::toNativeSeparators(folder))
+                                                              .arg(double(room) / (1024 * 1024), 0, 'f', 1)
+                                                        : QString())
+        : room >= 0 && room < kRoomForAMaking
+            ? systemErrorText(ENOSPC) + QStringLiteral("フォルダー「%1」のディスクの残りは %2 MB です。")
+                  .arg(QDir::toNativeSeparators(folder))
+                  .arg(double(room) / (1024 * 1024), 0, 'f', 1)
+            : QStringLiteral("フォルダー「%1」のディスクに書き込めませんでした。").arg(QDir::toNativeSeparators(folder));
+    return DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2\n"
+                                        "ファイルは作られていません。作りかけのファイルは削除しました。フォルダーには"
+                                        "何も残していません。空きを作ってから、もう一度起動してください。")
+                                 .arg(QDir::toNativeSeparators(path), why) +
+                             detail,
+                         DatabaseError::Kind::Disk);
+}
+
+// The failure of a making of path whose making folder cannot be used, named with what is wrong (why) and what the
+// user can do (advice).
+[[noreturn]] void refuseMakingFolder(const QString &path, const QString &why, const QString &advice)
+{
+    throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n作成に使うフォルダー「%2」%3\n%4")
+                            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(makingFolderOf(path)), why,
+                                 advice),
+                        DatabaseError::Kind::CannotWrite);
+}
+
+// Refuses a making of path for what stands under the name of its making folder other than a folder of its own that
+// this account may write: a file, a link (a making never reads through one: it could lead to another file system,
+// where the made file cannot be moved under its name, or nowhere), a folder of another account. error is what a
+// call in it failed with (0 when none did).
+void refuseUnusableMakingFolder(const QString &path, int error)
 {
     const QByteArray folder = QFile::encodeName(makingFolderOf(path));
-    if (::mkdir(folder.constData(), 0700) != 0)
-        return errno == EEXIST;
+    const QString name = Database::makingFolderName();
+    const QString removeIt = QStringLiteral("「%1」を削除するか名前を変えてから（フォルダーはプログラムが作ります）、もう一度"
+                                            "起動してください。").arg(name);
+    struct stat st {};
+    if (::lstat(folder.constData(), &st) != 0) {
+        if (errno == ENOENT && error == 0)
+            return;
+        refuseMakingFolder(path, QStringLiteral("を使えません（%1）。").arg(systemErrorText(error ? error : errno)),
+                           QStringLiteral("データのフォルダーに書き込めるかどうかを確かめてから、もう一度起動してください。"));
+    }
+    if (S_ISLNK(st.st_mode)) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(folder.constData(), target, sizeof target - 1);
+        const QString to = n > 0 ? QFile::decodeName(QByteArray(target, int(n))) : QString();
+        struct stat led {};
+        const bool leadsNowhere = ::stat(folder.constData(), &led) != 0;
+        refuseMakingFolder(path,
+                           QStringLiteral("は、%1へのリンクです%2。作成中のファイルはリンクの先には置きません。")
+                               .arg(to.isEmpty() ? QStringLiteral("別の場所") : QStringLiteral("「%1」").arg(QDir::toNativeSeparators(to)),
+                                    leadsNowhere ? QStringLiteral("（リンクの先はありません）") : QString()),
+                           removeIt);
+    }
+    if (!S_ISDIR(st.st_mode))
+        refuseMakingFolder(path, QStringLiteral("は、フォルダーではなくファイルです。"), removeIt);
+    if (error == ENOSPC || error == EDQUOT)
+        throw diskFailureOfMaking(path, {}, true);
+    if (error == 0 && ::access(folder.constData(), W_OK | X_OK) == 0)
+        return;
+    const QString owner = accountName(st.st_uid);
+    if (st.st_uid != ::geteuid())
+        refuseMakingFolder(path,
+                           QStringLiteral("は、アカウント「%1」のフォルダーで、このアカウントでは書き込めません。").arg(owner),
+                           QStringLiteral("アカウント「%1」でプログラムを起動して作成するか、フォルダーの管理者に「%2」の"
+                                          "削除を頼んでから、もう一度起動してください。").arg(owner, name));
+    refuseMakingFolder(path,
+                       QStringLiteral("に書き込めません（%1）。").arg(systemErrorText(error ? error : EACCES)),
+                       QStringLiteral("フォルダーの書き込みの許可を確かめるか、") + removeIt);
+}
+
+// Makes the making folder of path unless it is there. It takes the permissions of the folder it is in, so that the
+// accounts of a group sharing the data folder share it too (a making by one, the removal of a dead making by
+// another). A making folder that cannot be used, or a data folder where none can be made, refuses the making with
+// a message that names it (refuseUnusableMakingFolder); a disk without room, as full.
+void makeMakingFolder(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(makingFolderOf(path));
+    if (::mkdir(folder.constData(), 0700) != 0) {
+        const int error = errno;
+        if (error == ENOSPC || error == EDQUOT)
+            throw diskFailureOfMaking(path, {}, true);
+        // A name too long is said by the engine's making, with the length of the path.
+        if (error == ENAMETOOLONG)
+            return;
+        if (error != EEXIST) {
+            const QString data = QFileInfo(path).absolutePath();
+            throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\nフォルダー「%2」に"
+                                               "作成に使うフォルダー「%3」を作れません（%4）。\nデータのフォルダーに書き込め"
+                                               "るかどうかを確かめてから、もう一度起動してください。")
+                                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(data),
+                                         Database::makingFolderName(), systemErrorText(error)),
+                                error == EACCES || error == EPERM || error == EROFS ? DatabaseError::Kind::CannotWrite
+                                                                                    : DatabaseError::Kind::Other);
+        }
+        refuseUnusableMakingFolder(path, 0);
+        return;
+    }
     struct stat parent {};
     if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &parent) == 0)
         ::chmod(folder.constData(), parent.st_mode & 07777);
-    return true;
 }
 
 // Removes the making folder of path if it is empty. A making of another copy that made it just before and has not
 // made its lock file in it yet makes it again (MakingLock).
 void removeMakingFolderIfEmpty(const QString &path) { ::rmdir(QFile::encodeName(makingFolderOf(path)).constData()); }
 
-// A making of a database file, said to the other copies of the program by a lock file beside its hidden file
-// ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
-// lock is on a file of its own. The lock is had before the hidden file exists and let go only after that file is
-// placed or removed. Gone with the object: the lock file removed, then let go, then the making folder if empty.
-class MakingLock {
-public:
+// A making's lock, held from its taking (take) to its end: its lock file removed, then let go, then the making
+// folder if empty. Its calls of the file system run in file calls: the object lives on with a call a stop left,
+// and lets go when that call has ended (the folder answered).
+struct TakenLock {
+    QString path;
+    QString temporary;
+    QByteArray lock;
+    int fd = -1;
+
+    TakenLock() = default;
+    TakenLock(const TakenLock &) = delete;
+    TakenLock &operator=(const TakenLock &) = delete;
+    ~TakenLock()
+    {
+        if (fd >= 0) {
+            ::unlink(lock.constData());
+            ::close(fd);
+        }
+        if (!path.isEmpty())
+            removeMakingFolderIfEmpty(path);
+    }
+
     // Picks the hidden name of a making of path and takes its lock. A look at the left-overs by another copy that
     // came between the creation of the lock file and its lock has taken the file for a dead making's and removes
     // both names, the hidden one too, perhaps only later: the making moves on to a name of its own again, never
     // back to that one. A making folder another copy removed as empty just then is made again.
-    explicit MakingLock(const QString &path) : path_(path)
+    void take(const QString &of)
     {
+        path = of;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            temporary_ = creationPlace(path);
-            if (!makeMakingFolder(path))
-                return; // a folder that cannot be written: the making fails and says so
-            const QByteArray lock = QFile::encodeName(temporary_) + kLockSuffix;
-            const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0) {
+            temporary = creationPlace(path);
+            makeMakingFolder(path);
+            const QByteArray name = QFile::encodeName(temporary) + kLockSuffix;
+            const int opened = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (opened < 0) {
                 if (errno == EEXIST || errno == ENOENT)
                     continue;
-                return; // a folder that cannot be written: the making fails and says so
+                // What the making folder is not (a folder of this account's to write) is said by its name; the
+                // rest (a name too long) by the engine's making, which meets it too.
+                if (errno == EACCES || errno == EPERM || errno == ENOTDIR || errno == ELOOP || errno == ENOSPC ||
+                    errno == EDQUOT)
+                    refuseUnusableMakingFolder(path, errno);
+                return;
             }
             // Readable by every account (it holds nothing): a copy of another account of the group sharing the
             // folder must open it to tell whether the making is over, and remove what a dead one left.
-            ::fchmod(fd, 0644);
-            pauseAt(Database::MakingStep::LockFileMade, QFile::decodeName(lock));
-            if (lockNewTemporary(fd, lock)) {
-                fd_ = fd;
-                lock_ = lock;
+            ::fchmod(opened, 0644);
+            pauseAt(Database::MakingStep::LockFileMade, QFile::decodeName(name));
+            if (lockNewTemporary(opened, name)) {
+                fd = opened;
+                lock = name;
                 return;
             }
-            ::close(fd); // whoever holds it, or removed it, removes what is left under that name
+            ::close(opened); // whoever holds it, or removed it, removes what is left under that name
         }
         // Only copies looking at the folder again and again, each at that very moment, get here: a making without
         // its lock could be removed under it, so none is begun.
@@ -165,32 +308,49 @@ public:
                                            "同じフォルダーで作成が重なりました。もう一度起動してください。")
                                 .arg(QDir::toNativeSeparators(path)));
     }
-    ~MakingLock()
-    {
-        if (fd_ >= 0) {
-            ::unlink(lock_.constData());
-            ::close(fd_);
-        }
-        removeMakingFolderIfEmpty(path_);
+};
+
+// Runs work, calls of the file system of the making of path, as a file call named by path, the file the user knows
+// (never by the making's hidden names); a stop is the making's failure (DatabaseError, Kind::Stopped).
+template <class Work>
+auto makingCall(const QString &path, FileDoing doing, Work work) -> std::invoke_result_t<Work &>
+{
+    try {
+        return platform::fileCall(path, doing, std::move(work));
+    } catch (const FileCallStopped &e) {
+        throw DatabaseError(e.message() + QStringLiteral("\nデータベースのファイル「%1」は作られていません。作りかけのファイルは、"
+                                                         "フォルダーが答えるようになったとき（または次の起動のとき）に"
+                                                         "削除します。")
+                                              .arg(QDir::toNativeSeparators(path)),
+                            DatabaseError::Kind::Stopped);
     }
+}
+
+// A making of a database file, said to the other copies of the program by a lock file beside its hidden file
+// ("<hidden name>.lock", locked for as long as the making runs). The engine locks the database file itself, so the
+// lock is on a file of its own. The lock is had before the hidden file exists and let go only after that file is
+// placed or removed.
+class MakingLock {
+public:
+    explicit MakingLock(const QString &path) : path_(path), taken_(std::make_shared<TakenLock>())
+    {
+        makingCall(path, FileDoing::Making, [taken = taken_, of = QString(path.constData(), path.size())] {
+            taken->take(of);
+        });
+    }
+    ~MakingLock() { putAway(path_, std::move(taken_)); }
     MakingLock(const MakingLock &) = delete;
     MakingLock &operator=(const MakingLock &) = delete;
 
     // The hidden file the making writes.
-    const QString &temporary() const { return temporary_; }
-    QString lockFile() const { return QFile::decodeName(QFile::encodeName(temporary_) + kLockSuffix); }
+    const QString &temporary() const { return taken_->temporary; }
+    QString lockFile() const { return QFile::decodeName(taken_->lock); }
 
 private:
     QString path_;
-    QString temporary_;
-    QByteArray lock_;
-    int fd_ = -1;
+    std::shared_ptr<TakenLock> taken_;
 };
 
-// What removeDeadMakings found and could not remove, to be said (Database::takeLeftOverNotices), and the hidden
-// files said already in this run; guarded by the connection lock.
-QStringList g_leftOverNotices;
-QSet<QByteArray> g_leftOversSaid;
 
 // Notes that the hidden file of a making that has ended could not be removed by this account (error), or that
 // this account cannot tell whether it has ended (error 0): a making of another account of the group whose files
@@ -271,8 +431,10 @@ bool namesIn(const QByteArray &folder, bool hiddenOnly, QList<QByteArray> &names
 void removeDeadMakings(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(makingFolderOf(path));
+    // Only a folder of its own: a file or a link under its name is said by the making that would need it.
+    struct stat st {};
     QList<QByteArray> names;
-    if (!namesIn(folder, false, names))
+    if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !namesIn(folder, false, names))
         return;
     removeEndedMakings(folder, names, makingPrefix(path));
     removeMakingFolderIfEmpty(path);
@@ -288,41 +450,6 @@ void removeOlderVersionsMakings(const QString &path)
     QList<QByteArray> names;
     if (namesIn(folder, true, names))
         removeEndedMakings(folder, names, '.' + makingPrefix(path));
-}
-
-// Room a making needs at the least: an empty database made whole takes about 8 MB; a folder with less than this
-// left is said to be full when a making in it fails for the disk.
-constexpr qint64 kRoomForAMaking = 16 * 1024 * 1024;
-
-// The bytes left to this account in folder, or -1 when the system cannot tell.
-qint64 roomIn(const QString &folder)
-{
-    struct statvfs fs {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
-        return -1;
-    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
-}
-
-// The failure of a making of path that the disk cut short, said of what the user knows: the database file was not
-// made, and nothing of the making is left in its folder (the hidden file is removed before this is said). A
-// message of the engine names the hidden file, which the user never sees; why is said instead: the folder's disk
-// is full (with what is left of it), or could not be written.
-DatabaseError diskFailureOfMaking(const QString &path, const QString &detail = {})
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    const qint64 room = roomIn(folder);
-    const QString why =
-        room >= 0 && room < kRoomForAMaking
-            ? systemErrorText(ENOSPC) + QStringLiteral("フォルダー「%1」のディスクの残りは %2 MB です。")
-                  .arg(QDir::toNativeSeparators(folder))
-                  .arg(double(room) / (1024 * 1024), 0, 'f', 1)
-            : QStringLiteral("フォルダー「%1」のディスクに書き込めませんでした。").arg(QDir::toNativeSeparators(folder));
-    return DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2\n"
-                                        "ファイルは作られていません。作りかけのファイルは削除しました。フォルダーには"
-                                        "何も残していません。空きを作ってから、もう一度起動してください。")
-                                 .arg(QDir::toNativeSeparators(path), why) +
-                             detail,
-                         DatabaseError::Kind::Disk);
 }
 
 // Whether the file the engine made at temporary is not whole: the engine writes some pages only when the
@@ -452,23 +579,48 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
     // Made whole under a name of its own, then moved into place: another copy of the program that finds the file
     // under its name finds it finished, and of two copies making it at once one places its file and the other
     // uses that one. A making that fails removes its file; one cut short for good leaves it to the next start.
-    const MakingLock making(path);
-    const QString temporary = making.temporary();
+    std::optional<MakingLock> making;
+    try {
+        making.emplace(path);
+    } catch (const DatabaseError &e) {
+        // What dead makings left that this account could not remove is said with a making folder it cannot use.
+        QString message = e.message();
+        for (const QString &notice : std::exchange(g_leftOverNotices, {}))
+            message += QLatin1Char('\n') + notice;
+        throw DatabaseError(message, e.kind());
+    }
+    const QString temporary = making->temporary();
+    const ShownAs shownAs(temporary, path);
     const QString prepared = creationSource() ? creationSource()(path) : QString();
     const QString key = keyOf(temporary, login);
+    // The file calls below own what they use: a stop may leave them, and they go on when the folder answers.
+    const QString hidden = QString(temporary.constData(), temporary.size());
+    const auto removeHidden = [&path, hidden] {
+        putAwayFiles(path, [hidden] { ::unlink(QFile::encodeName(hidden).constData()); });
+    };
+    // Ends the attachment of the hidden file, where the engine writes what it holds: a call that 中止 can leave.
+    const auto letGo = [&temporary, &key] { runCall(temporary, Doing::Disconnecting, [&key] { forgetKept(key); }); };
     try {
-        if (prepared.isEmpty() || !QFile::copy(prepared, temporary)) {
-            QFile::remove(temporary); // a copy that failed part way
-            runCall(path, Doing::Creating, [&] { createOnEngine(temporary, path, login); });
-        }
-        pauseAt(MakingStep::Made, making.lockFile());
-        g_completing = {key, making.lockFile()};
+        const bool copied = !prepared.isEmpty() && makingCall(path, FileDoing::Saving, [prepared, hidden] {
+            if (QFile::copy(prepared, hidden))
+                return true;
+            QFile::remove(hidden); // a copy that failed part way
+            return false;
+        });
+        if (!copied)
+            runCall(temporary, Doing::Creating, [&] { createOnEngine(temporary, path, login); });
+        pauseAt(MakingStep::Made, making->lockFile());
+        g_completing = {key, making->lockFile()};
         const auto done = qScopeGuard([] { g_completing = {}; });
         completeMade(temporary, login, complete);
-        forgetKept(key); // the engine writes what it holds; the file is attached again under its own name
+        letGo(); // the engine writes what it holds; the file is attached again under its own name
     } catch (const DatabaseError &e) {
-        forgetKept(key);
-        ::unlink(QFile::encodeName(temporary).constData());
+        try {
+            letGo();
+        } catch (const DatabaseError &) {
+            // stopped: the attachment was left to the engine
+        }
+        removeHidden();
         if (e.kind() == DatabaseError::Kind::Disk) {
             const qsizetype detail = e.message().indexOf(QStringLiteral("\n\n詳細: "));
             throw diskFailureOfMaking(path, detail < 0 ? QString() : e.message().mid(detail));
@@ -480,25 +632,39 @@ bool Database::createIfMissing(const QString &path, const DatabaseLogin &login,
                                 .replace(QFileInfo(temporary).fileName(), QFileInfo(path).fileName()),
                             e.kind());
     } catch (...) {
-        forgetKept(key);
-        ::unlink(QFile::encodeName(temporary).constData());
+        try {
+            letGo();
+        } catch (const DatabaseError &) {
+        }
+        removeHidden();
         throw;
     }
-    pauseAt(MakingStep::Written, making.lockFile());
-    if (cutShort(temporary)) {
-        ::unlink(QFile::encodeName(temporary).constData());
+    pauseAt(MakingStep::Written, making->lockFile());
+    if (makingCall(path, FileDoing::Looking, [hidden] { return cutShort(hidden); })) {
+        removeHidden();
         throw diskFailureOfMaking(path);
     }
-    int error = 0;
-    switch (placeUnlessPresent(temporary, path, error)) {
+    const auto [placing, error] = makingCall(path, FileDoing::Making, [hidden, file = QString(path.constData(), path.size())] {
+        int failure = 0;
+        const Placing placed = placeUnlessPresent(hidden, file, failure);
+        return std::pair{placed, failure};
+    });
+    switch (placing) {
     case Placing::Placed:
-        forgetKept(keyOf(path, login)); // an attachment kept from before belongs to a file that is no more
+        try {
+            // An attachment kept from before belongs to a file that is no more.
+            runCall(path, Doing::Disconnecting, [&] { forgetKept(keyOf(path, login)); });
+        } catch (const DatabaseError &) {
+            // stopped: it was left to the engine; the file is made all the same
+        }
         return true;
     case Placing::Present:
         return false;
     case Placing::Failed:
         break;
     }
+    if (error == ENOSPC || error == EDQUOT)
+        throw diskFailureOfMaking(path, {}, true);
     throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\n%2")
                             .arg(QDir::toNativeSeparators(path), systemErrorText(error)));
 }

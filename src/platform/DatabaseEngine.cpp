@@ -1,8 +1,12 @@
 #include "platform/DatabaseEngine.h"
 
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include <dlfcn.h>
 #include <langinfo.h>
@@ -17,6 +21,7 @@
 
 #include "platform/AtomicSaveFile.h"
 #include "platform/DatabaseCall.h"
+#include "platform/FileCall.h"
 #include "platform/IcuLookup.h"
 
 // The engine's set-up: its private root folder (configuration and links to the installed engine's files), the
@@ -258,6 +263,9 @@ IMaster *master()
     return m;
 }
 
+// How long the program's end waits for the attachments' and the engine's ends.
+constexpr auto kEndLimit = std::chrono::seconds(3);
+
 // The Y-valve that routes a path to the embedded engine or a server; one per process. At exit the kept
 // attachments are detached and the engine shut down, so it closes its files before the program ends.
 IProvider *dispatcher()
@@ -280,13 +288,34 @@ IProvider *dispatcher()
                     std::fflush(nullptr);
                     ::_exit(exitStatus);
                 }
-                Database::detachAll();
-                ThrowStatusWrapper status(master()->getStatus());
-                try {
-                    dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
-                } catch (const FbException &) {
+                // The ends of the attachments and of the engine write what the engine holds to the files: on a
+                // thread of their own, for at most kEndLimit, since a data folder may stop answering just then
+                // (and one a stop left does not answer): the program's end waits for nothing, and the engine's
+                // marks and locks end with the process. Unwaited for, the files are left as a killed program
+                // leaves them, what was stored committed.
+                struct Ending {
+                    std::mutex mutex;
+                    std::condition_variable ended;
+                    bool done = false;
+                };
+                auto *ending = new Ending; // never destroyed: a thread left waiting may still use it
+                std::thread([ending] {
+                    Database::detachAll();
+                    ThrowStatusWrapper status(master()->getStatus());
+                    try {
+                        dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
+                    } catch (const FbException &) {
+                    }
+                    status.dispose();
+                    std::lock_guard lock(ending->mutex);
+                    ending->done = true;
+                    ending->ended.notify_all();
+                }).detach();
+                std::unique_lock lock(ending->mutex);
+                if (!ending->ended.wait_for(lock, kEndLimit, [ending] { return ending->done; })) {
+                    std::fflush(nullptr);
+                    ::_exit(exitStatus);
                 }
-                status.dispose();
             },
             nullptr);
         return d;
@@ -349,19 +378,22 @@ QString upToColon(const QString &path)
     return end < 0 ? path : path.left(end);
 }
 
-// The real path of path's nearest part that exists (links and "..", resolved), with the rest appended.
+// The real path of path's nearest part that exists (links and "..", resolved), with the rest appended. A file call:
+// the links are read in the folders of path, which may stop answering.
 QString realPath(const QString &path)
 {
-    QString rest;
-    for (QFileInfo at(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));;) {
-        const QString real = at.canonicalFilePath();
-        if (!real.isEmpty())
-            return real + rest;
-        if (at.isRoot() || at.absoluteFilePath().isEmpty())
-            return path;
-        rest.prepend(QLatin1Char('/') + at.fileName());
-        at = QFileInfo(at.absolutePath());
-    }
+    return platform::fileCall(path, FileDoing::Looking, [path = QString(path.constData(), path.size())] {
+        QString rest;
+        for (QFileInfo at(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));;) {
+            const QString real = at.canonicalFilePath();
+            if (!real.isEmpty())
+                return real + rest;
+            if (at.isRoot() || at.absoluteFilePath().isEmpty())
+                return path;
+            rest.prepend(QLatin1Char('/') + at.fileName());
+            at = QFileInfo(at.absolutePath());
+        }
+    });
 }
 
 } // namespace

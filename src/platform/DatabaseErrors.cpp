@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -89,7 +91,30 @@ QString serverOf(const QString &path)
     return path.left(path.indexOf(QLatin1Char(':')));
 }
 
-QString shownPath(const QString &path) { return shortened(QDir::toNativeSeparators(path)); }
+namespace {
+std::mutex g_shownAsMutex;
+QHash<QString, QString> g_shownAs; // guarded by g_shownAsMutex
+} // namespace
+
+ShownAs::ShownAs(const QString &hidden, const QString &shown) : hidden_(hidden)
+{
+    std::lock_guard lock(g_shownAsMutex);
+    g_shownAs.insert(hidden, shown);
+}
+
+ShownAs::~ShownAs()
+{
+    std::lock_guard lock(g_shownAsMutex);
+    g_shownAs.remove(hidden_);
+}
+
+QString shownFile(const QString &path)
+{
+    std::lock_guard lock(g_shownAsMutex);
+    return g_shownAs.value(path, path);
+}
+
+QString shownPath(const QString &path) { return shortened(QDir::toNativeSeparators(shownFile(path))); }
 
 QString placeOf(const QString &path)
 {

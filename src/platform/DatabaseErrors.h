@@ -17,8 +17,25 @@ QString serverOf(const QString &path);
 QString placeOf(const QString &path);
 
 // The path as a message shows it: in the platform's separators; one too long to read in a box (a few hundred
-// characters and more) by its beginning and its end around "…".
+// characters and more) by its beginning and its end around "…". A making's hidden file is shown by the name of the
+// file it becomes (ShownAs).
 QString shownPath(const QString &path);
+
+// The file path stands for in what the user sees: the file a making's hidden file becomes (ShownAs), else path.
+QString shownFile(const QString &path);
+
+// While it lives, the boxes and messages of calls on hidden (the hidden file a making writes) name shown, the
+// database file the user knows, instead.
+class ShownAs {
+public:
+    ShownAs(const QString &hidden, const QString &shown);
+    ~ShownAs();
+    ShownAs(const ShownAs &) = delete;
+    ShownAs &operator=(const ShownAs &) = delete;
+
+private:
+    QString hidden_;
+};
 
 // What a failed attach, creation or statement says went wrong, by the status's codes. server: the path names a
 // server (a file's error number then comes as the server's text).

@@ -271,6 +271,10 @@ public:
                         QApplication::activeWindow());
         box.button(QMessageBox::Abort)->setText(QStringLiteral("中止(&A)"));
         box.setEscapeButton(QMessageBox::Abort);
+        // 中止 in the middle: the message that follows a stop has its OK at the side, where a second press on 中止
+        // (the box did not close at once) does not close that message unread.
+        if (auto *buttons = box.findChild<QDialogButtonBox *>())
+            buttons->setCenterButtons(true);
         bool ended = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &box, [&] {

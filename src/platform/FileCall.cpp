@@ -1,50 +1,28 @@
 #include "platform/FileCall.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
+#include <optional>
 #include <thread>
-#include <vector>
-
-#include <pthread.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
 
+#include "platform/CallThreads.h"
+#include "platform/DatabaseCall.h"
 #include "platform/Dialogs.h"
-#include "platform/TerminationSignals.h"
 
-// The file calls of the main thread run on threads of their own, so that the main thread can show what it waits for
-// and leave it: a call on a folder that stops answering never returns until the folder does, and no signal wakes it.
+// The file calls of the main thread run on the threads of the calls (platform/CallThreads), so that the main thread
+// can show what it waits for and leave it.
 
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using callthreads::Clock;
 
 std::atomic<Clock::duration> g_beforeBox{std::chrono::milliseconds(2000)};
-// How long the two threads look for each other's turn before they sleep: most file calls take a few microseconds,
-// and a list reads thousands of files one call after another.
-constexpr auto kSpin = std::chrono::microseconds(200);
-// How often a waiting main thread looks whether a termination signal came (its box then shows at once: the signal
-// is acted on in the event loop the box runs).
-constexpr auto kLookForSignal = std::chrono::milliseconds(50);
 
-// A call's state: running, done (its worker let go of it), or left where it waits by a stop.
-enum class State { Running, Done, Left };
-
-struct Job {
-    std::function<void()> work;
-    std::exception_ptr failure;
-    std::atomic<State> state{State::Running};
-    std::mutex mutex;
-    std::condition_variable ended;
-};
-
-std::atomic<int> g_left{0};
 // How deep this thread is in file calls: a call within a call runs at once, on the thread of the outer one.
 thread_local int t_depth = 0;
 
@@ -52,99 +30,6 @@ struct Depth {
     Depth() { ++t_depth; }
     ~Depth() { --t_depth; }
 };
-
-// A thread of the file calls: runs one call at a time for the main thread. A thread whose call was left ends when
-// that call returns; it is never given another.
-class Worker {
-public:
-    Worker()
-    {
-        std::thread([this] { loop(); }).detach();
-    }
-    void start(const std::shared_ptr<Job> &job)
-    {
-        std::lock_guard lock(mutex_);
-        job_ = job;
-        hasJob_ = true;
-        wake_.notify_all();
-    }
-
-private:
-    void loop()
-    {
-        for (;;) {
-            std::shared_ptr<Job> job;
-            {
-                const Clock::time_point spinEnd = Clock::now() + kSpin;
-                while (!hasJob_.load() && Clock::now() < spinEnd)
-                    std::this_thread::yield();
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return hasJob_.load(); });
-                job = std::exchange(job_, nullptr);
-                hasJob_ = false;
-            }
-            {
-                const Depth depth;
-                try {
-                    job->work();
-                } catch (...) {
-                    job->failure = std::current_exception();
-                }
-            }
-            State running = State::Running;
-            std::unique_lock lock(job->mutex);
-            if (!job->state.compare_exchange_strong(running, State::Done)) {
-                // Left by a stop: the main thread has gone on without this thread, which ends here. What work
-                // touched was its own; the worker object is let go of by nobody else.
-                lock.unlock();
-                --g_left;
-                delete this;
-                return;
-            }
-            job->ended.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::shared_ptr<Job> job_; // guarded by mutex_
-    std::atomic<bool> hasJob_{false};
-};
-
-// The threads waiting for a call; used by the main thread alone. A call made while another waits (within its box's
-// event loop) takes another thread.
-std::vector<Worker *> &idleWorkers()
-{
-    static auto *idle = [] {
-        // A child the process forks (a test that plays another account) has none of the threads: it makes its own.
-        ::pthread_atfork(nullptr, nullptr, [] { idleWorkers().clear(); });
-        return new std::vector<Worker *>; // never destroyed: threads may still run at the process's end
-    }();
-    return *idle;
-}
-
-Worker *takeWorker()
-{
-    std::vector<Worker *> &idle = idleWorkers();
-    if (idle.empty())
-        return new Worker;
-    Worker *worker = idle.back();
-    idle.pop_back();
-    return worker;
-}
-
-// Whether job has ended by deadline: looked at a few times before the thread sleeps, which saves both threads a
-// wake-up each for the many calls that take microseconds.
-bool waitUntil(Job &job, Clock::time_point deadline)
-{
-    const Clock::time_point spinEnd = std::min(deadline, Clock::now() + kSpin);
-    while (job.state.load() == State::Running && Clock::now() < spinEnd)
-        std::this_thread::yield();
-    if (job.state.load() != State::Running)
-        return true;
-    std::unique_lock lock(job.mutex);
-    return job.ended.wait_until(lock, deadline, [&] { return job.state.load() != State::Running; });
-}
 
 bool isMainThread()
 {
@@ -172,8 +57,10 @@ QString whatIsLeft(FileDoing doing)
 {
     switch (doing) {
     case FileDoing::Reading:
-    case FileDoing::Looking:
         return QStringLiteral("ファイルは読み込んでいません。");
+    case FileDoing::Looking:
+        // A look comes before a read as before a save (名前を変えて保存 looks whether the name is taken).
+        return QStringLiteral("この操作は行っていません（ファイルの読み込みも保存もしていません）。");
     case FileDoing::Listing:
         return QStringLiteral("フォルダーの一覧は読み終わっていないため、表示していません（フォルダーが空なのではありません）。");
     case FileDoing::Saving:
@@ -182,7 +69,7 @@ QString whatIsLeft(FileDoing doing)
         return QStringLiteral("フォルダーが答えるようになったときに、ファイルが置き換わる（または削除される）ことがあります。"
                               "フォルダーが答えるようになってから、ファイルを確かめてください。");
     case FileDoing::Making:
-        return QStringLiteral("フォルダーが答えるようになったときに、フォルダーが作られることがあります。");
+        return QStringLiteral("作成は終わっていません。フォルダーが答えるようになったときに、作成が進むことがあります。");
     }
     return {};
 }
@@ -230,11 +117,11 @@ int g_stopDepth = 0;
 
 void forgetStop() { g_stop.reset(); }
 
-void noteStop(const QString &path, FileDoing doing, const QString &message)
+void noteStopIn(const QString &folder, const QString &message)
 {
     if (g_stop)
         return;
-    g_stop = Stop{stoppedFolderOf(path, doing), message};
+    g_stop = Stop{folder, message};
     g_stopDepth = g_commandDepth;
     // Outside the command guard the command ends when the event loop runs again.
     if (g_commandDepth == 0)
@@ -276,46 +163,40 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
 {
     if (t_depth > 0 || !isMainThread()) {
         const Depth depth;
+        // Within a call of the database layer the call's stop may leave it here, as it leaves a call of the engine.
+        if (dbdetail::inCall()) {
+            dbdetail::fileCall(path, work);
+            return;
+        }
         runFileCallHook(path);
         work();
         return;
     }
     if (const QString refused = refusal(path); !refused.isEmpty())
         throw FileCallStopped(refused);
-    auto job = std::make_shared<Job>();
+    auto job = std::make_shared<callthreads::Job>();
     // The thread's own copies: a call left behind touches nothing of the caller's.
     job->work = [file = QString(path.constData(), path.size()), work] {
+        const Depth depth;
         runFileCallHook(file);
         work();
     };
-    Worker *worker = takeWorker();
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point boxAt = start + g_beforeBox.load();
-    worker->start(job);
-    bool done = waitUntil(*job, std::min(boxAt, start + kLookForSignal));
-    while (!done && Clock::now() < boxAt && !TerminationSignalCame() && !Dialogs::isEnding())
-        done = waitUntil(*job, std::min(boxAt, Clock::now() + kLookForSignal));
-    if (!done) {
-        const int answer =
-            Dialogs::waitBox(boxText(path, doing), [&job] { return job->state.load() != State::Running; });
+    const Clock::time_point boxAt = Clock::now() + g_beforeBox.load();
+    callthreads::start(job);
+    if (!callthreads::waitBeforeBox(*job, boxAt)) {
+        const int answer = Dialogs::waitBox(boxText(path, doing), [&job] { return !job->running(); });
         // A program that is ending (a termination signal) waits for nothing.
         bool stopped = answer == mrAbort || Dialogs::isEnding();
         // No box was shown (nothing shows boxes), or it was closed without 中止: the call is waited for.
-        while (!stopped && !(done = waitUntil(*job, Clock::now() + kLookForSignal)))
+        while (!stopped && !callthreads::waitUntil(*job, Clock::now() + callthreads::kLookAgain))
             stopped = Dialogs::isEnding();
-        if (stopped) {
-            State running = State::Running;
-            ++g_left;
-            if (job->state.compare_exchange_strong(running, State::Left)) {
-                const QString message = stopText(path, doing);
-                noteStop(path, doing, message);
-                throw FileCallStopped(message);
-            }
-            // It ended just as it was stopped: done, as if in time.
-            --g_left;
+        // A call that ended just as it was stopped is done, as if in time.
+        if (stopped && callthreads::leave(*job)) {
+            const QString message = stopText(path, doing);
+            noteStopIn(stoppedFolderOf(path, doing), message);
+            throw FileCallStopped(message);
         }
     }
-    idleWorkers().push_back(worker);
     if (job->failure)
         std::rethrow_exception(job->failure);
 }
@@ -349,6 +230,12 @@ void setFileCallWaitBeforeBox(std::chrono::milliseconds wait)
     g_beforeBox = std::chrono::duration_cast<Clock::duration>(wait);
 }
 
+void fileCallsStoppedIn(const QString &folder, const QString &message)
+{
+    if (isMainThread())
+        noteStopIn(stoppedFolderOf(folder, FileDoing::Listing), message);
+}
+
 void fileCallsCommandBegun()
 {
     if (isMainThread())
@@ -365,6 +252,6 @@ void fileCallsCommandEnded()
         forgetStop();
 }
 
-int leftFileCalls() { return g_left.load(); }
+int leftFileCalls() { return callthreads::leftJobs(); }
 
 } // namespace platform

@@ -46,7 +46,8 @@ private:
 // so work must own all it uses (copies of the caller's values, results in shared state that only a caller that was
 // not left reads). Later calls of the same command on path's folder, or on anything in it, are refused at once with
 // the same message, so a command waits for a folder once: the command ends at the stop. Work's own failure passes
-// to the caller. Within a file call, and on other threads, work runs at once. Runs the test hook
+// to the caller. Within a file call, and on other threads, work runs at once; within a call of the database layer
+// (platform/DatabaseCall) it runs where that call's stop can leave it. Runs the test hook
 // (setFileCallHook) first, with path.
 void runFileCall(const QString &path, FileDoing doing, const std::function<void()> &work);
 
@@ -85,6 +86,10 @@ void putAway(const QString &path, std::shared_ptr<T> &&holder) noexcept
 std::chrono::milliseconds fileCallWaitBeforeBox();
 void setFileCallWaitBeforeBox(std::chrono::milliseconds wait);
 
+// A call of the database layer on a file in folder was left where it waited (its folder did not answer): the later
+// file calls of the command in folder are refused at once with message, as after a stop of their own.
+void fileCallsStoppedIn(const QString &folder, const QString &message);
+
 // A command of the command guard begins and ends: a stop refuses the later file calls of its command only.
 void fileCallsCommandBegun();
 void fileCallsCommandEnded();
@@ -96,7 +101,7 @@ void setFileCallHook(std::function<void(const QString &path)> hook);
 // Runs the hook with path (the database layer runs its own file calls' works through it too).
 void runFileCallHook(const QString &path);
 
-// How many threads file calls have left where they waited (each waits in the file system until it answers).
+// How many calls (of the file system, or of the database layer) were left where they waited and have not ended.
 int leftFileCalls();
 
 } // namespace platform

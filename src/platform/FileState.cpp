@@ -12,9 +12,9 @@ namespace {
 
 qint64 g_settledAfterNs = 2000000000;
 
-bool fromStat(const struct stat &st, FileState &state, bool folder = false)
+bool fromStat(const struct stat &st, FileState &state)
 {
-    if (!(folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)))
+    if (!S_ISREG(st.st_mode))
         return false;
     state.size = st.st_size;
     state.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -32,12 +32,6 @@ bool fileStateAt(const QString &path, FileState &state)
 }
 
 bool fileStateOfStatus(const struct stat &st, FileState &state) { return fromStat(st, state); }
-
-bool folderStateAt(const QString &path, FileState &state)
-{
-    const std::optional<struct stat> st = fileStatus(path);
-    return st && fromStat(*st, state, true);
-}
 
 qint64 fileClockNow()
 {

@@ -22,9 +22,6 @@ struct FileState {
 bool fileStateAt(const QString &path, FileState &state);
 // The state of a regular file whose status is st (as a reader took it when it opened the file).
 bool fileStateOfStatus(const struct stat &st, FileState &state);
-// The state of the folder at path, links followed (an entry made, removed or renamed in it changes it); false when
-// it is no folder. A file call too.
-bool folderStateAt(const QString &path, FileState &state);
 
 // The clock the file times are set from, now, in nanoseconds since 1970.
 qint64 fileClockNow();

@@ -27,6 +27,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
+#include "platform/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TerminationSignals.h"
 #include "support/EndingCopy.h"
@@ -129,7 +130,7 @@ TEST(DatabaseStop, StopReturnsWithinHalfASecondEveryTimeFromAFolderThatStopsAnsw
 // not hold the end either.
 TEST(DatabaseStop, AProgramEndsWhileACallWaits)
 {
-    enum class Ending { Signal, ClosedAfterStop };
+    enum class Ending { Signal, ClosedAfterStop, ClosedAfterFileStop };
     const struct Case {
         const char *what;
         bool folder; // the folder stops answering (else the engine)
@@ -138,6 +139,9 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         {"the engine stalled, SIGTERM", false, Ending::Signal},
         {"the folder stopped answering, SIGTERM", true, Ending::Signal},
         {"the folder stopped answering, closed after 中止", true, Ending::ClosedAfterStop},
+        // A read of a file there was left, not a call of the database: the database stays attached, and its end
+        // at the program's end meets the folder that does not answer.
+        {"the folder stopped answering, closed after 中止 of a file's read", true, Ending::ClosedAfterFileStop},
     };
     if (const auto copy = endingcopy::thisCopy()) {
         using namespace std::chrono_literals;
@@ -164,7 +168,14 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
                 platform::RunCommand([&] { selectStalled(path); });
                 return;
             }
-            selectStopped(path);
+            if (c.ending == Ending::ClosedAfterFileStop)
+                frozen::runStopped([&] {
+                    QByteArray bytes;
+                    QString error;
+                    platform::readRegularFile(folderOf(path) + QStringLiteral("/配合.XGoz"), bytes, error);
+                });
+            else
+                selectStopped(path);
             QFile(marks + QStringLiteral("/stopped")).open(QIODevice::WriteOnly);
             QApplication::quit(); // the main window closed
         });

@@ -588,3 +588,54 @@ TEST(DatabaseWait, AnAbandonedConnectDoesNotHoldTheEnd)
     EXPECT_LT(clock.elapsed(), 3000) << "the end waited for the abandoned connect";
     EXPECT_EQ(copy.exitCode(), 0) << (said + copy.readAll()).toStdString();
 }
+
+// The server halts after the writes of a transaction, before its commit, round after round, while the other
+// database of the server has a reading transaction of its own to end: 中止 cuts the commit, and the command shows
+// that one box - no second one for the rollback or the end of a reading transaction on the server that did not
+// answer (「処理の後始末」), neither within the command nor as the event loop runs on while the server is halted.
+TEST(DatabaseWaitServer, ACommitCutOnAHaltedServerShowsOneBoxEveryRound)
+{
+    using namespace std::chrono_literals;
+    FirebirdServer server;
+    const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
+    if (!why.isEmpty())
+        GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
+    const platform::DatabaseLogin login{server.user(), server.password()};
+    const QString path = server.serverFolder() + QStringLiteral("/T.FDB");
+    const QString other = server.serverFolder() + QStringLiteral("/U.FDB");
+    ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("T.FDB")));
+    ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("U.FDB")));
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Database::setWaitTimes(10min, 10min);
+        readOn(path, login);
+        readOn(other, login); // its reading transaction ends when the event loop next runs
+        Database::setWaitTimes(200ms, 10min);
+        std::optional<FirebirdServer::Halt> halted;
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrAbort);
+        Database db(path, login);
+        const DatabaseError e = testenv::databaseFailureOf([&] {
+            db.inTransaction({QStringLiteral("T")}, [&] {
+                Query q(db);
+                q.setSql(QStringLiteral("insert into T (N) values (:N)"));
+                q.setInteger(QStringLiteral("N"), 100 + round);
+                q.execSql();
+                halted.emplace(server.processId());
+            });
+        });
+        // Cut in the look at the server's file before the commit, or in the commit itself (or, after a round whose
+        // connection the client library could not cut, in the write that waits for that connection's tables).
+        EXPECT_TRUE(e.kind() == Kind::Stopped || e.kind() == Kind::MaybeStored) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("を中止しました。"))) << e.message().toStdString();
+        QTest::qWait(400); // the event loop runs on, the server still halted
+        Database::commandEnded();
+        QStringList boxes;
+        for (const platform::Shown &s : r.shown())
+            boxes << s.text.section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('|')).toStdString();
+        for (const QString &box : boxes)
+            EXPECT_FALSE(box.contains(QStringLiteral("処理の後始末"))) << box.toStdString();
+        halted.reset();
+    }
+}

@@ -1,5 +1,8 @@
 #include "support/FrozenFolder.h"
 
+#include <atomic>
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,14 +22,23 @@
 
 namespace frozen {
 
-FrozenFolder::FrozenFolder(const QString &folder)
+namespace {
+
+bool inFolder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+FrozenFolder::FrozenFolder(const QString &folder, int passing)
     : folder_(folder), pipe_(testenv::makeFolder(QStringLiteral("frozen-mount")) + QStringLiteral("/mount"))
 {
     ::mkfifo(QFile::encodeName(pipe_).constData(), 0600);
     const QByteArray pipe = QFile::encodeName(pipe_);
-    const QString inside = folder_ + QLatin1Char('/');
-    platform::setFileCallHook([pipe, folder = folder_, inside](const QString &path) {
-        if (path != folder && !path.startsWith(inside))
+    auto passed = std::make_shared<std::atomic<int>>(0);
+    platform::setFileCallHook([pipe, folder = folder_, passing, passed](const QString &path) {
+        if (!inFolder(path, folder) || passed->fetch_add(1) < passing)
             return;
         const int fd = ::open(pipe.constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0)
@@ -47,6 +59,18 @@ void FrozenFolder::thaw()
         QThread::msleep(20); // the waiting readers open and close
         ::close(fd);
     }
+}
+
+int fileCallsOf(const QString &folder, const std::function<void()> &command)
+{
+    auto count = std::make_shared<std::atomic<int>>(0);
+    platform::setFileCallHook([folder, count](const QString &path) {
+        if (inFolder(path, folder))
+            ++*count;
+    });
+    command();
+    platform::setFileCallHook(nullptr);
+    return count->load();
 }
 
 Stopped runStopped(const std::function<void()> &command)

@@ -16,7 +16,8 @@ namespace frozen {
 // SIGKILL; the tests look at what the program does, not at what the kernel does with a thread it cannot wake.)
 class FrozenFolder {
 public:
-    explicit FrozenFolder(const QString &folder);
+    // passing: how many file calls on the folder still answer before it stops (a freeze point of a command).
+    explicit FrozenFolder(const QString &folder, int passing = 0);
     ~FrozenFolder();
     FrozenFolder(const FrozenFolder &) = delete;
     FrozenFolder &operator=(const FrozenFolder &) = delete;
@@ -26,6 +27,10 @@ private:
     QString folder_, pipe_;
     bool frozen_ = true;
 };
+
+// How many file calls of the program on folder (or on anything in it) command makes: the freeze points of a
+// table, FrozenFolder(folder, 0) … FrozenFolder(folder, count - 1).
+int fileCallsOf(const QString &folder, const std::function<void()> &command);
 
 // What a command run by a person who presses 中止 on every box with 中止 (and OK on every message) gave.
 struct Stopped {
