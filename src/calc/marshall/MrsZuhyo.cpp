@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "calc/marshall/TMrs.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -92,8 +93,11 @@ const QString kSharedMask = QStringLiteral("0.000");
 
 } // namespace
 
-int MrsZuhyoSetMeasured(TIPData &d)
+int MrsZuhyoSetMeasured(TIPData &d, QString *why)
 {
+    const QString order = MrsContentsNotRising(d);
+    if (why != nullptr)
+        *why = order;
     TIMrsZuhyo &z = d.IMrsZuhyo;
     for (int k = 0; k < kMrsCharts; ++k)
         z.IKijun[k] = d.KonGouKikaku.Kikakuti2[k].str().left(8);
@@ -106,7 +110,7 @@ int MrsZuhyoSetMeasured(TIPData &d)
         if (N(row[0]) > 0)
             ++n;
     }
-    return n;
+    return order.isEmpty() ? n : 0;
 }
 
 QStringList MrsZuhyoDropStaleCurves(TIPData &d)

@@ -36,8 +36,9 @@ bool MrsKijunHasBound(const QString &kijun);
 // The criteria IKijun from the mixture specification (first eight characters of Kikakuti2), and measured rows 0..8
 // from the Marshall blocks 0..8: asphalt content, density, theoretical density, voids, saturation, stability,
 // flow and the mean of the specimens' S/F texts (empty when no specimen has one). Returns the number of rows whose
-// asphalt content is above 0: the points of the charts, taken from the first rows.
-int MrsZuhyoSetMeasured(TIPData &d);
+// asphalt content is above 0: the points of the charts, taken from the first rows. Contents that do not rise from
+// row to row (MrsContentsNotRising) give no points: 0 is returned and *why says which.
+int MrsZuhyoSetMeasured(TIPData &d, QString *why = nullptr);
 
 // The curves kept in the chart data table (the curve rows) were drawn through the measured points kept beside them
 // (the measured rows as the window last stored them). Before the measured rows are rebuilt from the Marshall blocks,
