@@ -21,6 +21,7 @@
 #include "calc/mix/TRironMaxCalc.h"
 #include "calc/mix/TSinAsRyo.h"
 #include "core/SettingsStore.h"
+#include "graph/GraphModel.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "record/TIPData.h"
 
@@ -327,8 +328,13 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
         QString chart;
         const int points = MrsZuhyoSetMeasured(d(), &chart);
         EXPECT_EQ(chart, named.isEmpty() ? QString() : marshall) << where;
-        // A series out of order gives the charts no points (so no curve, no range, no set content).
+        // A series out of order gives the charts no points (so no curve, no range, no set content), however many
+        // contents a caller (a sheet) asks the chart for.
         EXPECT_EQ(points, named.isEmpty() ? (*s.contents[1] ? 3 : 2) : 0) << where;
+        graph::GraphModel density;
+        MrsZuhyoFillChart(density, d(), 0, 3);
+        if (!named.isEmpty() || *s.contents[1])
+            EXPECT_EQ(density.DataCount(), named.isEmpty() ? 3 : 0) << where;
     }
 }
 

@@ -57,7 +57,7 @@ void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g);
 // value gives no point: GraphModel::SetPoints; PointSource says which content each point is), PVal the measured
 // values, TVal the curve points kept in the curve rows (the measured value where none is kept; for stability, flow
 // and S/F also where the kept one is negative), the criterion band of IKijun[g], the manual Y range; OverRange is
-// left to the caller (off).
+// left to the caller (off). Contents of the table that do not rise (ContentsNotRising) give no points.
 void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n);
 
 // One asphalt content's column of the value grid (rows 0 content, 1 theoretical density, 2 density, 3 voids,
