@@ -387,6 +387,12 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
                                DosedRatesImpossible(d_, ModifierRate(d_, 0), ModifierRate(d_, 1), Z(d_.ITenkazairyoPer))})
         if (!why.isEmpty())
             return why;
+    // An F/A whose filler leaves the new aggregates less than nothing is said as such, before any share it
+    // makes negative.
+    if (const QString why = FaRatioUnmet(faAsked_, QStringLiteral("アスファルト量"), asInner, faFiller_, faFixed_,
+                                           faFillers_);
+        !why.isEmpty())
+        return why;
     // The adopted ratios of the aggregates are parts of one whole: each 0 to 100 (a ratio typed with a digit too
     // many puts the difference on another aggregate as a share below 0), and not all 0 (a mix of asphalt alone).
     {
@@ -402,16 +408,10 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
                 !why.isEmpty())
                 return why;
         }
-        if (any && none)
+        if (any && none && faAsked_ == 0) // with F/A the filler's share comes from the ratio, not the blend
             return QStringLiteral("採用配合率がすべて 0％ で、骨材のない混合物になります。密度補正の配合率を見直して"
                                   "ください。");
     }
-    // An F/A whose filler leaves the new aggregates less than nothing is said as such, before any share it
-    // makes negative.
-    if (const QString why = FaRatioUnmet(faAsked_, QStringLiteral("アスファルト量"), asInner, faFiller_, faFixed_,
-                                           faFillers_);
-        !why.isEmpty())
-        return why;
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const QString &text = cellAt(c, RowSet);
         if (kind(c) == zkAsfalt && !text.isEmpty() && numOnly(text) < 0)
