@@ -50,9 +50,8 @@ QString VolumetricRules::SpecimenDensity(int specimen, double density, double th
 QString VolumetricRules::SpecimenDensity(const QString &specimen, double density, double theoretical,
                                          const QString &entries)
 {
-    const double bound = platform::kDensity.max;
     const bool aboveTheoretical = theoretical > 0 && density > theoretical;
-    if (!aboveTheoretical && density <= bound)
+    if (!aboveTheoretical && MaterialDensityPossible(density))
         return {};
     const QString head =
         QStringLiteral("%1の密度が %2 g/cm3 になります（%3）。").arg(specimen, densityText(density), entries);
@@ -60,18 +59,21 @@ QString VolumetricRules::SpecimenDensity(const QString &specimen, double density
         return head + QStringLiteral("混合物の密度は理論最大密度 %1 g/cm3 を超えません。"
                                      "質量の入力か、理論最大密度（配合・密度）を見直してください。")
                           .arg(densityText(theoretical));
-    return head + QStringLiteral("混合物の密度が %1 g/cm3 を超えることはありません。質量の入力を見直してください。")
-                      .arg(platform::FloatToStr(bound));
+    if (density > platform::kDensity.max)
+        return head + QStringLiteral("混合物の密度が %1 g/cm3 を超えることはありません。質量の入力を見直してください。")
+                          .arg(platform::FloatToStr(platform::kDensity.max));
+    return head + QStringLiteral("混合物の密度は %1～%2 g/cm3 の間にあります。質量と寸法の入力を見直してください。")
+                      .arg(platform::FloatToStr(kMaterialDensityLow), platform::FloatToStr(kMaterialDensityHigh));
 }
 
 QString VolumetricRules::AsphaltDensity(double a)
 {
-    const double bound = platform::kDensity.max;
-    if (a > 0 && a <= bound)
+    if (MaterialDensityPossible(a))
         return {};
     return QStringLiteral("アスファルトの密度 A が %1 のため、アスファルト容積率・骨材間隙率・飽和度を求められません。"
-                          "A は 0 より大きく %2 g/cm3 以下の値です。アスファルトの密度（試験値）を確認してください。")
-        .arg(a == 0 ? QStringLiteral("0（空欄）") : platform::FloatToStr(a), platform::FloatToStr(bound));
+                          "A は %2～%3 g/cm3 の値です。アスファルトの密度（試験値）を確認してください。")
+        .arg(a == 0 ? QStringLiteral("0（空欄）") : platform::FloatToStr(a), platform::FloatToStr(kMaterialDensityLow),
+             platform::FloatToStr(kMaterialDensityHigh));
 }
 
 QString VolumetricRules::Voids(double density, double theoretical, double voids)
@@ -92,13 +94,51 @@ QString VolumetricRules::Saturation(double saturation)
 
 QString VolumetricRules::Density(const QString &name, double density)
 {
-    const double bound = platform::kDensity.max;
-    if (density > 0 && density <= bound)
+    if (MaterialDensityPossible(density))
         return {};
     if (density == 0)
         return QStringLiteral("%1が入力されていません（0 または空欄）。%1を入力してください。").arg(name);
-    return QStringLiteral("%1 %2 g/cm3 はありえない値です。0 より大きく %3 g/cm3 以下で入力してください。")
-        .arg(name, platform::FloatToStr(density), platform::FloatToStr(bound));
+    return QStringLiteral("%1 %2 g/cm3 はありえない値です。%3～%4 g/cm3 で入力してください。")
+        .arg(name, platform::FloatToStr(density), platform::FloatToStr(kMaterialDensityLow),
+             platform::FloatToStr(kMaterialDensityHigh));
+}
+
+bool VolumetricRules::MaterialDensityPossible(double density)
+{
+    return density >= kMaterialDensityLow && density <= kMaterialDensityHigh;
+}
+
+QString VolumetricRules::MaterialDensity(const QString &name, double density, const QString &entries)
+{
+    if (MaterialDensityPossible(density))
+        return {};
+    const QString from = entries.isEmpty() ? QString() : QStringLiteral("（%1）").arg(entries);
+    if (!std::isfinite(density))
+        return QStringLiteral("%1を求められません%2。入力を見直してください。").arg(name, from);
+    return QStringLiteral("%1 %2 g/cm3%3 はありえない値です。混合物とその材料の密度は %4～%5 g/cm3 です。"
+                          "入力を見直してください。")
+        .arg(name, densityText(density), from, platform::FloatToStr(kMaterialDensityLow),
+             platform::FloatToStr(kMaterialDensityHigh));
+}
+
+QString VolumetricRules::SpecimenSize(const QString &name, double cm)
+{
+    if (cm >= kSpecimenSizeLow && cm <= kSpecimenSizeHigh)
+        return {};
+    return QStringLiteral("%1 %2 cm はありえない値です。型枠で作る供試体の寸法は %3～%4 cm です。入力を見直してください。")
+        .arg(name, platform::FloatToStr(cm), platform::FloatToStr(kSpecimenSizeLow),
+             platform::FloatToStr(kSpecimenSizeHigh));
+}
+
+QString VolumetricRules::Flow(const QString &specimen, double flow, double diameterCm)
+{
+    const double diameter = diameterCm > 0 ? diameterCm : kMarshallDiameter;
+    if (flow <= diameter * 100)
+        return {};
+    return QStringLiteral("%1のフロー値 %2（1/100cm）はありえない値です。フロー値は直径 %3 cm の縮みで、%4 を超えません。"
+                          "入力を見直してください。")
+        .arg(specimen, platform::FloatToStr(flow), platform::FloatToStr(diameter),
+             platform::FloatToStr(diameter * 100));
 }
 
 QString VolumetricRules::NotAboveTheoretical(const QString &name, double density, double theoretical)

@@ -11,13 +11,41 @@
 // can be, else a Japanese reason that names the entry (and the specimen or measurement) it comes from, so that a
 // window can say it before anything is computed from the entry and nothing impossible is shown, stored or printed.
 //
-// The bounds: a density is above 0 and not above platform::kDensity.max; a mix's density is not above its
+// The bounds: a density is one a material of a mix can have (kMaterialDensityLow .. kMaterialDensityHigh, within
+// platform::kDensity.max); a mix's density is not above its
 // theoretical maximum density where one is known (equal is a mix without voids); the mass in water lies between 0
 // and the mass in air, the SSD mass at or above the mass in air; air voids, saturation and every other percentage
 // lie in 0 .. 100 %; a thickness, volume or mass is above 0; a mass computed as a difference or a loss is 0 or more;
-// ratios that make up a whole add up to 100 %.
+// ratios that make up a whole add up to 100 %; a size of a specimen made in a mould lies in kSpecimenSizeLow ..
+// kSpecimenSizeHigh; a flow is not longer than the specimen's diameter.
 class VolumetricRules {
 public:
+    // The densities (g/cm3) a material of an asphalt mix can have: the lightest (a polymer modifier or additive,
+    // about 0.9) to the heaviest (an iron-oxide pigment or a heavy slag, about 5). A mixture of them (a specimen, a
+    // mean, a theoretical maximum density) lies between its lightest and heaviest material, so within the same
+    // band. The band is narrower than a factor of ten, so a decimal point typed one place off always leaves it.
+    static constexpr double kMaterialDensityLow = 0.8;
+    static constexpr double kMaterialDensityHigh = 6.0;
+    static bool MaterialDensityPossible(double density);
+    // Why the density `name` (of a material or a mixture; entries: what it is formed from, may be empty) that comes
+    // out as `density` cannot be; empty when it can.
+    static QString MaterialDensity(const QString &name, double density, const QString &entries = {});
+
+    // The sizes (cm) of a specimen made in a mould (a Marshall or indirect tensile specimen: 10.16 cm across, about
+    // 6.3 cm thick): no mould makes one thinner or narrower than 2 cm, none wider or thicker than 30 cm.
+    static constexpr double kSpecimenSizeLow = 2.0;
+    static constexpr double kSpecimenSizeHigh = 30.0;
+    // Why the size `name` of a specimen (its diameter or thickness, as the message names it) cannot be; empty when
+    // it can.
+    static QString SpecimenSize(const QString &name, double cm);
+
+    // The diameter (cm) of a Marshall specimen when none is measured.
+    static constexpr double kMarshallDiameter = 10.16;
+    // The flow of specimen `specimen` (1/100 cm): the shortening of its diameter under the load, so never more than
+    // the diameter (`diameterCm`, kMarshallDiameter when 0). Empty when it can be (a flow of 0 or below is no flow
+    // and not judged here).
+    static QString Flow(const QString &specimen, double flow, double diameterCm);
+
     // The masses of specimen n (SSD method; not weighed while the SSD mass is empty): 0 < mass in water < mass in
     // air <= SSD mass. The specimen is named "供試体n", or as `specimen` says ("条件1 No.2").
     static QString SpecimenMasses(int specimen, const QString &air, const QString &water, const QString &ssd);

@@ -6,6 +6,7 @@
 #include "core/Rounding.h"
 #include "core/Sieves.h"
 #include "core/TextHelpers.h"
+#include "core/VolumetricRules.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Random.h"
 
@@ -250,6 +251,11 @@ void THuruiGrid::Soryuritu()
     const int columns[3][2] = {{3, 1}, {6, 4}, {7, 7}};
     for (const auto &pair : columns) {
         const int col = pair[0];
+        // No fineness modulus from a passing no sieve can give: the cell stays empty, Impossible() names it.
+        if (!impossiblePassing(col).isEmpty()) {
+            SetCell(pair[1], SoryuRow(), QString());
+            continue;
+        }
         double sum = 0, total = 0;
         bool started = false;
         for (int r = 2; r <= PanRow(); ++r) {
@@ -335,11 +341,40 @@ void THuruiGrid::FromRecord(const TlHuruiData &d)
     SetCell(7, SoryuRow(), d.Soryu.str());
 }
 
+namespace {
+
+const char *const kColumns[] = {"",         "No.1の残留質量", "No.1の加積残留質量", "No.1の通過質量百分率",
+                                "No.2の残留質量", "No.2の加積残留質量", "No.2の通過質量百分率",
+                                "平均通過質量百分率"};
+
+} // namespace
+
+QString THuruiGrid::impossiblePassing(int col) const
+{
+    for (int row = 2; row < PanRow(); ++row) {
+        double v = 0;
+        if (!TryStrToFloat(Cell(col, row), v))
+            continue;
+        if (const QString why = VolumetricRules::Computed(
+                VolumetricRules::Figure::Percent,
+                QStringLiteral("ふるい %1 の%2").arg(Cell(0, row).trimmed(), QString::fromUtf8(kColumns[col])), v,
+                QStringLiteral("％"));
+            !why.isEmpty())
+            return why;
+    }
+    return {};
+}
+
+QString THuruiGrid::Impossible() const
+{
+    for (int col : {3, 6, 7})
+        if (const QString why = impossiblePassing(col); !why.isEmpty())
+            return why;
+    return {};
+}
+
 QStringList THuruiGrid::Implausible() const
 {
-    static const char *const kColumns[] = {"",         "No.1の残留質量", "No.1の加積残留質量", "No.1の通過質量百分率",
-                                           "No.2の残留質量", "No.2の加積残留質量", "No.2の通過質量百分率",
-                                           "平均通過質量百分率"};
     QStringList out;
     const auto number = [this](int col, int row, double &v) { return TryStrToFloat(Cell(col, row), v); };
     for (int i = 0; i < 2; ++i) {

@@ -54,6 +54,10 @@ public:
     // Keisan1, Keisan2 or Keisan3 by the item 0, 1 or 2 of the window's "再計算" group (any other: Keisan1).
     void Keisan(int item);
 
+    // Why a passing percentage of the table cannot be (outside 0 to 100 %), naming the sieve and the column; empty
+    // when every one can. Such a column gets no fineness modulus, and the test is not stored or printed.
+    QString Impossible() const;
+
     // The values no test can give, one line each naming the sieve and the column: a negative mass (also of the
     // portions' totals Mass), a passing percentage above that of the coarser sieve before it. They are kept as
     // typed; the window says so before the test is stored or printed.
@@ -65,6 +69,8 @@ public:
     void FromRecord(const TlHuruiData &d);
 
 private:
+    // Why a passing of column col (3, 6 or 7) cannot be, or empty.
+    QString impossiblePassing(int col) const;
     QString fmtG(double v) const;
     QString fmtP(double v) const;
     void averages(const qint64 *acc, int n, int emptyTestCol);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/DBConnection.h"
+#include "core/VolumetricRules.h"
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
 #include "core/NumberText.h"
@@ -195,17 +196,40 @@ void TMitsudoOVData::MakeList(QTreeWidget &LV)
 TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4], const QString fine[4])
 {
     TMitsudoGousei g;
+    const auto note = [&g](const QString &why) {
+        if (g.why.isEmpty())
+            g.why = why;
+        return why.isEmpty();
+    };
+    if (hasRow && !note(VolumetricRules::Computed(VolumetricRules::Figure::Percent,
+                                                  QStringLiteral("ふるい試験の 2.36 の通過質量百分率"), P,
+                                                  QStringLiteral("％"))))
+        return g;
     const double c = hasRow ? 100 - P : 0;
     const double f = hasRow ? P : 0;
     g.SokotsuPer = platform::FormatFloat(QStringLiteral("0.0"), c);
     g.SaikotsuPer = platform::FormatFloat(QStringLiteral("0.0"), f);
     if (!(StrToFloatOrZero(g.SokotsuPer) > 0 && StrToFloatOrZero(g.SaikotsuPer) > 0))
         return g;
+    static const char *const kNames[4] = {"表乾密度", "絶乾密度", "見掛密度", "吸水率"};
     QString *out[4] = {&g.Hyoukan, &g.Kasa, &g.Mikake, &g.Kyusui};
     for (int i = 0; i < 4; ++i) {
         const double a = StrToFloatOrZero(coarse[i]);
         const double b = StrToFloatOrZero(fine[i]);
         const bool absorption = i == 3;
+        const QString name = QString::fromUtf8(kNames[i]);
+        // Each part's value and the combined one are judged as what they are: a density of a material, an
+        // absorption of 0 to 100 %.
+        const auto judged = [&](const QString &who, double v, bool typed) {
+            if (typed && v == 0)
+                return true; // no value: the combination is left empty below, as before
+            return note(absorption ? VolumetricRules::Computed(VolumetricRules::Figure::Percent, who + name, v,
+                                                               QStringLiteral("％"))
+                                   : VolumetricRules::MaterialDensity(who + name, v));
+        };
+        if ((!coarse[i].trimmed().isEmpty() && !judged(QStringLiteral("粗骨材の"), a, true)) ||
+            (!fine[i].trimmed().isEmpty() && !judged(QStringLiteral("細骨材の"), b, true)))
+            continue;
         // A density combines by volume (the harmonic mean by mass shares); the water absorption, a mass ratio,
         // combines as the mass-weighted mean of the two absorptions.
         double combined;
@@ -218,6 +242,8 @@ TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4
                 continue; // no value to combine: left empty rather than stopping the whole computation
             combined = 100 / (c / a + f / b);
         }
+        if (!std::isfinite(combined) || !judged(QStringLiteral("合成"), combined, false))
+            continue;
         const int keta = absorption ? KyusuiKeta() : 3;
         *out[i] = platform::FormatFloat(GetKetaFormat(keta), RoundKeta(keta, combined));
     }

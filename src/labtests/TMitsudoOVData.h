@@ -90,6 +90,8 @@ TMitsudoOVData *MitsudoOVData();
 struct TMitsudoGousei {
     QString SokotsuPer, SaikotsuPer;          // "0.0"
     QString Hyoukan, Kasa, Mikake, Kyusui;    // empty when not computed
+    // Why a figure was not computed because an entry or a result cannot be, naming it; empty when none.
+    QString why;
 };
 // P: the sieve test's average passing % at 2.36 mm (hasRow false: the sieve grid has no 2.36 row, both shares 0).
 // coarse, fine: surface-dry, bulk, apparent density and absorption texts (read leniently). Only when both shares
@@ -98,4 +100,8 @@ struct TMitsudoGousei {
 //   coarse or fine part is 0 stays empty;
 // - the water absorption (c × coarse + f × fine) / 100, the mass-weighted mean of the two absorptions (water held
 //   per mass of each part), with KyusuiKeta() decimals; empty when either absorption text is empty.
+// Figures no aggregate can have are judged with the rules of core (VolumetricRules): a passing P outside 0 to 100 %
+// gives no shares (both texts empty) and nothing else; a density of either part outside the densities of a
+// material, or an absorption outside 0 to 100 %, leaves its combined value empty, as does a combined value that
+// comes out so. `why` names the first.
 TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4], const QString fine[4]);

@@ -492,12 +492,13 @@ void TfMitsudoOverRangeForm::Button2Click()
     const TMitsudoGousei g = MitsudoGouseiKeisan(hasRow, P, coarse, fine);
     Edit2->setText(g.SokotsuPer);
     Edit3->setText(g.SaikotsuPer);
-    if (StrToFloatOrZero(g.SokotsuPer) > 0 && StrToFloatOrZero(g.SaikotsuPer) > 0) {
-        Edit4->setText(g.Hyoukan);
-        Edit5->setText(g.Kasa);
-        Edit6->setText(g.Mikake);
-        Edit7->setText(g.Kyusui);
-    }
+    // What this run did not compute is not shown beside its shares: no earlier run's values stay.
+    Edit4->setText(g.Hyoukan);
+    Edit5->setText(g.Kasa);
+    Edit6->setText(g.Mikake);
+    Edit7->setText(g.Kyusui);
+    if (!g.why.isEmpty())
+        throw platform::CommandError(g.why);
 }
 
 void TfMitsudoOverRangeForm::BitBtn1Click()

@@ -804,6 +804,8 @@ bool TfNewHuruiwakesiken::store(const QString &command)
     if (!checkEntries())
         return false;
     ToDB();
+    if (const QString why = sheet_.Impossible(); !why.isEmpty())
+        throw platform::CommandError(why);
     if (!checkNames() || !ConfirmPlausible(sheet_.Implausible(), command))
         return false;
     if (!hurui_->PutData())

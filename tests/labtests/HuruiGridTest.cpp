@@ -119,6 +119,35 @@ TEST(HuruiGridCalculation, FinenessModulusCountsFromTheFirstPassingSieve)
     EXPECT_EQ(g.Cell(4, g.SoryuRow()), ""); // nothing in No.2
 }
 
+// Passings no sieve can give (above 100 % or below 0, slips of one key among them) are named, and the column they
+// stand in gets no fineness modulus; the realistic column keeps its 4.74.
+TEST(HuruiGridCalculation, APassingOutsideTheWholeIsNamedAndGivesNoFinenessModulus)
+{
+    const struct {
+        const char *what;
+        QStringList passings; // 37.5, 19.0, 9.5, 4.75, 2.36, 1.18, 600μ, 300μ, 150μ
+        const char *named;    // "" = possible
+        const char *modulus;
+    } cases[] = {
+        {"realistic", {"100", "100", "95", "60", "30", "20", "12", "6", "3"}, "", "4.74"},
+        {"150 / 120 / 105", {"150", "120", "105", "60", "30", "20", "12", "6", "3"}, "ふるい 37.5 の", ""},
+        {"600 for 60.0", {"100", "100", "95", "600", "30", "20", "12", "6", "3"}, "ふるい 4.75 の", ""},
+        {"-3 for 3", {"100", "100", "95", "60", "30", "20", "12", "6", "-3"}, "ふるい 150μ の", ""},
+    };
+    for (const auto &c : cases) {
+        THuruiGrid g;
+        g.Layout(bandsAt({4, 7, 9, 10, 11, 12, 13, 15, 16}));
+        g.KetaP = 1;
+        setColumn(g, 3, c.passings);
+        g.Soryuritu();
+        const QString why = g.Impossible();
+        EXPECT_EQ(why.isEmpty(), *c.named == 0) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(c.named))) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.isEmpty() || why.contains(QStringLiteral("No.1の通過質量百分率"))) << c.what;
+        EXPECT_EQ(g.Cell(1, g.SoryuRow()), QString::fromLatin1(c.modulus)) << c.what;
+    }
+}
+
 TEST(HuruiGridRecord, GridAndRecordCarryTheSameValues)
 {
     THuruiGrid g = threeSieves();

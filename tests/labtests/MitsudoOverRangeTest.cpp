@@ -54,6 +54,40 @@ TEST(MitsudoGouseiTest, SharesAndCombinedDensity)
     }
 }
 
+// Entries and results no aggregate can have are refused by name and leave their combined figures empty: a passing
+// at 2.36 above 100 % gives no shares at all; a density typed a decimal place off, or an absorption above 100 %,
+// leaves its combination empty. The realistic case of the table above keeps its figures.
+TEST(MitsudoGouseiTest, ImpossibleEntriesAreNamedAndCombineToNothing)
+{
+    WriteSettingString(QStringLiteral("MitudoKyusui_KyusuiketaThree"), QStringLiteral("False"));
+    const struct {
+        const char *what;
+        double P;
+        const char *coarseSsd, *fineAbsorption;
+        const char *named; // "" = possible
+        const char *per1, *hyoukan, *kyusui;
+    } cases[] = {
+        {"realistic", 35.2, "2.650", "2.00", "", "64.8", "2.632", "1.48"},
+        {"P 105", 105, "2.650", "2.00", "2.36 の通過質量百分率", "", "", ""},
+        {"P -5", -5, "2.650", "2.00", "2.36 の通過質量百分率", "", "", ""},
+        {"coarse density 26.50", 35.2, "26.50", "2.00", "粗骨材の表乾密度", "64.8", "", "1.48"},
+        {"coarse density 0.265", 35.2, "0.265", "2.00", "粗骨材の表乾密度", "64.8", "", "1.48"},
+        {"fine absorption 200", 35.2, "2.650", "200", "細骨材の吸水率", "64.8", "2.632", ""},
+    };
+    for (const auto &c : cases) {
+        const QString coarse[4] = {QString::fromLatin1(c.coarseSsd), QStringLiteral("2.600"), QStringLiteral("2.700"),
+                                   QStringLiteral("1.20")};
+        const QString fine[4] = {QStringLiteral("2.600"), QStringLiteral("2.500"), QStringLiteral("2.700"),
+                                 QString::fromLatin1(c.fineAbsorption)};
+        const TMitsudoGousei g = MitsudoGouseiKeisan(true, c.P, coarse, fine);
+        EXPECT_EQ(g.why.isEmpty(), *c.named == 0) << c.what << ": " << g.why.toStdString();
+        EXPECT_TRUE(g.why.contains(QString::fromUtf8(c.named))) << c.what << ": " << g.why.toStdString();
+        EXPECT_EQ(g.SokotsuPer, QString::fromLatin1(c.per1)) << c.what;
+        EXPECT_EQ(g.Hyoukan, QString::fromLatin1(c.hyoukan)) << c.what;
+        EXPECT_EQ(g.Kyusui, QString::fromLatin1(c.kyusui)) << c.what;
+    }
+}
+
 class MitsudoOVDataTest : public mitudo_test::MitudoKyusuiTest {};
 
 TEST_F(MitsudoOVDataTest, RecordIsStoredWholeAndAnsweringNoKeepsIt)

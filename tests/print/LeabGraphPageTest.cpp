@@ -97,6 +97,22 @@ TEST(LeabGraphPage, TheToleranceGivesTheTargetInTheSentenceAndUnderTheCompaction
     }
 }
 
+// The second method's page of a mix without LEAB results says so, and states no target met.
+TEST(LeabGraphPage, AMixWithoutResultsStatesNoConclusion)
+{
+    WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
+    auto without = leabtest::leabMix();
+    for (auto &degree : without->IMrsLEAB2.IMrsKekkaTsujyoShimekatamedo)
+        degree.clear();
+    auto none = std::make_unique<TIPData>();
+    for (const TIPData *d : {static_cast<const TIPData *>(without.get()), static_cast<const TIPData *>(none.get())}) {
+        const RecordingSurface S = drawPage(*d);
+        EXPECT_EQ(S.textsIn(2, 2, 19, 3.5f).join(QString()),
+                  u("Tulvoについては、締固め度の試験結果がないため、締固め度の目標値を満足するかは確認されていない。"));
+        EXPECT_TRUE(S.texts(u("満足することが確認できた。")).empty());
+    }
+}
+
 TEST(LeabGraphPage, TableOneHoldsTheResultsOfTheFiveTemperatures)
 {
     WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));

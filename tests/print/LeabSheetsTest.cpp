@@ -270,6 +270,32 @@ TEST(LeabResultsGraph, ChartDataFromTheResults)
     }
 }
 
+// A mix without LEAB results states no conclusion: the paragraph says the results are absent, whatever criterion
+// the record holds; with the results, the conclusion stands as before.
+TEST_F(LeabSheetsTest, ResultsPageStatesNoConclusionWithoutResults)
+{
+    const auto paragraph = [this] {
+        const auto S = draw(-1);
+        QStringList lines = S->textsIn(2, 3, 19, 5.5f);
+        lines.removeFirst(); // the heading
+        for (QString &l : lines)
+            if (l.startsWith(QStringLiteral("　 ")))
+                l = l.mid(2);
+        return lines.join(QString());
+    };
+    const QString absent = QStringLiteral("　　配合試験結果を表－１、図－２に示す。Tulvoについては、締固め度の試験結果がない"
+                                          "ため、締固め度の目標値を満足するかは確認されていない。");
+    for (const char *criterion : {"96_", ""}) {
+        m().IMrsKekkaSyosai[1] = QString::fromLatin1(criterion);
+        for (auto &degree : m().IMrsKekkaLeabShimekatamedo)
+            degree.clear();
+        EXPECT_EQ(paragraph(), absent) << criterion;
+    }
+    // A mix that never had a LEAB test.
+    *d = TIPData{};
+    EXPECT_EQ(paragraph(), absent);
+}
+
 TEST_F(LeabSheetsTest, ResultsPageTextAndTables)
 {
     for (int i = 0; i < 5; ++i)
@@ -326,8 +352,12 @@ TEST_F(LeabSheetsTest, ResultsPageWithoutResults)
     m().IMakeOndo = QStringLiteral("-");
     m().IFirstTenatsuOndo = QStringLiteral("120");
     const auto S = draw(-1);
-    EXPECT_EQ(S->textsIn(2, 3.5f, 19, 4),
-              QStringList({"　　配合試験結果を表－１、図－２に示す。Tulvoについては、締固め温度-の範囲で"}));
+    // No result, so no conclusion: the paragraph says they are absent (its whole text:
+    // ResultsPageStatesNoConclusionWithoutResults).
+    const QStringList first = S->textsIn(2, 3.5f, 19, 4);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first[0].startsWith(QStringLiteral("　　配合試験結果を表－１、図－２に示す。Tulvoについては、締固め度の試験結果が")))
+        << first[0].toStdString();
     EXPECT_TRUE(S->textsIn(7, 7, 15.5f, 12).isEmpty());
     // A one-character range prints an empty cell, a range without "_" prints as it stands; a reference value not
     // entered leaves its cell empty, without an empty bracket.

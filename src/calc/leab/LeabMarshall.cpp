@@ -1,5 +1,7 @@
 #include "calc/leab/LeabMarshall.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 
 #include "core/VolumetricRules.h"
@@ -239,6 +241,12 @@ QString LeabKugekirituImpossible(const QString &p, const QString &t, const QStri
         return QStringLiteral("締固め度 %1％ はありえない値です。0 より大きい値で入力してください。").arg(c.trimmed());
     const double d = RoundKeta(4, N(p) * degree / 100);
     const double voids = RoundKeta(1, (1 - d / N(t)) * 100);
+    // A degree so large that its density is no number at all is named with the largest degree there can be,
+    // never with the figures it overflows to.
+    if (!std::isfinite(d) || !std::isfinite(voids))
+        return QStringLiteral("締固め度 %1％ では密度が理論最大密度 %2 を超えます。締固め度は %3％ までの値です。"
+                              "締固め度を見直してください。")
+            .arg(c.trimmed(), LeabFixed(N(t), 3), LeabFixed(N(t) / N(p) * 100, 1));
     if (voids < 0)
         return QStringLiteral("締固め度 %1％ では密度が %2 g/cm3 になり、理論最大密度 %3 を超えて空隙率が %4％ "
                               "になります。締固め度を見直してください。")

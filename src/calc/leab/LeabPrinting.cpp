@@ -21,3 +21,15 @@ QString LeabTradeName()
     const QString name = ReadSettingString(QStringLiteral("LNameSet"));
     return name.trimmed().isEmpty() ? LeabDefaultTradeName() : name;
 }
+
+QString LeabConclusionMissing(const QStringList &temperatures, const QStringList &degrees, bool targetSet)
+{
+    bool held = false;
+    for (int r = 0; r < degrees.size() && r < temperatures.size(); ++r)
+        held = held || (!degrees[r].trimmed().isEmpty() && !temperatures[r].trimmed().isEmpty());
+    if (!held)
+        return QStringLiteral("締固め度の試験結果がないため、");
+    if (!targetSet)
+        return QStringLiteral("締固め度の目標値が設定されていないため、");
+    return {};
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -21,3 +22,9 @@ const TLeabPrinter &LeabPrinter();
 QString LeabTradeName();
 // The name the windows put in the box of an empty LNameSet.
 QString LeabDefaultTradeName();
+
+// The conclusion of a LEAB results page is stated only from results: that the compaction degree meets its target
+// is printed when the results hold a LEAB compaction degree at a temperature (degrees and temperatures: the five
+// result rows of the LEAB mixture) and a target is set. Otherwise why not, the clause the page prints in place of
+// the conclusion ("締固め度の試験結果がないため、"), else empty.
+QString LeabConclusionMissing(const QStringList &temperatures, const QStringList &degrees, bool targetSet);

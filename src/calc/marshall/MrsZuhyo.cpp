@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "calc/marshall/TMrs.h"
+#include "calc/mix/BinderChecks.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/Rounding.h"
@@ -92,8 +94,11 @@ const QString kSharedMask = QStringLiteral("0.000");
 
 } // namespace
 
-int MrsZuhyoSetMeasured(TIPData &d)
+int MrsZuhyoSetMeasured(TIPData &d, QString *why)
 {
+    const QString order = MrsContentsNotRising(d);
+    if (why != nullptr)
+        *why = order;
     TIMrsZuhyo &z = d.IMrsZuhyo;
     for (int k = 0; k < kMrsCharts; ++k)
         z.IKijun[k] = d.KonGouKikaku.Kikakuti2[k].str().left(8);
@@ -106,7 +111,7 @@ int MrsZuhyoSetMeasured(TIPData &d)
         if (N(row[0]) > 0)
             ++n;
     }
-    return n;
+    return order.isEmpty() ? n : 0;
 }
 
 QStringList MrsZuhyoDropStaleCurves(TIPData &d)
@@ -163,6 +168,13 @@ void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
     const int cell = MrsZuhyoCell(g);
     MrsZuhyoYRange(chart, d, g);
     n = std::clamp(n, 0, 9);
+    // The chart is formed over its contents in order: contents that do not rise give no points (no curve, no
+    // range), on the window and on every sheet that draws it.
+    std::vector<double> contents;
+    for (int q = 0; q < n; ++q)
+        contents.push_back(N(z.IMrsZuhyoData[q][0]));
+    if (!ContentsNotRising(contents).isEmpty())
+        n = 0;
     std::vector<graph::GraphModel::PositionValue> values;
     for (int q = 0; q < n; ++q)
         values.push_back({graph::GraphModel::PlottedValue(z.IMrsZuhyoData[q][0]),

@@ -36,8 +36,9 @@ bool MrsKijunHasBound(const QString &kijun);
 // The criteria IKijun from the mixture specification (first eight characters of Kikakuti2), and measured rows 0..8
 // from the Marshall blocks 0..8: asphalt content, density, theoretical density, voids, saturation, stability,
 // flow and the mean of the specimens' S/F texts (empty when no specimen has one). Returns the number of rows whose
-// asphalt content is above 0: the points of the charts, taken from the first rows.
-int MrsZuhyoSetMeasured(TIPData &d);
+// asphalt content is above 0: the points of the charts, taken from the first rows. Contents that do not rise from
+// row to row (MrsContentsNotRising) give no points: 0 is returned and *why says which.
+int MrsZuhyoSetMeasured(TIPData &d, QString *why = nullptr);
 
 // The curves kept in the chart data table (the curve rows) were drawn through the measured points kept beside them
 // (the measured rows as the window last stored them). Before the measured rows are rebuilt from the Marshall blocks,
@@ -56,7 +57,7 @@ void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g);
 // value gives no point: GraphModel::SetPoints; PointSource says which content each point is), PVal the measured
 // values, TVal the curve points kept in the curve rows (the measured value where none is kept; for stability, flow
 // and S/F also where the kept one is negative), the criterion band of IKijun[g], the manual Y range; OverRange is
-// left to the caller (off).
+// left to the caller (off). Contents of the table that do not rise (ContentsNotRising) give no points.
 void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n);
 
 // One asphalt content's column of the value grid (rows 0 content, 1 theoretical density, 2 density, 3 voids,

@@ -320,7 +320,11 @@ void TFormMrsZuhyo::SetMrsData()
         Label10->setText(redrawn);
         Label10->setVisible(true);
     }
-    const int n = MrsZuhyoSetMeasured(data);
+    const int n = MrsZuhyoSetMeasured(data, &contentsWhy_);
+    if (!contentsWhy_.isEmpty()) {
+        Label10->setText(contentsWhy_);
+        Label10->setVisible(true);
+    }
     data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
     showColumns(n);
     for (int g = 0; g < kMrsCharts; ++g) {
@@ -367,7 +371,15 @@ void TFormMrsZuhyo::ReCalc(int col, int row)
 
 void TFormMrsZuhyo::DisplayRanges()
 {
-    const TMrsKyotsuHani k = MrsKyotsuHani(charts(), gridCriteria());
+    TMrsKyotsuHani k = MrsKyotsuHani(charts(), gridCriteria());
+    if (!contentsWhy_.isEmpty()) {
+        // Contents out of order give no curves, so no ranges, no common range and no set content.
+        k = TMrsKyotsuHani{};
+        k.rows.assign(kMrsCharts, TMrsKyotsuHani::Row{true, {}, {}});
+        k.forward = false;
+        k.why = contentsWhy_;
+        k.anyCriterion = true;
+    }
     for (int g = 0; g < kMrsCharts; ++g) {
         const TMrsKyotsuHani::Row &row = k.rows[size_t(g)];
         if (!row.used)
@@ -635,7 +647,7 @@ void TFormMrsZuhyo::OpenZoom(int g)
     TMGraph &z = *zoom->MGraph1;
     z.LagCheck = chart.LagCheck;
     z.DrawMode = chart.DrawMode;
-    const int n = MrsZuhyoSetMeasured(data);
+    const int n = MrsZuhyoSetMeasured(data, &contentsWhy_);
     data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
     showColumns(n);
     zoom->GIndex = g >= 1 && g <= 5 ? g : 0;
@@ -685,6 +697,8 @@ bool TFormMrsZuhyo::StepLeaving(int result)
             DisplayRangesGraph();
         }
         // No set asphalt content is taken from a common range that does not exist.
+        if (!contentsWhy_.isEmpty())
+            throw platform::CommandError(contentsWhy_);
         if (const TMrsKyotsuHani k = MrsKyotsuHani(charts(), gridCriteria()); !k.forward)
             throw platform::CommandError(k.why);
         return true;

@@ -110,5 +110,7 @@ private:
     void loadStoredSimulation();
 
     bool zoomEnabled_ = true;
+    // Why the Marshall contents give no charts (MrsZuhyoSetMeasured), said in place of the ranges; empty when they do.
+    QString contentsWhy_;
     std::unique_ptr<TFormRangeYSet> rangeYSet_;
 };

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/VolumetricRules.h"
+#include "calc/mix/BinderChecks.h"
 #include "calc/mix/TRironMaxCalc.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
@@ -73,6 +74,15 @@ QString MrsFixed(double x, int decimals)
 QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
 {
     QString why;
+    const auto note = [&why](const QString &w) {
+        if (why.isEmpty())
+            why = w;
+    };
+    // A theoretical density no mix can have bounds no specimen and gives no voids.
+    const QString rironWhy =
+        N(b.IRironMitudo) > 0 ? VolumetricRules::MaterialDensity(QStringLiteral("理論最大密度"), N(b.IRironMitudo))
+                              : QString();
+    const double theoretical = rironWhy.isEmpty() ? N(b.IRironMitudo) : 0;
     int nAir = 0, nDensity = 0, nCaliper = 0, nStability = 0, nFlow = 0;
     double sumDensity = 0, sumCaliper = 0, sumStability = 0, sumFlow = 0;
     int specimen = 0;
@@ -106,10 +116,9 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
         const QString entries =
             nogisu ? QStringLiteral("空中質量 %1 g、平均厚 %2 cm、直径 %3 cm").arg(v[1].str(), v[0].str(), v[2].str())
                    : QStringLiteral("空中質量 %1 g、水中質量 %2 g、表乾質量 %3 g").arg(v[1].str(), v[2].str(), v[3].str());
-        if (const QString w = VolumetricRules::SpecimenDensity(specimen, density, N(b.IRironMitudo), entries);
+        if (const QString w = VolumetricRules::SpecimenDensity(specimen, density, theoretical, entries);
             density > 0 && !w.isEmpty()) {
-            if (why.isEmpty())
-                why = w;
+            note(w);
             v[4].clear();
             v[5].clear();
         } else {
@@ -125,10 +134,22 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
             const double caliperArea = N(v[10]);
             const double caliperVolume = caliperArea == 0 ? 0 : RoundKeta(1, caliperArea * N(v[0]));
             positive(v[11], caliperVolume, 1);
-            if (caliperVolume > 0)
-                ++nCaliper;
             const double v11 = N(v[11]);
-            positive(v[12], v11 == 0 ? 0 : RoundKeta(3, N(v[1]) / v11), 3);
+            const double caliperDensity = v11 == 0 ? 0 : RoundKeta(3, N(v[1]) / v11);
+            // The caliper density is judged as the specimen's: a mistyped diameter or thickness is named, and the
+            // check values it gives are left out of their mean.
+            if (const QString w = VolumetricRules::SpecimenDensity(
+                    QStringLiteral("供試体%1（ノギス）").arg(specimen), caliperDensity, theoretical,
+                    QStringLiteral("空中質量 %1 g、平均厚 %2 cm、直径 %3 cm").arg(v[1].str(), v[0].str(), v[9].str()));
+                caliperDensity > 0 && !w.isEmpty()) {
+                note(w);
+                for (int k : {10, 11, 12})
+                    v[k].clear();
+            } else {
+                positive(v[12], caliperDensity, 3);
+                if (caliperVolume > 0)
+                    ++nCaliper;
+            }
             sumCaliper += N(v[12]);
         }
         if (!AnteidoInput)
@@ -138,7 +159,10 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
             ++nStability;
         }
         const double flow = N(v[8]);
-        if (flow > 0) {
+        if (const QString w = VolumetricRules::Flow(QStringLiteral("供試体%1").arg(specimen), flow, 0);
+            !w.isEmpty())
+            note(w); // a flow longer than the specimen is wide is left out of the mean
+        else if (flow > 0) {
             sumFlow += flow;
             ++nFlow;
         }
@@ -166,10 +190,10 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
         b.IAsYosekiRitu = mask("0.0", RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
     else
         b.IAsYosekiRitu.clear();
-    const double riron = N(b.IRironMitudo);
+    const double riron = theoretical;
     if (riron <= 0) {
         clearVolumetric(b, false);
-        return why.isEmpty() ? asphalt : why;
+        return !why.isEmpty() ? why : !rironWhy.isEmpty() ? rironWhy : asphalt;
     }
     // Voids below 0 (a theoretical density below the specimens') and a saturation above 100 % are not written.
     const double voids = RoundKeta(1, (1 - N(b.IJituMituHeikin) / riron) * 100);
@@ -211,6 +235,14 @@ void TMrs::ISimDataClear(TIPData &d)
                                           &s.IKugeki_R[i], &s.IAntei_R[i], &s.IFllow_R[i], &s.IETCData_R[i]})
             t->clear();
     }
+}
+
+QString MrsContentsNotRising(const TIPData &d)
+{
+    std::vector<double> contents;
+    for (int i = 0; i < 9; ++i)
+        contents.push_back(N(d.IMrs.IMrsData[i].IAsRyo));
+    return ContentsNotRising(contents);
 }
 
 QString MrsBlockName(const TIPData &d, int block)
@@ -260,7 +292,12 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
     }
     m.ISitunaiZanAntei = residual(m.IMrsData[10], m.IMrsData[9]);
     m.IPlantZanAntei = residual(m.IMrsData[12], m.IMrsData[11]);
-    return asphaltUsed ? asphalt : why;
+    if (asphaltUsed)
+        return asphalt;
+    // Contents out of order give the charts and their ranges nothing to go on: said ahead of any block's reason.
+    if (const QString order = MrsContentsNotRising(d); !order.isEmpty())
+        return order;
+    return why;
 }
 
 void MrsSByF(TIMrsData &b)
@@ -269,7 +306,7 @@ void MrsSByF(TIMrsData &b)
     int count = 0;
     for (auto &v : b.IKyoSitaiData) {
         const double flow = N(v[8]);
-        if (v[7].isEmpty() || flow <= 0) {
+        if (v[7].isEmpty() || flow <= 0 || !VolumetricRules::Flow({}, flow, 0).isEmpty()) {
             v[13].clear();
             continue;
         }

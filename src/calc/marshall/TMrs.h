@@ -24,9 +24,12 @@ public:
     // One block in place. A specimen without a mass in air is absent: its SSD mass / area, volume and density are
     // emptied and it counts nowhere. The mean density divides by the specimens that have a density; the mean
     // stability by those with a stability above 0; the mean flow by those with a flow above 0 (a negative flow is
-    // neither summed nor counted). Needs IRironMitudo set; never touches ISByF or the specimens' S/F.
+    // neither summed nor counted, nor is a flow longer than the specimen is wide: VolumetricRules::Flow). Needs
+    // IRironMitudo set; never touches ISByF or the specimens' S/F.
     // Figures no specimen can have are not written: a specimen whose masses cannot be (VolumetricRules::SpecimenMasses)
-    // or whose density cannot be (VolumetricRules::SpecimenDensity) gets no volume or density, an asphalt density A
+    // or whose density cannot be (VolumetricRules::SpecimenDensity, the caliper check's too) gets no volume or
+    // density, a theoretical density no mix can have (VolumetricRules::MaterialDensity) gives no voids, an asphalt
+    // density A
     // that cannot be (VolumetricRules::AsphaltDensity) leaves the asphalt volume, VMA and saturation empty, voids below
     // 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first such entry;
     // empty when every figure could be written.
@@ -46,6 +49,10 @@ public:
 // IPlantZanAntei (12 over 11). A block that cannot be computed keeps what it had; the others go on. Returns the
 // first block's reason from TMrs::Keisan, prefixed with the block's name (MrsBlockName); empty when none.
 QString MrsSiken(TIPData &d, const THijyuHosei &adopted);
+
+// Why the asphalt contents of the blocks 0..8 are not in rising order (ContentsNotRising), or empty: the charts and
+// their ranges are formed over the contents in block order. MrsSiken says it after the asphalt density.
+QString MrsContentsNotRising(const TIPData &d);
 
 // How a message names Marshall block i: "アスファルト量 5.0％" for the blocks 0..8 of the series, the test's name
 // for 9..12.

@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 #include "core/VolumetricRules.h"
 #include "platform/DelphiFormat.h"
+#include "platform/NumberInput.h"
 
 namespace AtsuKeisan {
 
@@ -104,13 +105,35 @@ QString sizesWhy(const TAtsuSheet &s, int r)
 {
     const double t = meanAbove0(s, kThickness1, kThickness4, r).value_or(0);
     const double d = meanAbove0(s, kDiameter1, kDiameter2, r).value_or(0);
-    if (!filled(s, kAir, r) || t <= 0 || d <= 0)
-        return {};
-    const double density = value(s, kAir, r) / (std::numbers::pi / 4 * d * d * t);
-    return densityWhy(specimenName(r), RoundKeta(3, density),
-                      QStringLiteral("空中質量 %1 g、平均厚 %2 cm、直径 %3 cm")
-                          .arg(gText(s, kAir, r), platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, t)),
-                               platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, d))));
+    // The density the sizes give is an estimate (a specimen's faces are not smooth): it is held only to the
+    // program's bound, where the density from the masses is held to a mix's.
+    if (filled(s, kAir, r) && t > 0 && d > 0) {
+        const double density = RoundKeta(3, value(s, kAir, r) / (std::numbers::pi / 4 * d * d * t));
+        const QString who = specimenName(r);
+        const QString entries = QStringLiteral("空中質量 %1 g、平均厚 %2 cm、直径 %3 cm")
+                                    .arg(gText(s, kAir, r), platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, t)),
+                                         platform::FormatFloat(QStringLiteral("0.00"), RoundKeta(2, d)));
+        if (const QString why = density > platform::kDensity.max
+                                    ? VolumetricRules::SpecimenDensity(who, density, 0, entries)
+                                    : VolumetricRules::Computed(VolumetricRules::Figure::Density,
+                                                                who + QStringLiteral("の密度"), density,
+                                                                QStringLiteral("g/cm3"), entries);
+            !why.isEmpty())
+            return why;
+    }
+    // Each reading is a size of a specimen made in a mould, judged itself: the strength divides by them whether
+    // or not a mass in air gives them a density.
+    for (int c = kThickness1; c <= kDiameter2; ++c) {
+        if (c > kThickness4 && c < kDiameter1)
+            continue; // the mean thickness between the readings
+        if (!filled(s, c, r) || value(s, c, r) == 0)
+            continue; // a reading of 0 is none, as in the means
+        const QString name = c <= kThickness4 ? QStringLiteral("の厚さ%1").arg(c - kThickness1 + 1)
+                                              : QStringLiteral("の直径%1").arg(c - kDiameter1 + 1);
+        if (const QString why = VolumetricRules::SpecimenSize(specimenName(r) + name, value(s, c, r)); !why.isEmpty())
+            return why;
+    }
+    return {};
 }
 
 // The mean of the filled cells of columns first..last over a condition's five specimens into its averages row;

@@ -38,9 +38,10 @@ inline bool IsAverageRow(int row) { return row >= 7 && (row - 7) % 6 == 0; }
 //
 // Figures no specimen can have are not written, by the rules of VolumetricRules that the Marshall test keeps:
 // masses that cannot be (0 < ② < ① <= ③, or ③ above ② without ①) give no volume and no density, a density beyond
-// the program's bound none either; sizes that give the specimen a density beyond the bound (its mass in air over
-// π/4 × diameter² × thickness: a thickness typed in mm, a reading of 0.01) give no strength and no coefficient, and
-// their readings stay out of the condition's mean thickness and diameter. The condition averages take the figures
+// a mix's densities none either; a thickness or diameter reading no mould makes (VolumetricRules::SpecimenSize: a
+// reading of 0.01, one typed in mm), or sizes that give the specimen a density no mix has (its mass in air over
+// π/4 × diameter² × thickness), give no strength and no coefficient, and their readings stay out of the
+// condition's mean thickness and diameter. The condition averages take the figures
 // that can be. Returns why, naming the condition and specimen, for the part of the row that the column belongs to
 // (masses and density, or sizes and strength); empty when its figures could be written.
 QString Keisan(TAtsuSheet &sheet, int col, int row, int conditions);

@@ -13,6 +13,9 @@ namespace {
 
 QString num(double x) { return platform::FloatToStr(x); }
 
+// A content as the steps show it: "5.0", "4.75".
+QString contentText(double x) { return platform::FormatFloat(QStringLiteral("0.0#"), x); }
+
 } // namespace
 
 QString AsphaltContentImpossible(const QString &label, double asInner)
@@ -21,6 +24,24 @@ QString AsphaltContentImpossible(const QString &label, double asInner)
         return {};
     return QStringLiteral("%1 %2％ は混合物にありえないアスファルト量です。0 より大きく 100 未満の値にしてください。")
         .arg(label, num(asInner));
+}
+
+QString ContentsNotRising(const std::vector<double> &contents)
+{
+    int before = -1;
+    for (int i = 0; i < int(contents.size()); ++i) {
+        const double c = contents[size_t(i)];
+        if (c == 0)
+            continue;
+        if (before >= 0 && !(c > contents[size_t(before)]))
+            return QStringLiteral("アスファルト量（%1）%2％ が、その前のアスファルト量（%3）%4％ %5です。試験の図表と範囲は"
+                                  "アスファルト量の小さい順に求めるので、同じ値を重ねずに小さい順に入力してください。")
+                .arg(QString::number(i + 1), contentText(c), QString::number(before + 1),
+                     contentText(contents[size_t(before)]),
+                     c == contents[size_t(before)] ? QStringLiteral("と同じ") : QStringLiteral("より小さい値"));
+        before = i;
+    }
+    return {};
 }
 
 QString OldAsphaltContentImpossible(const TIPData &d)

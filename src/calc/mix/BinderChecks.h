@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 class QString;
 struct TIPData;
@@ -12,6 +13,11 @@ struct TIPData;
 
 // An asphalt content (inner %) named label ("アスファルト量（2）", "設定アス量"): above 0 and below 100.
 QString AsphaltContentImpossible(const QString &label, double asInner);
+
+// The asphalt contents of a design's series (inner %), slot by slot (0 for an empty slot, which is passed over):
+// the Marshall test, its charts and their ranges take them as rising from slot to slot, so each content is above
+// the one before it. Why not (the two contents named with their slots "アスファルト量（3）"), or empty.
+QString ContentsNotRising(const std::vector<double> &contents);
 
 // The old-asphalt content of every named recycled aggregate of the mix: 0 or more and below 100.
 QString OldAsphaltContentImpossible(const TIPData &d);

@@ -2,6 +2,8 @@
 
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
+#include "core/VolumetricRules.h"
+#include "platform/DelphiFormat.h"
 #include "record/TIPData.h"
 
 namespace {
@@ -10,7 +12,10 @@ const QString kTotal = QStringLiteral("合計");
 
 } // namespace
 
-bool DensityUsable(const QString &density) { return StrToFloatNumOnly(density) > 0; }
+bool DensityUsable(const QString &density)
+{
+    return VolumetricRules::MaterialDensityPossible(StrToFloatNumOnly(density));
+}
 
 QString DensityUnusable(const QString &name, const QString &density)
 {
@@ -18,7 +23,17 @@ QString DensityUnusable(const QString &name, const QString &density)
         return {};
     if (density.trimmed().isEmpty())
         return QStringLiteral("材料「%1」の密度がありません").arg(name);
-    return QStringLiteral("材料「%1」の密度「%2」は 0 より大きい数ではありません").arg(name, density);
+    if (!(StrToFloatNumOnly(density) > 0))
+        return QStringLiteral("材料「%1」の密度「%2」は 0 より大きい数ではありません").arg(name, density);
+    return QStringLiteral("材料「%1」の密度「%2」はありえない値です（混合物の材料の密度は %3～%4 g/cm3）")
+        .arg(name, density, platform::FloatToStr(VolumetricRules::kMaterialDensityLow),
+             platform::FloatToStr(VolumetricRules::kMaterialDensityHigh));
+}
+
+QString UsableDensityRange()
+{
+    return QStringLiteral("%1～%2 g/cm3 の").arg(platform::FloatToStr(VolumetricRules::kMaterialDensityLow),
+                                               platform::FloatToStr(VolumetricRules::kMaterialDensityHigh));
 }
 
 QString BlendDensityMissing(const std::vector<TBlendDensity> &blend, const QString &result, const QString &where)
@@ -29,9 +44,9 @@ QString BlendDensityMissing(const std::vector<TBlendDensity> &blend, const QStri
         const QString why = DensityUnusable(m.name, m.density);
         if (why.isEmpty())
             continue;
-        return QStringLiteral("骨材配合率 %1％ の%2。密度のない材料があると%3は求まりません。%4で 0 より大きい密度を"
+        return QStringLiteral("骨材配合率 %1％ の%2。密度のない材料があると%3は求まりません。%4で %5密度を"
                               "入れてください。")
-            .arg(m.ratio.trimmed(), why, result, where);
+            .arg(m.ratio.trimmed(), why, result, where, UsableDensityRange());
     }
     return {};
 }

@@ -10,12 +10,16 @@ struct TIPData;
 // ratio of 0 that scales the others up, a share that adds nothing to ΣK): the density correction and every step
 // after it name it and refuse "次へ＞", through the one check below.
 
-// A density the calculations can use: a number above 0.
+// A density the calculations can use: a number a material of a mix can have (VolumetricRules::MaterialDensity:
+// 0.8 to 6 g/cm3), so a density typed with its decimal point one place off is not used.
 bool DensityUsable(const QString &density);
 
-// What is wrong with the density text of the material named name, "材料「B」の密度がありません" or
-// "材料「B」の密度「0」は 0 より大きい数ではありません"; empty when it is usable.
+// What is wrong with the density text of the material named name, "材料「B」の密度がありません",
+// "材料「B」の密度「0」は 0 より大きい数ではありません" or "材料「B」の密度「0.1」はありえない値です（…）"; empty when
+// it is usable.
 QString DensityUnusable(const QString &name, const QString &density);
+// "0.8～6 g/cm3 の": the densities DensityUsable takes, as a message asks for them.
+QString UsableDensityRange();
 
 // One material of a blend: its name, its ratio as entered and the density a step works with.
 struct TBlendDensity {

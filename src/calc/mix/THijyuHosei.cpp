@@ -267,6 +267,17 @@ void THijyuHosei::CorrectRatios(const TIPData &d, Table &table, bool mikake)
     if (table.size() < 2)
         return;
     const int last = int(table.size()) - 1;
+    // A material with a ratio and a density above 0 that no material can have (a mistyped ②密度) gives no
+    // corrected blend: the row stays empty rather than show shares that come from the slip; Refusal names the
+    // material. (One without a density gets a corrected ratio of 0, which Refusal names too.)
+    for (int c = 1; c < last; ++c) {
+        const Column &m = table[size_t(c)];
+        if (StrToFloatOrZero(m[RatioRow]) > 0 && StrToFloatOrZero(m[DensityRow]) > 0 && !DensityUsable(m[DensityRow])) {
+            for (int k = 1; k <= last; ++k)
+                table[size_t(k)][CorrectedRow].clear();
+            return;
+        }
+    }
     const double products = StrToFloatOrZero(table[size_t(last)][ProductRow]);
     std::vector<QString> candidates;
     for (int j = mikake ? 0 : 3; j < 7; ++j)

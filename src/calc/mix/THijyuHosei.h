@@ -55,7 +55,8 @@ public:
     // add up to 100.0. A ratio that is not a number throws CommandError.
     static Table HoseiTable(const TIPData &d, const std::vector<BlendEntry> &blend, const Options &options);
     // The corrected ratios (row 4) of a table whose rows 0..3 are given, as the table's last step does; the
-    // candidates for the rounding difference are the new aggregates (1..7 with mikake, else 4..7).
+    // candidates for the rounding difference are the new aggregates (1..7 with mikake, else 4..7). A material with a
+    // ratio and a density above 0 that no material can have (DensityUsable) leaves the corrected row empty.
     static void CorrectRatios(const TIPData &d, Table &table, bool mikake);
     // What follows from an entry typed into row fromRow of the table: the rows after it computed again from the
     // table as it stands (a ratio or a density: the products and the corrected ratios; a product: the corrected

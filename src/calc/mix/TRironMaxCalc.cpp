@@ -1,5 +1,7 @@
 #include "calc/mix/TRironMaxCalc.h"
 
+#include "core/VolumetricRules.h"
+
 #include "calc/mix/BinderChecks.h"
 #include "calc/mix/BinderShares.h"
 #include "calc/mix/BlendChecks.h"
@@ -391,12 +393,41 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
                                            faFillers_);
         !why.isEmpty())
         return why;
+    // The adopted ratios of the aggregates are parts of one whole: each 0 to 100 (a ratio typed with a digit too
+    // many puts the difference on another aggregate as a share below 0), and not all 0 (a mix of asphalt alone).
+    {
+        bool any = false, none = true;
+        for (int c = kFirstCol; c <= kLastCol; ++c) {
+            const int k = kind(c);
+            if (k != zkIShiko && k != zkGanryo && k != zkShinKotsuzai && k != zkSaiseiKotsuzai)
+                continue;
+            const double ratio = numOnly(cellAt(c, RowGanSekifun));
+            any = true;
+            none = none && ratio == 0;
+            if (const QString why = VolumetricRules::Ratio(QStringLiteral("採用配合率"), cellAt(c, RowName), ratio);
+                !why.isEmpty())
+                return why;
+        }
+        if (any && none && faAsked_ == 0) // with F/A the filler's share comes from the ratio, not the blend
+            return QStringLiteral("採用配合率がすべて 0％ で、骨材のない混合物になります。密度補正の配合率を見直して"
+                                  "ください。");
+    }
     for (int c = kFirstCol; c <= kLastCol; ++c) {
         const QString &text = cellAt(c, RowSet);
         if (kind(c) == zkAsfalt && !text.isEmpty() && numOnly(text) < 0)
             return NewAsphaltImpossible(asInner, numOnly(text));
         if (const QString why = RatioOutsideWhole(cellAt(c, RowName), text); !why.isEmpty())
             return QStringLiteral("アスファルト量 %1％ では%2。%3").arg(ContentText(asInner), why, whyShareBelowZero());
+    }
+    // The shares are the mixture's: together 100 % (a material fixed at the whole of the blend leaves no room for
+    // the binder). Shares are written with one or two decimals, so they add up within the tolerance of ratios.
+    {
+        double total = 0;
+        for (int c = kFirstCol; c <= kLastCol; ++c)
+            total += numOnly(cellAt(c, RowSet));
+        if (std::abs(total - 100) > VolumetricRules::kRatioSumTolerance + 1e-9)
+            return QStringLiteral("アスファルト量 %1％ では混合物の配合率の合計が %2％ で、100％ になりません。%3")
+                .arg(ContentText(asInner), platform::FormatFloat(QStringLiteral("0.0#"), total), whyShareBelowZero());
     }
     // A material with a share adds its share to Σ share; without a density it adds nothing to ΣK, and the density
     // comes out far above any mix. A material without a share needs no density.
@@ -408,8 +439,9 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
         const QString where = kind(c) == zkSaiseiTenkazai ? QStringLiteral("再生添加剤の試験値")
                                                           : QStringLiteral("「計算に用いる材料の密度」");
         return QStringLiteral("アスファルト量 %1％ で配合率 %2％ の%3。密度のない材料があると理論最大密度は"
-                              "求まりません。%4で 0 より大きい密度を入れてください。")
-            .arg(ContentText(asInner), share, DensityUnusable(cellAt(c, RowName), density), where);
+                              "求まりません。%4で %5密度を入れてください。")
+            .arg(ContentText(asInner), share, DensityUnusable(cellAt(c, RowName), density), where,
+                 UsableDensityRange());
     }
     // Nor does a material of the blend that the density correction left without a share because it had no density.
     return BlendDensityMissing(blendDensities(), QStringLiteral("理論最大密度"),

@@ -115,6 +115,12 @@ void TSinAsRyo::Keisan(const TIPData &d, TSinAsRyoSheet &s)
     const int dec = DosedDecimals(d);
     say(DosedRatesImpossible(d, k1, k2, Z(s.k3)));
     const auto usable = [](double a) { return a > 0 && a < 100; };
+    {
+        std::vector<double> contents;
+        for (int c = 1; c <= kSinAsRyoSlots; ++c)
+            contents.push_back(Z(s.at(c, RowAsUti)));
+        say(ContentsNotRising(contents));
+    }
 
     for (int c = 1; c <= kSinAsRyoSlots; ++c) {
         const double a = Z(s.at(c, RowAsUti));

@@ -207,11 +207,24 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
     GraphText(PL, QStringLiteral("　配合試験結果を表－1、図－2に示す。"), 0, 2, 1.5, 19, 2);
     // One paragraph of two lines, the line above the table's caption kept free: a long trade name sets the whole
     // paragraph smaller rather than its first line, and at the smallest size it stops with a mark.
+    // The target is said to be met only from the results table 1 holds; without them their absence is said. (The
+    // tolerance of the target is 0 while none is typed: the band is then 100.0～100.0.)
+    QStringList ondo, degrees;
+    for (int r = 0; r < 5; ++r) {
+        ondo << m.IMrsKekkaTsujyoOndo[r].str();
+        degrees << m.IMrsKekkaTsujyoShimekatamedo[r].str();
+    }
+    const QString missing =
+        LeabConclusionMissing(ondo, degrees, true);
     DrawParagraph(PL,
-                  {name + QStringLiteral("については、締固め温度") + FormatKikakuRange(m.IFirstTenatsuOndo.str()) +
-                       QStringLiteral("℃の範囲で締固め度の目標値") + F1(band.lo) + QStringLiteral("％～") +
-                       F1(band.hi) + QStringLiteral("％を"),
-                   QStringLiteral("満足することが確認できた。")},
+                  missing.isEmpty()
+                      ? QStringList{name + QStringLiteral("については、締固め温度") +
+                                                           FormatKikakuRange(m.IFirstTenatsuOndo.str()) +
+                                                           QStringLiteral("℃の範囲で締固め度の目標値") + F1(band.lo) +
+                                                           QStringLiteral("％～") + F1(band.hi) + QStringLiteral("％を"),
+                                                       QStringLiteral("満足することが確認できた。")}
+                      : QStringList{name + QStringLiteral("については、") + missing,
+                                                       QStringLiteral("締固め度の目標値を満足するかは確認されていない。")},
                   QString(), 2, 19, 2, 0.5f, 0.5f, 2, kParagraphMinPoints);
 
     GraphText(PL, QStringLiteral("表－1　") + name + QStringLiteral("の配合試験結果"), 1, 2, 3.5, 19, 3.9);

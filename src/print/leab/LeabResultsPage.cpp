@@ -65,12 +65,23 @@ void chapter3(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
     leabResultsPageText(PL, QStringLiteral("３.配合試験（マーシャル試験）結果"), 0, 2, 3, 19, 3.5f);
     // One paragraph: a long trade name wraps it onto a further line (up to the table's caption) rather than setting
     // its first line smaller.
-    DrawParagraph(PL,
-                  {QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname +
-                       QStringLiteral("については、締固め温度") + LeabOndoRange(m) + QStringLiteral("の範囲で"),
-                   QStringLiteral("　 締固め度の目標値") + FormatKikakuRange(m.IMrsKekkaSyosai[1].str()) +
-                       QStringLiteral("％を満足することが確認できた。")},
-                  QStringLiteral("　 "), 2, 19, 3.5f, 0.5f, 0.5f, 4, kParagraphMinPoints);
+    // The target is said to be met only from results; without them the paragraph says they are absent.
+    QStringList ondo, degrees;
+    for (int r = 0; r < 5; ++r) {
+        ondo << m.IMrsKekkaLeabOndo[r].str();
+        degrees << m.IMrsKekkaLeabShimekatamedo[r].str();
+    }
+    const QString target = FormatKikakuRange(m.IMrsKekkaSyosai[1].str());
+    const QString missing = LeabConclusionMissing(ondo, degrees, !target.trimmed().isEmpty());
+    const QStringList lines =
+        missing.isEmpty()
+            ? QStringList{QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname +
+                              QStringLiteral("については、締固め温度") + LeabOndoRange(m) + QStringLiteral("の範囲で"),
+                          QStringLiteral("　 締固め度の目標値") + target + QStringLiteral("％を満足することが確認できた。")}
+            : QStringList{QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname + QStringLiteral("については、") +
+                              missing,
+                          QStringLiteral("　 締固め度の目標値を満足するかは確認されていない。")};
+    DrawParagraph(PL, lines, QStringLiteral("　 "), 2, 19, 3.5f, 0.5f, 0.5f, 4, kParagraphMinPoints);
 }
 
 void table1(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
