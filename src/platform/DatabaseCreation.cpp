@@ -213,34 +213,26 @@ void refuseUnusableMakingFolder(const QString &path, int error)
 
 // Makes the making folder of path unless it is there. It takes the permissions of the folder it is in, so that the
 // accounts of a group sharing the data folder share it too (a making by one, the removal of a dead making by
-// another). A making folder that cannot be used, or a data folder where none can be made, refuses the making with
-// a message that names it (refuseUnusableMakingFolder); a disk without room, as full.
-void makeMakingFolder(const QString &path)
+// another). A making folder that cannot be used refuses the making with a message that names it
+// (refuseUnusableMakingFolder); a disk without room, as full. False when the data folder itself cannot take it (not
+// there, not a folder, not to be written, a name too long): the engine's making then meets the same fault, and its
+// caller says what is wrong with the data folder, by the folder's name.
+bool makeMakingFolder(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(makingFolderOf(path));
     if (::mkdir(folder.constData(), 0700) != 0) {
         const int error = errno;
         if (error == ENOSPC || error == EDQUOT)
             throw diskFailureOfMaking(path, {}, true);
-        // A name too long is said by the engine's making, with the length of the path.
-        if (error == ENAMETOOLONG)
-            return;
-        if (error != EEXIST) {
-            const QString data = QFileInfo(path).absolutePath();
-            throw DatabaseError(QStringLiteral("データベースのファイル「%1」を作成できませんでした。\nフォルダー「%2」に"
-                                               "作成に使うフォルダー「%3」を作れません（%4）。\nデータのフォルダーに書き込め"
-                                               "るかどうかを確かめてから、もう一度起動してください。")
-                                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(data),
-                                         Database::makingFolderName(), systemErrorText(error)),
-                                error == EACCES || error == EPERM || error == EROFS ? DatabaseError::Kind::CannotWrite
-                                                                                    : DatabaseError::Kind::Other);
-        }
+        if (error != EEXIST)
+            return false;
         refuseUnusableMakingFolder(path, 0);
-        return;
+        return true;
     }
     struct stat parent {};
     if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &parent) == 0)
         ::chmod(folder.constData(), parent.st_mode & 07777);
+    return true;
 }
 
 // Removes the making folder of path if it is empty. A making of another copy that made it just before and has not
@@ -278,7 +270,8 @@ struct TakenLock {
         path = of;
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary = creationPlace(path);
-            makeMakingFolder(path);
+            if (!makeMakingFolder(path))
+                return; // the data folder's fault: the making fails and says it
             const QByteArray name = QFile::encodeName(temporary) + kLockSuffix;
             const int opened = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (opened < 0) {

@@ -44,7 +44,8 @@ TEST_F(MixFileStop, EachCommandOnTheMixFolderIsLeftWithinHalfASecondOfStop)
              PrintHaigoritu().PData.Plant.PlantName = QStringLiteral("第2プラント");
              PrintHaigoritu().PutDataXML(QStringLiteral("配合A"));
          }, "保存はしていません。元のファイルはそのままです。"},
-        {"a mix opened", [] { PrintHaigoritu().GetDataXML(QStringLiteral("配合A")); }, "ファイルは読み込んでいません。"},
+        {"a mix opened", [] { PrintHaigoritu().GetDataXML(QStringLiteral("配合A")); },
+         "ファイルの読み込みも保存もしていません"},
         {"the mix list of a plant", [] {
              QStringList names;
              PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), names);
