@@ -78,6 +78,18 @@ struct ShortStr {
         len = uint8_t(cut.size());
     }
 
+    // A copy of a text another field holds whole (a material's name kept as a column title, or as a key into
+    // another table): the field keeps the first N bytes of it, never half a double-byte character, and never
+    // refuses it, since what may be typed is the source's rule, not the copy's. Read a copy back through
+    // holdsCopyOf, never by comparing it with the whole text.
+    void setCopy(const QString &text) { setBytes(cp932::encode(text)); }
+
+    // Whether the field holds TEXT as setCopy keeps it (TEXT itself when it fits); false for an empty field.
+    bool holdsCopyOf(const QString &text) const
+    {
+        return !isEmpty() && bytes() == cp932::cutBytes(cp932::encode(text), N);
+    }
+
     void clear() { len = 0; std::memset(data, 0, N); }
 
     int length() const { return len > N ? N : len; }
