@@ -973,6 +973,9 @@ TEST_F(MainWindowTest, APickedCopyStaysTheFilePickedAndIsSavedToItself)
         save->click();
     }
     const QByteArray original = fileBytes(folder + QStringLiteral("M1.XGoz"));
+    // Focus moves as the window system moves it: in the active window.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     name->lineEdit()->setFocus();
     QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(name->view()->isVisible());
@@ -982,6 +985,21 @@ TEST_F(MainWindowTest, APickedCopyStaysTheFilePickedAndIsSavedToItself)
     EXPECT_EQ(listed.count(QStringLiteral("M1")), 1) << listed.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(listed.removeDuplicates(), 0) << "every file under a text of its own";
     EXPECT_TRUE(listed.contains(QStringLiteral("「M1 」"))) << listed.join(QLatin1Char('|')).toStdString();
+    {
+        // The file under the padded name opens as M1, the name it stands for; leaving the box loads no M1.XGoz.
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        name->view()->setCurrentIndex(name->model()->index(name->findText(QStringLiteral("「M1 」"), Qt::MatchExactly), 0));
+        QTest::keyClick(name->view(), Qt::Key_Return);
+        EXPECT_EQ(print1->text(), QStringLiteral("複写前"));
+        print1->setFocus();
+        name->lineEdit()->setFocus();
+        print1->setFocus();
+        EXPECT_EQ(print1->text(), QStringLiteral("複写前")) << "leaving the box is no pick";
+    }
+    name->lineEdit()->setFocus();
+    QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(name->view()->isVisible());
     {
         ScriptedResponder r;
         r.answerAllWith(platform::mrNo);
