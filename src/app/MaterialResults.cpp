@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/DesignFreshness.h"
+#include "calc/mix/THijyuHosei.h"
 #include "core/NumberText.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -73,16 +74,23 @@ void forgetInBlend(TIKotuhaigo &k, const QString &name)
     });
 }
 
-// The density correction: column 0 its titles, then one column per material and the 合計 column.
-void forgetInDensityCorrection(TIHijyuHosei &h, const QString &name)
+// The density correction: column 0 its titles, then one column per material and the 合計 column. Its cells keep
+// the first bytes of each name, read whole through the blend table, which must not have changed yet.
+void forgetInDensityCorrection(TIPData &d, const QString &name)
 {
-    takeOut(1, 11, name, [&h](int c) { return h.IGrid1[c][0].str(); }, [&h](int c) {
+    TIHijyuHosei &h = d.IHijyuHosei;
+    QStringList names;
+    for (int c = 0; c < 11; ++c)
+        names << THijyuHosei::StoredColumnName(d, c);
+    for (int c = 10; c >= 1; --c) {
+        if (!sameName(names[c], name))
+            continue;
         for (int m = c; m + 1 < 11; ++m)
             for (int r = 0; r < 5; ++r)
                 h.IGrid1[m][r] = h.IGrid1[m + 1][r];
         for (auto &cell : h.IGrid1[10])
             cell.clear();
-    });
+    }
 }
 
 void forgetInAdoptedDensities(TISaiyoHijyu &h, const QString &name)
@@ -212,9 +220,9 @@ void ForgetMaterial(TIPData &d, const QString &name)
     const QString n = name.trimmed();
     if (n.isEmpty())
         return;
+    forgetInDensityCorrection(d, n);
     forgetInBlend(d.IKotuhaigo, n);
     forgetInBlend(d.ISetASKotuhaigo, n);
-    forgetInDensityCorrection(d.IHijyuHosei, n);
     forgetInAdoptedDensities(d.ISaiyoHijyu, n);
     forgetInTmd(d.IRironMax, n);
     forgetInLabMix(d.ISitunai, n);

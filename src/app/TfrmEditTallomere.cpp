@@ -65,6 +65,7 @@
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
 #include "platform/NumberField.h"
+#include "platform/NumberInput.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/RegularFile.h"
 #include "platform/ScrollPage.h"
@@ -1339,6 +1340,15 @@ void TfrmEditTallomere::openMix(const QString &name)
     try {
         PrintHaigoritu().DataClear();
         PrintHaigoritu().GetDataXML(name);
+        // The mix is the file picked: a copy a file manager made ("M1 - コピー") still names its original inside,
+        // and a save under that name would write over the original's file.
+        if (const QString inside = PrintMixData().KongoubutuName; StoredNameOf(inside) != StoredNameOf(name)) {
+            PrintMixData().KongoubutuName = StoredNameOf(name);
+            if (!inside.isEmpty())
+                platform::NoteAfterCommand(QStringLiteral("ファイル「%1.XGoz」の中の混合物名は「%2」でした。開いたファイルの名前"
+                                                          "「%1」の合材として開いています（保存するとこのファイルに保存します）。")
+                                               .arg(name, inside));
+        }
     } catch (...) {
         PrintMixData() = before;
         PrintHaigoritu().Stamps = stampsBefore;
@@ -1388,6 +1398,15 @@ void TfrmEditTallomere::ComboBox1DropDown()
         PrintHaigoritu().MakeXMLList(names);
     else
         PrintHaigoritu().MakeXMLListPlantBetsu(ComboBox2->currentText(), names);
+    // A file whose name has blanks at its ends (" M2 .XGoz", "M1 .XGoz" beside M1.XGoz) is listed in brackets that
+    // show them, so that no two files look alike; a pick opens the file listed.
+    listedFiles_.clear();
+    for (QString &name : names)
+        if (StoredNameOf(name) != name) {
+            const QString shown = QStringLiteral("「%1」").arg(name);
+            listedFiles_.insert(shown, name);
+            name = shown;
+        }
     ComboBox1->setItemsKeepingText(names);
 }
 
@@ -1403,7 +1422,7 @@ void TfrmEditTallomere::ComboBox1Click()
     const QScopedValueRollback picking(picking_, true);
     // The question is about the mix on the screen, under the name it had before the pick: that is what a 保存 stores,
     // and the pick alone is no change to ask about.
-    const QString chosen = ComboBox1->currentText();
+    const QString chosen = listedFiles_.value(ComboBox1->currentText(), ComboBox1->currentText());
     const QString before = ComboBox1->textBeforeChoice();
     setMixNameBox(before.isNull() ? savedName_ : before);
     // The mix shown, picked again, is read again only where that drops nothing.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QHash>
 #include <QMainWindow>
 
 #include "app/AggregateSelection.h"
@@ -325,6 +326,8 @@ private:
     std::optional<QByteArray> savedImage_;
     // The name of the mix as it was last opened, saved or begun.
     QString savedName_;
+    // The files of the mix list shown under another text (a name with blanks at its ends, in brackets): shown → name.
+    QHash<QString, QString> listedFiles_;
     // The four boxes of the group "圧裂係数" as they were then.
     std::array<QString, 4> savedAtsu_;
     TMixFileStamp fileStamp_;

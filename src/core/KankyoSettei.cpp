@@ -53,9 +53,8 @@ bool SaveKankyoSettei(const QString &fileName, QString *errorString)
         text += value + QStringLiteral("\r\n");
     }
 
-    QByteArray bytes = platform::cp932::encode(text);
-    if (platform::cp932::decode(bytes) != text)
-        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    const QByteArray bytes = platform::cp932::holds(text) ? platform::cp932::encode(text)
+                                                          : QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
     QString error;
     if (!platform::AtomicSaveFile::save(fileName, bytes, &error)) {

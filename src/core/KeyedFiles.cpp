@@ -6,6 +6,7 @@
 #include "core/FileNames.h"
 #include "core/StoredName.h"
 #include "platform/FolderEntries.h"
+#include "platform/NumberInput.h"
 #include "platform/RegularFile.h"
 
 KeyedFiles::KeyedFiles(QString folder, QString ext) : folder_(std::move(folder)), ext_(std::move(ext)) {}
@@ -61,16 +62,25 @@ QStringList KeyedFiles::keys() const
     return keys;
 }
 
-bool KeyedFiles::removeOlderFiles(const QString &key, QString *error) const
+bool KeyedFiles::removeOlderFiles(const QString &key, const QString &replaced, QString *error) const
 {
     const QString own = pathOf(key);
-    for (const QString &older : filesOf(key))
-        if (older != own) {
-            if (QString why; !platform::removeFile(older, &why)) {
-                if (error)
-                    *error = QStringLiteral("古いファイル「%1」を削除できませんでした。\n%2").arg(QFileInfo(older).fileName(), why);
-                return false;
-            }
+    if (own.isEmpty())
+        return true;
+    if (!replaced.isEmpty() && replaced != own && platform::isRegularFile(replaced)) {
+        if (QString why; !platform::removeFile(replaced, &why)) {
+            if (error)
+                *error = QStringLiteral("古いファイル「%1」を削除できませんでした。\n%2").arg(QFileInfo(replaced).fileName(), why);
+            return false;
         }
+    }
+    QStringList twins;
+    for (const QString &other : filesOf(key))
+        if (other != own)
+            twins << QStringLiteral("「%1」").arg(QFileInfo(other).fileName());
+    if (!twins.isEmpty())
+        platform::NoteAfterCommand(QStringLiteral("「%1」と、名前の前後の空白だけが違うファイルがあります（%2）。保存したのは"
+                                                  "「%1」です。それらのファイルは別の記録として、変えずに残しています。")
+                                       .arg(QFileInfo(own).fileName(), twins.join(QStringLiteral("、"))));
     return true;
 }

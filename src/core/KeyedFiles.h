@@ -5,8 +5,10 @@
 // A store that keeps each record in a file of its own, "<folder><key><ext>" (the simulations), keyed as every
 // register keys its records (StoredNameOf): " S1" and "S1　" are the record S1. A file an older program wrote under
 // the name with blanks around it (" S1.MSm1") is S1's file too, so that such a file is listed, read and deleted by
-// its key; a store writes the key's own file and then removes the older ones (removeOlderFiles), so a key keeps
-// one file.
+// its key. A store writes the key's own file in place of the file the key stood for (fileOf, taken before the
+// write) and then removes that one when it was an older program's (removeOlderFiles). Files whose names trim to
+// one key beside it (" S1.MSm1" beside S1.MSm1, or " S2" beside "S2　") are twins, records of their own: never
+// removed by a store of the key, and said.
 class KeyedFiles {
 public:
     // folder ends with its separator, as the data folders give it.
@@ -22,9 +24,11 @@ public:
     QString fileOf(const QString &name) const;
     // The keys of the folder's files, each once, in the order of the files' names.
     QStringList keys() const;
-    // After the key's own file was written: removes the key's other files. False, with *error saying which file and
-    // why, when one cannot be removed.
-    bool removeOlderFiles(const QString &key, QString *error) const;
+    // After the key's own file was written in place of REPLACED (fileOf(key) before the write): removes REPLACED
+    // when it is an older program's file under a padded name, so that the record is one file under its key; the
+    // key's other files stay and are noted (NoteAfterCommand), naming them. False, with *error saying which file and
+    // why, when REPLACED cannot be removed.
+    bool removeOlderFiles(const QString &key, const QString &replaced, QString *error) const;
 
 private:
     QStringList files(const QString &key, bool firstOnly) const;

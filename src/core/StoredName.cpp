@@ -6,19 +6,6 @@
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
 
-QString CharactersOutsideCp932(const QString &text)
-{
-    QString outside;
-    for (const char32_t c : text.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        // A character is held when it comes back from its bytes as itself; one the code page lacks comes back as
-        // "?" (and a few that only resemble a CP932 character come back as that character).
-        if (platform::cp932::decode(platform::cp932::encode(one)) != one && !outside.contains(one))
-            outside += one;
-    }
-    return outside;
-}
-
 namespace {
 
 // The blanks a name loses at its ends.
@@ -46,13 +33,8 @@ QString StoredNameRefusal(const QString &what, const QString &name, int maxBytes
 {
     if (const QString refusal = ControlCharacterRefusal(what, name); !refusal.isEmpty())
         return refusal;
-    if (const QString outside = CharactersOutsideCp932(name); !outside.isEmpty()) {
-        QStringList shown;
-        for (const char32_t c : outside.toUcs4())
-            shown << QStringLiteral("「%1」").arg(QString::fromUcs4(&c, 1));
-        return QStringLiteral("%1に保存できない文字があります: %2\nこの文字を使わない名前にしてください。")
-            .arg(what, shown.join(QStringLiteral(" ")));
-    }
+    if (const QString notHeld = platform::CharactersNotHeld(name); !notHeld.isEmpty())
+        return QStringLiteral("%1に保存できない文字があります: %2\nこの文字を使わない名前にしてください。").arg(what, notHeld);
     return platform::StoredTextRefusal(name, maxBytes, what);
 }
 

@@ -33,7 +33,8 @@ using platform::HasControlCharacter;
 QString ControlCharacterRefusal(const QString &what, const QString &name);
 
 // Why name (what the user calls the box, e.g. "混合物名") cannot be stored in a field of maxBytes CP932 bytes, or ""
-// when it can: a control character in it; characters the code page lacks (named); more bytes than the field holds
+// when it can: a control character in it; characters the code page lacks or holds only as others (named,
+// platform::CharactersNotHeld); more bytes than the field holds
 // (the most and the present length). An empty name passes here (a store says so in its own words).
 QString StoredNameRefusal(const QString &what, const QString &name, int maxBytes);
 
@@ -60,9 +61,6 @@ private:
 // The check of the name that keys a store's rows, made by the store itself before anything is asked or written:
 // raises StoredNameError when name cannot be stored in a field of maxBytes CP932 bytes. The command guard shows it.
 void RequireStoredName(const QString &what, const QString &name, int maxBytes);
-
-// The characters of text that CP932 cannot hold (each once, in the order they first appear).
-QString CharactersOutsideCp932(const QString &text);
 
 // The most CP932 bytes a VARCHAR(length) column of the databases holds: their character set SJIS_0208 allows two
 // bytes for each character of the declared length, whatever the characters are.

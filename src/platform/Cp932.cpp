@@ -54,10 +54,17 @@ QByteArray encode(const QString &text)
         size_t used = 0;
         if (encoder().convert(data, len, out, &used))
             break;
+        const char16_t unit = used + 2 <= len ? char16_t(uchar(data[used]) | (uchar(data[used + 1]) << 8)) : 0;
+        // A byte decode kept as a character is that byte again.
+        if (isByteKept(unit)) {
+            out.append(char(keptByte(unit)));
+            data += used + 2;
+            len -= std::min(len, used + 2);
+            continue;
+        }
         // Skip the unconvertible character (a surrogate pair counts as one) and put "?" in its place.
         size_t skip = 2;
         if (used + 4 <= len) {
-            const char16_t unit = char16_t(uchar(data[used]) | (uchar(data[used + 1]) << 8));
             const char16_t next = char16_t(uchar(data[used + 2]) | (uchar(data[used + 3]) << 8));
             // Half of a pair alone (a damaged text) is one character the code page lacks; what follows it is kept.
             if (QChar::isHighSurrogate(unit) && QChar::isLowSurrogate(next))
@@ -79,17 +86,20 @@ QString decode(const char *bytes, int length)
         size_t used = 0;
         if (decoder().convert(data, len, utf16, &used))
             break;
-        const unsigned char lead = uchar(data[used]);
-        const size_t skip = (isLeadByte(lead) && used + 1 < len) ? 2 : 1;
-        const char16_t dot = u'\u30FB';
-        utf16.append(reinterpret_cast<const char *>(&dot), 2);
-        data += used + skip;
-        len -= std::min(len, used + skip);
+        // The byte that starts no character is kept as one of its own; what follows it is read on its own
+        // (the second byte of an unassigned pair is a character itself, or kept the same way).
+        const unsigned char bad = uchar(data[used]);
+        const char16_t kept = bad >= 0x80 ? char16_t(0xF700 + bad) : u'\u30FB';
+        utf16.append(reinterpret_cast<const char *>(&kept), 2);
+        data += used + 1;
+        len -= std::min(len, used + 1);
     }
     return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
 }
 
 QString decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
+
+bool holds(const QString &text) { return decode(encode(text)) == text; }
 
 QByteArray cutBytes(const QByteArray &bytes, int maxBytes)
 {

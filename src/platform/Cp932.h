@@ -8,13 +8,24 @@ namespace platform {
 // every text in the packed records, the database and the Shift_JIS files.
 namespace cp932 {
 
-// Encodes text; a character the code page lacks becomes "?", as the Windows conversion does.
+// Encodes text; a character the code page lacks becomes "?", as the Windows conversion does. A byte that decode
+// kept as a character of its own (isByteKept) is the byte again, so a text read from bytes is stored as those bytes.
 QByteArray encode(const QString &text);
 
-// Decodes bytes; a byte sequence that is not CP932 becomes U+30FB ("・"), as the Windows conversion does,
-// and decoding stops at nothing: every byte is accounted for.
+// Decodes bytes; every byte is accounted for. A byte that starts no CP932 character (0x80, 0xA0, 0xFD-0xFF, a lead
+// byte without its second byte, as a text cut inside a character leaves, or a pair the code page leaves unassigned)
+// is kept as a character of its own, one of a private range no font shows (U+F780 + byte - 0x80), never as "・":
+// the text encodes back to the very bytes it was read from, so a field that was not edited is stored as it was.
 QString decode(const QByteArray &bytes);
 QString decode(const char *bytes, int length);
+
+// Whether c stands for a byte decode could not read (see decode), and that byte.
+constexpr bool isByteKept(char16_t c) { return c >= 0xF780 && c <= 0xF7FF; }
+constexpr unsigned char keptByte(char16_t c) { return static_cast<unsigned char>(c - 0xF700); }
+
+// Whether text comes back from its bytes as itself: false when it has a character the code page lacks (stored as
+// "?") or one it holds only as another ("〜" as "～", "¥" as "\", "‖" as "∥", "−" as "－").
+bool holds(const QString &text);
 
 // True when byte b starts a double-byte character.
 constexpr bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

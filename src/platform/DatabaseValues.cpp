@@ -159,11 +159,15 @@ void requireStoredTexts(Status &status, IMessageMetadata *described, const std::
             continue;
         const int room = int(described->getLength(&status, i));
         const QString &text = v.text;
-        if (v.bytes.size() <= room && !HasStrayControlCharacter(text) &&
-            v.bytes.count('?') == text.count(QLatin1Char('?')))
+        const QString place = QStringLiteral("データベースの項目「%1」").arg(columnOfParameter(sql, names.value(int(i))));
+        // A byte read from a packed record that starts no character is kept in the record, but the column's
+        // character set takes only whole characters: the engine would refuse it in its own words.
+        if (const QString bytes = BytesNotRead(text); !bytes.isEmpty())
+            throw StoredTextError(QStringLiteral("%1に、文字として読めないバイト（%2）があります。\n"
+                                                 "その文字を消して入力し直してください。").arg(place, bytes));
+        if (v.bytes.size() <= room && !HasStrayControlCharacter(text) && cp932::holds(text))
             continue;
-        RequireStoredText(text, room,
-                          QStringLiteral("データベースの項目「%1」").arg(columnOfParameter(sql, names.value(int(i)))));
+        RequireStoredText(text, room, place);
     }
 }
 

@@ -327,7 +327,7 @@ QString TakeRoundedNumbersMessage()
     if (roundedNumbers.isEmpty())
         return {};
     // Said of the record the window keeps, which a later save stores: nothing may have been written yet.
-    QStringList lines{QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めた値で扱います。")};
+    QStringList lines{QStringLiteral("次の数値は記録できる桁数に収まらないため、記録できる形に書き換えて扱います。")};
     constexpr int kListed = 10;
     for (int i = 0; i < roundedNumbers.size() && i < kListed; ++i)
         lines << QStringLiteral("「%1」→「%2」").arg(ValueForMessage(roundedNumbers[i].first), roundedNumbers[i].second);

@@ -15,11 +15,12 @@ namespace platform {
 // The packed text of a record ("text N"): one length byte and N bytes of CP932 text, exactly N + 1 bytes in memory,
 // so that records holding it keep the byte layout the database blobs and record images have.
 // The field keeps the one rule of a stored text (platform/StoredText): a text longer than N bytes, or one with a
-// control character, is refused with StoredTextError and the field keeps what it held; nothing is ever cut. A
-// number is the exception that keeps its value: a number text longer than N is kept as the number (FitNumberText:
-// its plain text, or rounded to what N characters hold, noted for the user with NoteRoundedNumber), never cut into
-// another number ("0000000050" is "50", not "00000000"; "12.3456789" in 8 is "12.34568", not "12.34567"). While a
-// reader of a file or a database reads (ReadingStoredTexts), a text is taken as it is held and one longer than N
+// control character, or a character CP932 holds only as another ("〜" as "～"), is refused with StoredTextError and
+// the field keeps what it held; nothing is ever cut or changed. A number is the exception that keeps its value: a
+// number text longer than N is kept as the number (FitNumberText: its plain text, or rounded to what N characters
+// hold), never cut into another number ("0000000050" is "50", not "00000000"; "12.3456789" in 8 is "12.34568", not
+// "12.34567"), and since the text is then another text, it is said (NoteRoundedNumber, or the reader's note). While
+// a reader of a file or a database reads (ReadingStoredTexts), a text is taken as it is held and one longer than N
 // keeps its first N bytes, never half a double-byte character, the reader told. Unused bytes are zero when we
 // write. A length byte larger than N (a damaged record) reads as N.
 template <int N>
@@ -41,19 +42,22 @@ struct ShortStr {
         if (bytes.size() > N) {
             bool rounded = false;
             if (const QString number = FitNumberText(text, N, &rounded); !number.isNull()) {
-                if (rounded)
+                // The text is another text now ("000012" of an origin is "12"): said, whoever gave it.
+                if (ReadingStoredTexts::active())
+                    ReadingStoredTexts::tell({text, N, number, false, {}, true});
+                else
                     NoteRoundedNumber(text, number);
                 return setBytes(number.toLatin1());
             }
         }
         if (ReadingStoredTexts::active()) {
             const bool cut = bytes.size() > N;
-            const bool notHeld = bytes.count('?') != text.count(QLatin1Char('?'));
+            const bool notHeld = !cp932::holds(text);
             if (cut)
                 bytes = cp932::cutBytes(bytes, N);
             if (cut || notHeld)
                 ReadingStoredTexts::tell({text, N, cp932::decode(bytes), cut, notHeld ? CharactersNotHeld(text) : QString()});
-        } else if (bytes.size() > N || HasStrayControlCharacter(text) || bytes.count('?') != text.count(QLatin1Char('?'))) {
+        } else if (bytes.size() > N || HasStrayControlCharacter(text) || !cp932::holds(text)) {
             RequireStoredText(text, N); // refused, with its reason
         }
         setBytes(bytes);
@@ -76,6 +80,18 @@ struct ShortStr {
         std::memset(data, 0, N);
         std::memcpy(data, cut.constData(), size_t(cut.size()));
         len = uint8_t(cut.size());
+    }
+
+    // A copy of a text another field holds whole (a material's name kept as a column title, or as a key into
+    // another table): the field keeps the first N bytes of it, never half a double-byte character, and never
+    // refuses it, since what may be typed is the source's rule, not the copy's. Read a copy back through
+    // holdsCopyOf, never by comparing it with the whole text.
+    void setCopy(const QString &text) { setBytes(cp932::encode(text)); }
+
+    // Whether the field holds TEXT as setCopy keeps it (TEXT itself when it fits); false for an empty field.
+    bool holdsCopyOf(const QString &text) const
+    {
+        return !isEmpty() && bytes() == cp932::cutBytes(cp932::encode(text), N);
     }
 
     void clear() { len = 0; std::memset(data, 0, N); }

@@ -17,9 +17,7 @@ bool HasControlCharacter(const QString &text)
 
 QString CharactersNotHeld(const QString &text)
 {
-    const QByteArray all = cp932::encode(text);
-    // A character the code page lacks is encoded as "?", a byte no double-byte character holds.
-    if (all.count('?') == text.count(QLatin1Char('?')))
+    if (cp932::holds(text))
         return {};
     QStringList shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -27,17 +25,31 @@ QString CharactersNotHeld(const QString &text)
         const QString one = text.mid(i, pair ? 2 : 1);
         if (pair)
             ++i;
-        if (one == QLatin1String("?") || cp932::encode(one) != "?")
+        if (cp932::holds(one))
             continue;
+        const QString back = cp932::decode(cp932::encode(one));
         // Half a character (a lone surrogate, or the replacement a file reader put in its place) shows nothing:
-        // it is named by its code.
+        // it is named by its code. One the code page holds only as another is named with the one it becomes.
         const bool half = one.size() == 1 && (one.at(0).isSurrogate() || one.at(0) == QChar::ReplacementCharacter);
         const QString quoted = half ? QStringLiteral("文字の欠け U+%1").arg(QString::number(one.at(0).unicode(), 16).toUpper())
-                                    : QStringLiteral("「%1」").arg(one);
+                               : back == QLatin1String("?") ? QStringLiteral("「%1」").arg(one)
+                                                             : QStringLiteral("「%1」（記録すると「%2」）").arg(one, back);
         if (!shown.contains(quoted))
             shown << quoted;
     }
+    // Characters each held alone that read back as others together (bytes kept by a reader, then joined).
+    if (shown.isEmpty())
+        shown << QStringLiteral("「%1」").arg(ValueForMessage(text));
     return shown.join(QLatin1Char(' '));
+}
+
+QString BytesNotRead(const QString &text)
+{
+    QStringList bytes;
+    for (const QChar c : text)
+        if (cp932::isByteKept(c.unicode()))
+            bytes << QStringLiteral("0x%1").arg(cp932::keptByte(c.unicode()), 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+    return bytes.join(QLatin1Char(' '));
 }
 
 bool HasStrayControlCharacter(const QString &text)
@@ -56,6 +68,7 @@ QString StoredTextRefusal(const QString &text, int maxBytes, const QString &what
         return QStringLiteral("%1に制御文字は使えません。").arg(place);
     if (const QString notHeld = CharactersNotHeld(text); !notHeld.isEmpty())
         return QStringLiteral("%1に保存できない文字があります: %2\nこの文字を使わずに入力してください。").arg(place, notHeld);
+
     const auto bytes = cp932::encode(text).size();
     if (bytes > maxBytes)
         return QStringLiteral("%1が長すぎます。半角%2文字（全角%3文字）までで入力してください（いまは半角%4文字分）。")
@@ -85,6 +98,11 @@ bool ReadingStoredTexts::active() { return innermost != nullptr; }
 QString ReadingStoredTexts::noteOf(const Change &change, const QString &place)
 {
     QStringList said;
+    if (change.number)
+        said << QStringLiteral("%1の「%2」は記録できる%3バイトに収まらないため、数値「%4」として読み込みました。")
+                    .arg(place, ValueForMessage(change.text))
+                    .arg(change.maxBytes)
+                    .arg(change.kept);
     if (change.cut)
         said << QStringLiteral("%1は%2文字（%3バイト）あり、記録できる%4バイトを超えているため、先頭の%5文字だけを読み込みました。")
                     .arg(place)
@@ -93,8 +111,8 @@ QString ReadingStoredTexts::noteOf(const Change &change, const QString &place)
                     .arg(change.maxBytes)
                     .arg(change.kept.size());
     if (!change.notHeld.isEmpty())
-        said << QStringLiteral("%1には記録できない文字（%2）があるため、その文字を「?」として読み込みました。")
-                    .arg(place, change.notHeld);
+        said << QStringLiteral("%1には記録できない文字（%2）があるため、「%3」として読み込みました。")
+                    .arg(place, change.notHeld, ValueForMessage(change.kept));
     return said.join(QLatin1Char('\n'));
 }
 

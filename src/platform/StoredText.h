@@ -19,13 +19,19 @@ bool HasControlCharacter(const QString &text);
 // the values and lines of a list.
 bool HasStrayControlCharacter(const QString &text);
 
-// The characters of TEXT that CP932 cannot hold, as a message names them: each once, quoted, half of a character
-// (a lone surrogate, or the replacement character a file reader puts in its place, which no font shows) by its code
-// ("文字の欠け U+D83D"); "" when CP932 holds every one.
+// The characters of TEXT that CP932 cannot hold as they are, as a message names them: each once, quoted, half of a
+// character (a lone surrogate, or the replacement character a file reader puts in its place, which no font shows)
+// by its code ("文字の欠け U+D83D"), one the code page holds only as another with the one it would become
+// (「〜」（記録すると「～」）, 「¥」（記録すると「\」）); "" when the text comes back from its bytes as itself.
 QString CharactersNotHeld(const QString &text);
 
+// The bytes of TEXT that a reader kept as characters of their own because they start no CP932 character
+// (cp932::decode), as a message names them ("0x81 0xFD"); "" when none.
+QString BytesNotRead(const QString &text);
+
 // Why TEXT cannot be stored in a place of MAXBYTES CP932 bytes called WHAT, or "" when it can: a control character
-// other than a list's tab or line end, a character CP932 cannot hold (it would be stored as "?"), more bytes than
+// other than a list's tab or line end, a character CP932 cannot hold (it would be stored as "?" or as another
+// character, CharactersNotHeld), more bytes than
 // the place holds (the most and the present length, in half-width and full-width characters). WHAT names the place ("材料名", "列 SIRYOUMEI"); an empty
 // WHAT names the text itself.
 QString StoredTextRefusal(const QString &text, int maxBytes, const QString &what = {});
@@ -50,7 +56,9 @@ void RequireStoredText(const QString &text, int maxBytes, const QString &what = 
 // While one lives on the thread, the texts set into packed fields are read from a file or a database, not typed:
 // they are taken as they are held (a control character included, so that what another program wrote is shown as
 // it is). One longer than its field keeps as much of it as the field holds, never half a double-byte character, and
-// a character CP932 cannot hold (half a character of a damaged file) is kept as "?": the reader is told either way
+// a character CP932 cannot hold (half a character of a damaged file) is kept as "?", one it holds only as another
+// ("〜") as that other ("～"), and a number longer than its field as the number the field holds ("0000000050" as
+// "50", "12.3456789" in 8 as "12.34568"): the reader is told in each case
 // (Told), so that it says so and a reader never cuts or changes a text without a word. Without a handler the change
 // is noted after the command (NoteAfterCommand), naming the text. Readings nest: the innermost reading that has a
 // handler is told, so a reader of one part of a file opens a reading of its own and the reader of the whole names
@@ -62,7 +70,8 @@ public:
         int maxBytes = 0; // the field's length
         QString kept;     // as the field keeps it
         bool cut = false; // longer than the field
-        QString notHeld;  // the characters CP932 cannot hold (CharactersNotHeld), kept as "?"
+        QString notHeld;  // the characters CP932 cannot hold (CharactersNotHeld), kept as "?" or as others
+        bool number = false; // a number longer than the field, kept as the number it holds (FitNumberText)
     };
     using Told = std::function<void(const Change &)>;
     explicit ReadingStoredTexts(Told told = {});

@@ -1,14 +1,20 @@
 // Storing a loaded mix's 規格, plant and material tests in the local registers, so that a mix file brought from
 // another computer brings them along. Only what the registers lack is stored; registered ones stay as they are.
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/FileNames.h"
+#include "core/StoredName.h"
 #include "core/NumberText.h"
 #include "core/Sieves.h"
+#include "platform/CommandCancelled.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
+#include "platform/NumberInput.h"
+#include "record/MixFileError.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TAsfalt.h"
@@ -73,15 +79,50 @@ void storeRyudoKikaku(const QString &Name, const platform::ShortStr<N> (&Values)
 
 } // namespace
 
+namespace {
+
+// The registering of one thing a mix names (a material of a slot, the plant, a 規格), through the check its register
+// window makes of a name typed there: one it refuses, or whose store fails, is not registered and is told to
+// REFUSED with its slot and reason; the others go on.
+void registerOne(QStringList &refused, const QString &slot, const QString &name, int maxBytes, bool isFileName,
+                 const std::function<void()> &store)
+{
+    if (StoredNameOf(name).isEmpty())
+        return;
+    QString why = TypedNameRefusal(QStringLiteral("名前"), name, maxBytes);
+    if (why.isEmpty() && isFileName && !IsValidDataFileName(StoredNameOf(name)))
+        why = QStringLiteral("名前にファイル名として使えない文字が含まれています。");
+    if (why.isEmpty()) {
+        try {
+            store();
+            return;
+        } catch (const platform::CommandCancelled &) {
+            throw;
+        } catch (const std::exception &e) {
+            why = QString::fromUtf8(e.what());
+        }
+    }
+    refused << QStringLiteral("・%1「%2」: %3").arg(slot, platform::ValueForMessage(name), why.trimmed());
+}
+
+template <class F> constexpr int bytesOf(const F &) { return F::capacity; }
+
+} // namespace
+
 void TPrintHaigoritu::CheckAnyFile()
 {
     const TIPData &d = PData;
+    QStringList refused;
+    const auto slotNo = [](const char *what, int no) { return QString::fromUtf8(what) + QString::number(no + 1); };
 
-    storeRyudoKikaku(d.MainRyudo.RyudoKikakuName, d.MainRyudo.kikakuti);
+    registerOne(refused, QStringLiteral("粒度規格"), d.MainRyudo.RyudoKikakuName, bytesOf(d.MainRyudo.RyudoKikakuName), true,
+                [&] { storeRyudoKikaku(d.MainRyudo.RyudoKikakuName, d.MainRyudo.kikakuti); });
 
     const QString kongouName = d.KonGouKikaku.KikakuName;
-    TKongoukikaku &kongou = Kongoukikaku();
-    if (!kongouName.isEmpty() && !kongou.GetDataFlg(kongouName)) {
+    registerOne(refused, QStringLiteral("混合物の規格"), kongouName, bytesOf(d.KonGouKikaku.KikakuName), true, [&] {
+        TKongoukikaku &kongou = Kongoukikaku();
+        if (kongou.GetDataFlg(kongouName))
+            return;
         // The clay-lump and soft-particle limits are not part of the mix: a row of the name keeps its own, and
         // without one they stay empty, which reads as the standard limits.
         kongou.kikaku = TIKongoukikaku{};
@@ -92,11 +133,13 @@ void TPrintHaigoritu::CheckAnyFile()
         copyFirst(kongou.kikaku.Kikakuti2, d.KonGouKikaku.Kikakuti2, 7);
         kongou.PutData(kongouName, 1);
         kongou.XMLPutData(kongouName);
-    }
+    });
 
     const QString plantName = d.Plant.PlantName;
-    TPlant &plant = Plant();
-    if (!plantName.isEmpty() && !plant.GetDataFlg(plantName)) {
+    registerOne(refused, QStringLiteral("プラント"), plantName, bytesOf(d.Plant.PlantName), false, [&] {
+        TPlant &plant = Plant();
+        if (plant.GetDataFlg(plantName))
+            return;
         plant.Clear();
         TIPlant &p = plant.PlantData;
         p.PlantName = d.Plant.PlantName;
@@ -107,28 +150,48 @@ void TPrintHaigoritu::CheckAnyFile()
             copyFirst(p.BinName[r], d.Plant.BinName[r], 6);
         p.Hyojun = d.Plant.Hyojun;
         plant.PutData2();
-    }
+    });
 
-    AsCheckAndSave(d.AsKikaku.AsfaltName, dateText(d.AsData.Hiduke));
+    const auto material = [&](const QString &slot, const auto &name, const std::function<void()> &store) {
+        registerOne(refused, slot, name, bytesOf(name), true, store);
+    };
+    material(QStringLiteral("アスファルト"), d.AsKikaku.AsfaltName,
+             [&] { AsCheckAndSave(d.AsKikaku.AsfaltName, dateText(d.AsData.Hiduke)); });
     for (int No = 0; No < 3; ++No)
-        KaishitsuCheckAndSave(d.KaisituKikaku[No].kaisituName, dateText(d.KaiSituData[No].Hiduke), No);
-    SaiseiTenkaCheckAndSave(d.SaiseiTenkaKikaku.TenkaName, dateText(d.SaiseiTenkaData.Hiduke));
+        material(slotNo("改質材", No), d.KaisituKikaku[No].kaisituName, [&] {
+            KaishitsuCheckAndSave(d.KaisituKikaku[No].kaisituName, dateText(d.KaiSituData[No].Hiduke), No);
+        });
+    material(QStringLiteral("再生添加剤"), d.SaiseiTenkaKikaku.TenkaName,
+             [&] { SaiseiTenkaCheckAndSave(d.SaiseiTenkaKikaku.TenkaName, dateText(d.SaiseiTenkaData.Hiduke)); });
     for (int No = 0; No < 3; ++No)
-        TenkaZairyouCheckAndSave(d.TenkaZairyouKikaku[No].ZairyoName, dateText(d.TenkaZairyouData[No].Hiduke), No);
+        material(slotNo("添加材料", No), d.TenkaZairyouKikaku[No].ZairyoName, [&] {
+            TenkaZairyouCheckAndSave(d.TenkaZairyouKikaku[No].ZairyoName, dateText(d.TenkaZairyouData[No].Hiduke), No);
+        });
     for (int No = 0; No < 7; ++No) {
         const TISinkotuzaiKikaku &k = d.SinkotuKikaku[No];
-        ShinkotsuCheckAndSave(k.SinkotuName, dateText(d.SinkotuData[No].Hiduke), k.kubun, No);
-        storeRyudoKikaku(k.RKName, k.Ryudo);
+        material(slotNo("新骨材", No), k.SinkotuName,
+                 [&] { ShinkotsuCheckAndSave(k.SinkotuName, dateText(d.SinkotuData[No].Hiduke), k.kubun, No); });
+        registerOne(refused, slotNo("新骨材", No) + QStringLiteral("の粒度規格"), k.RKName, bytesOf(k.RKName), true,
+                    [&] { storeRyudoKikaku(k.RKName, k.Ryudo); });
     }
     for (int No = 0; No < 2; ++No) {
         const TISaiseikotuzaiKikaku &k = d.SaikotuKikaku[No];
-        SaikotsuCheckAndSave(k.SaikotuName, dateText(d.SaikotuData[No].Hiduke), No);
-        storeRyudoKikaku(k.RKName, k.Ryudo);
+        material(slotNo("再生骨材", No), k.SaikotuName,
+                 [&] { SaikotsuCheckAndSave(k.SaikotuName, dateText(d.SaikotuData[No].Hiduke), No); });
+        registerOne(refused, slotNo("再生骨材", No) + QStringLiteral("の粒度規格"), k.RKName, bytesOf(k.RKName), true,
+                    [&] { storeRyudoKikaku(k.RKName, k.Ryudo); });
     }
     for (int No = 0; No < 2; ++No)
-        IshikoCheckAndSave(d.IsikoKikaku[No].ISikoName, dateText(d.ISikoData[No].Hiduke), No);
+        material(slotNo("石粉", No), d.IsikoKikaku[No].ISikoName,
+                 [&] { IshikoCheckAndSave(d.IsikoKikaku[No].ISikoName, dateText(d.ISikoData[No].Hiduke), No); });
     for (int No = 0; No < 3; ++No)
-        GanryoCheckAndSave(d.GanryoKikaku[No].GanryoName, dateText(d.GanryoData[No].Hiduke), No);
+        material(slotNo("顔料", No), d.GanryoKikaku[No].GanryoName,
+                 [&] { GanryoCheckAndSave(d.GanryoKikaku[No].GanryoName, dateText(d.GanryoData[No].Hiduke), No); });
+
+    if (!refused.isEmpty())
+        throw MixFileError(QStringLiteral("合材データ「%1」の次の材料・プラント・規格は登録できないため、登録して"
+                                          "いません（ほかは登録しました）。\n%2")
+                               .arg(platform::ValueForMessage(d.KongoubutuName.str()), refused.join(QLatin1Char('\n'))));
 }
 
 void TPrintHaigoritu::AsCheckAndSave(const QString &AsName, const QString &DStr)

@@ -70,8 +70,10 @@ public:
 
     // --- storing a loaded mix's 規格, plant and material tests in the registers (MixMaterialStore.cpp) ---
     // Stores in the registers every 規格, plant and material test of PData that they lack; what is registered
-    // stays as it is. Shows no message of its own (the registers' refusals are theirs); a database or file error
-    // stops it with that error, leaving stored what was stored. PData is not changed.
+    // stays as it is. Each goes through the check its register's window makes of a name (TypedNameRefusal, a
+    // file name where the register writes a file): one refused, or whose store fails, is left out and the others
+    // are stored; then one MixFileError names the mix and, for each left out, its slot, name and
+    // reason. PData is not changed.
     void CheckAnyFile();
     // Each stores one material of PData (DStr its test date "yyyy/mm/dd", No its slot, Mode the new aggregate's
     // kind) when its table has no test of that name and day (and kind); nothing for an empty name.

@@ -1,8 +1,12 @@
 #include "registers/KeyedRows.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 #include "core/StoredName.h"
+#include "platform/Cp932.h"
+#include "platform/NumberInput.h"
 
 namespace {
 
@@ -41,12 +45,15 @@ QStringList storedNamesOfKey(platform::Query &q, const QString &table, const QSt
     return names;
 }
 
-// Runs a statement on the rows of TABLE stored under exactly NAME (and that FILTER holds for).
+// Runs a statement on the rows of TABLE stored under exactly NAME (and that FILTER holds for). The engine's "="
+// passes over half-width spaces at the end ("K1 " = "K1"), so the stored length tells such twins apart.
 void execOnRowsNamed(platform::Query &q, const QString &statement, const QString &column, const QString &name,
                      const KeyedRowsFilter &filter, const QString &key = {})
 {
-    q.setSql(QStringLiteral("%1 where %2").arg(statement, withFilter(QStringLiteral("%1=:STOREDNAME").arg(column), filter)));
+    q.setSql(QStringLiteral("%1 where %2").arg(
+        statement, withFilter(QStringLiteral("%1=:STOREDNAME and octet_length(%1)=:STOREDLENGTH").arg(column), filter)));
     q.setString(QStringLiteral("STOREDNAME"), name);
+    q.setInteger(QStringLiteral("STOREDLENGTH"), platform::cp932::encode(name).size());
     if (!key.isNull())
         q.setString(kKey, key);
     if (filter.bind)
@@ -54,13 +61,46 @@ void execOnRowsNamed(platform::Query &q, const QString &statement, const QString
     q.execSql();
 }
 
+// Says that the rows of KEY stored as NAMES (two or more) are kept as they are, each its own record, and which of
+// them the command used.
+void noteTwins(const QStringList &names, const QString &used, const QString &done)
+{
+    QStringList others;
+    for (const QString &name : names)
+        if (name != used)
+            others << QStringLiteral("「%1」").arg(name);
+    platform::NoteAfterCommand(
+        QStringLiteral("「%1」と、名前の前後の空白だけが違う行があります（%2）。%3それらの行は別の記録として、"
+                       "変えずに残しています。")
+            .arg(used, others.join(QStringLiteral("、")), done));
+}
+
 } // namespace
+
+QString ShownNameOfKey(const QStringList &stored, const QString &key)
+{
+    QString padded;
+    for (const QString &name : stored) {
+        if (!IsNameOfKey(name, key))
+            continue;
+        if (name == key)
+            return name;
+        if (padded.isNull() || (engineEquals(name, key) && !engineEquals(padded, key)) ||
+            (engineEquals(name, key) == engineEquals(padded, key) && name < padded))
+            padded = name;
+    }
+    return padded;
+}
 
 QString KeyedRowsWhere(const QString &column)
 {
     // A name that is the key with blanks after it begins with the key; one with blanks before it begins with a
-    // character up to U+0020 (all of them sort below "!") or with the full-width space.
-    return QStringLiteral("(%1 starting with :%2 or %1 < :%3 or %1 starting with :%4)").arg(column, kKey, kBlank, kWide);
+    // character up to U+0020 (all of them sort below "!") or with the full-width space. The engine's STARTING WITH
+    // converts the column's text to Unicode first, which its character set cannot do for the CP932 characters
+    // beyond JIS X 0208 (①, ⅰ, 髙, 﨑 …): one such name anywhere in the table would fail every look-up. The prefix
+    // is compared on the stored bytes instead, as "=" and "<" compare them.
+    const QString bytes = QStringLiteral("cast(%1 as varchar(1024) character set octets)").arg(column);
+    return QStringLiteral("(%1 starting with :%2 or %3 < :%4 or %1 starting with :%5)").arg(bytes, kKey, column, kBlank, kWide);
 }
 
 void BindKeyedRows(platform::Query &q, const QString &key)
@@ -74,17 +114,11 @@ bool IsNameOfKey(const QString &stored, const QString &key) { return !key.isEmpt
 
 bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key)
 {
-    int best = -1;
-    int row = 0;
-    for (q.first(); !q.eof(); q.next(), ++row) {
-        const QString stored = q.fieldString(column);
-        if (stored == key) {
-            best = row;
-            break;
-        }
-        if (best < 0 && IsNameOfKey(stored, key))
-            best = row;
-    }
+    QStringList stored;
+    for (q.first(); !q.eof(); q.next())
+        stored << q.fieldString(column);
+    const QString shown = ShownNameOfKey(stored, key);
+    const int best = shown.isNull() ? -1 : int(stored.indexOf(shown));
     q.first();
     if (best < 0) {
         while (!q.eof())
@@ -118,10 +152,15 @@ bool DeleteKeyedRows(TDBConnection &c, const QString &table, const QString &colu
     platform::Query &q = c.Query;
     bool found = false;
     WriteRows(c, table, [&] {
+        // The record of the key is the row the key shows; a twin whose name differs from it only by blanks at its
+        // ends is a record of its own, which stays.
         const QStringList names = storedNamesOfKey(q, table, column, key, filter);
-        found = !names.isEmpty();
-        for (const QString &name : names)
-            execOnRowsNamed(q, QStringLiteral("delete from %1").arg(table), column, name, filter);
+        const QString shown = ShownNameOfKey(names, key);
+        found = !shown.isNull();
+        if (found)
+            execOnRowsNamed(q, QStringLiteral("delete from %1").arg(table), column, shown, filter);
+        if (names.size() > 1)
+            noteTwins(names, shown, QStringLiteral("削除したのは「%1」の行だけです。").arg(shown));
     });
     return found;
 }
@@ -131,20 +170,15 @@ void RekeyPaddedRows(platform::Query &q, const QString &table, const QString &co
 {
     if (key.isEmpty())
         return;
-    QStringList padded;
-    bool keyed = false;
-    for (const QString &name : storedNamesOfKey(q, table, column, key, filter)) {
-        if (engineEquals(name, key))
-            keyed = true;
-        else
-            padded << name;
-    }
-    for (const QString &name : std::as_const(padded)) {
-        if (keyed) {
-            execOnRowsNamed(q, QStringLiteral("delete from %1").arg(table), column, name, filter);
-        } else {
-            execOnRowsNamed(q, QStringLiteral("update %1 set %2=:%3").arg(table, column, kKey), column, name, filter, key);
-            keyed = true;
-        }
-    }
+    const QStringList names = storedNamesOfKey(q, table, column, key, filter);
+    const QString shown = ShownNameOfKey(names, key);
+    if (shown.isNull())
+        return;
+    // The row the key shows is the record the store replaces: stored with blanks, it takes the key as its name
+    // (unless a row the engine takes for the key is there too). Its twins stay as they are.
+    const bool keyed = std::any_of(names.begin(), names.end(), [&key](const QString &n) { return engineEquals(n, key); });
+    if (!keyed)
+        execOnRowsNamed(q, QStringLiteral("update %1 set %2=:%3").arg(table, column, kKey), column, shown, filter, key);
+    if (names.size() > 1)
+        noteTwins(names, shown, QStringLiteral("保存したのは「%1」の記録です。").arg(key));
 }

@@ -22,7 +22,9 @@
 //       ... the row of key
 //
 // A store puts the row back under its key (RekeyPaddedRows): the row of " GUIASP" becomes the row of GUIASP, never
-// a second row beside it.
+// a second row beside it. Rows whose names trim to one key (" K1" beside "K1", or " K2" beside "K2　") are twins:
+// the key stands for one of them (ShownNameOfKey); the others are never merged into it nor deleted with it, and
+// the store or delete that meets them says so, naming them.
 
 // The condition, on the name column COLUMN, that holds for every row whose name is KEY by the key rule (and for
 // some others, which SeekKeyedRow and the functions below pass over). Its parameters are set by BindKeyedRows.
@@ -31,6 +33,12 @@ void BindKeyedRows(platform::Query &q, const QString &key);
 
 // Whether a name stored in a row is the name KEY by the key rule.
 bool IsNameOfKey(const QString &stored, const QString &key);
+
+// Of the names STORED (rows of one register), the one whose row is the record of KEY: the key itself, else a name
+// the engine takes for it (blanks after it), else the first in order of those with blanks around it; null when
+// none is a name of the key. Its twins (the others of the key) are records of their own: a store or a delete by
+// the key leaves them as they are and says so.
+QString ShownNameOfKey(const QStringList &stored, const QString &key);
 
 // Moves q, opened on a select with KeyedRowsWhere, to the first row (in the select's order) whose name in COLUMN
 // is KEY: one stored as the key itself before one stored with blanks. False, q at its end, when no row is.
@@ -47,14 +55,14 @@ struct KeyedRowsFilter {
     std::function<void(platform::Query &)> bind;
 };
 
-// Deletes every row of TABLE whose name in COLUMN is KEY (and that FILTER holds for), as one WriteRows transaction.
-// Returns whether there was any. Raises platform::DatabaseError; nothing is deleted then.
+// Deletes the rows of TABLE whose name in COLUMN is the one KEY stands for (ShownNameOfKey; and that FILTER holds
+// for), as one WriteRows transaction; twins stay, said. Returns whether there was any. Raises platform::DatabaseError; nothing is deleted then.
 bool DeleteKeyedRows(TDBConnection &c, const QString &table, const QString &column, const QString &key,
                      const KeyedRowsFilter &filter = {});
 
 // Within a WriteRows transaction of TABLE, before the row of KEY is looked up and written: a row stored under the
-// key with blanks around it (and that FILTER holds for) takes the key as its name, so that the store replaces it;
-// where a row of the key itself is there too, the rows with blanks go (the store replaces the record they stood
-// for). Uses q, whose statement and rows it leaves changed.
+// key with blanks around it (and that FILTER holds for) takes the key as its name, so that the store replaces it,
+// where it is the row the key stands for and none stored as the key is there; its twins stay, said. Uses q, whose
+// statement and rows it leaves changed.
 void RekeyPaddedRows(platform::Query &q, const QString &table, const QString &column, const QString &key,
                      const KeyedRowsFilter &filter = {});

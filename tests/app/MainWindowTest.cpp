@@ -934,7 +934,7 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         save->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(save, Qt::LeftButton);
-        EXPECT_GE(activations, 1);
+        EXPECT_EQ(activations, 0) << "leaving the box is no pick";
         EXPECT_TRUE(r.allAnswered());
         ASSERT_EQ(r.shown().size(), 1u) << r.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(r.texts()[0].startsWith(QStringLiteral("合材データ「配合B」のファイルは既にあります。")))
@@ -958,6 +958,77 @@ TEST_F(MainWindowTest, TheNameBoxAsksOnceAndOnlyWhenAnotherMixIsPicked)
         EXPECT_EQ(print1->text(), opened ? QStringLiteral("配合B版") : QStringLiteral("配合A版Z"));
     }
     EXPECT_EQ(fileBytes(fileB), savedB);
+}
+
+// Files a file manager or an older program left in the mix folder: a copy of M1 that still names M1 inside, and
+// files whose names have blanks at their ends. Each is listed under a text of its own; a pick opens the file picked
+// and keeps it (leaving the box loads nothing), and 保存 writes that file, never the original's.
+TEST_F(MainWindowTest, APickedCopyStaysTheFilePickedAndIsSavedToItself)
+{
+    WriteSettingString(QStringLiteral("GozaiDefUpdateSelect"), QStringLiteral("1"));
+    TfrmEditTallomere *w = startRegistered();
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    auto *print1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *save = w->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    const QString folder = GetMixDataFolder();
+    const QString copy = QStringLiteral("M1 - コピー");
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrYes);
+        name->setEditText(QStringLiteral("M1"));
+        print1->setText(QStringLiteral("複写前"));
+        save->click();
+        ASSERT_TRUE(QFile::copy(folder + QStringLiteral("M1.XGoz"), folder + copy + QStringLiteral(".XGoz")));
+        ASSERT_TRUE(QFile::copy(folder + QStringLiteral("M1.XGoz"), folder + QStringLiteral("M1 .XGoz")));
+        print1->setText(QStringLiteral("原本"));
+        save->click();
+    }
+    const QByteArray original = fileBytes(folder + QStringLiteral("M1.XGoz"));
+    // Focus moves as the window system moves it: in the active window.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    name->lineEdit()->setFocus();
+    QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(name->view()->isVisible());
+    QStringList listed;
+    for (int i = 0; i < name->count(); ++i)
+        listed << name->itemText(i);
+    EXPECT_EQ(listed.count(QStringLiteral("M1")), 1) << listed.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(listed.removeDuplicates(), 0) << "every file under a text of its own";
+    EXPECT_TRUE(listed.contains(QStringLiteral("「M1 」"))) << listed.join(QLatin1Char('|')).toStdString();
+    {
+        // The file under the padded name opens as M1, the name it stands for; leaving the box loads no M1.XGoz.
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        name->view()->setCurrentIndex(name->model()->index(name->findText(QStringLiteral("「M1 」"), Qt::MatchExactly), 0));
+        QTest::keyClick(name->view(), Qt::Key_Return);
+        EXPECT_EQ(print1->text(), QStringLiteral("複写前"));
+        print1->setFocus();
+        name->lineEdit()->setFocus();
+        print1->setFocus();
+        EXPECT_EQ(print1->text(), QStringLiteral("複写前")) << "leaving the box is no pick";
+    }
+    name->lineEdit()->setFocus();
+    QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(name->view()->isVisible());
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrNo);
+        name->view()->setCurrentIndex(name->model()->index(name->findText(copy, Qt::MatchExactly), 0));
+        QTest::keyClick(name->view(), Qt::Key_Return);
+        EXPECT_EQ(name->currentText(), copy);
+        EXPECT_EQ(print1->text(), QStringLiteral("複写前"));
+        // Leaving the box for another: nothing is loaded.
+        print1->setFocus();
+        name->lineEdit()->setFocus();
+        print1->setFocus();
+        EXPECT_EQ(name->currentText(), copy);
+        EXPECT_EQ(print1->text(), QStringLiteral("複写前"));
+        print1->setText(QStringLiteral("複写後"));
+        save->click();
+    }
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("M1.XGoz")), original) << "the original's file is not written";
+    EXPECT_EQ(printNameInFile(copy), QStringLiteral("複写後"));
 }
 
 TEST_F(MainWindowTest, AMixFileChangedOnDiskSinceItWasOpenedOrSavedIsNotOverwrittenSilently)

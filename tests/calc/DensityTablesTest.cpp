@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/mix/DensityChecks.h"
 #include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/SettingsStore.h"
@@ -322,6 +323,50 @@ TEST_F(CorrectionTable, AdoptedBlendFromTheWindowOrTheRecord)
     fromRecord.FromRecord(*mix);
     h.Adopt(t, true);
     EXPECT_EQ(fromRecord.SaiyoHaigoritu, h.SaiyoHaigoritu);
+}
+
+// The correction table keeps 16 bytes of each material's name, while a register takes names of up to 32 bytes.
+// Two names alike in their first 16 bytes (「石粉（炭酸カルシ…」) are told apart by their place in the blend: the
+// table is stored whole, and every read of it (the adopted blend, the densities of the design blend) gives each
+// column its material's whole name.
+TEST_F(CorrectionTable, NamesLongerThanTheTablesCellAreStoredAndFoundWhole)
+{
+    const struct {
+        QString name;
+        const char *ratio;
+    } materials[] = {
+        {QStringLiteral("石粉（炭酸カルシウム１００％）"), "5"}, // 30 bytes
+        {QStringLiteral("石粉（炭酸カルシウム９０％）"), "10"},  // 28 bytes, the same first 16
+        {QStringLiteral("スクリーニングス２"), "44"},            // 18 bytes
+        {QStringLiteral("6号砕石"), "41"},                      // fits
+    };
+    std::vector<THijyuHosei::BlendEntry> blend;
+    for (int i = 0; i < 4; ++i) {
+        d->IKotuhaigo.IGrid1[i][0] = materials[i].name;
+        d->IKotuhaigo.IGrid1[i][1] = QString::fromLatin1(materials[i].ratio);
+        blend.push_back({materials[i].name, QString::fromLatin1(materials[i].ratio)});
+    }
+    const auto t = THijyuHosei::HoseiTable(*d, blend, {false, QStringLiteral("1")});
+    ASSERT_NO_THROW(THijyuHosei::SaveHosei(*d, 1, t, false));
+    EXPECT_EQ(d->IHijyuHosei.IGrid1[1][0].bytes().size(), 16) << "the cell keeps the first bytes that fit";
+    THijyuHosei adopted;
+    adopted.FromRecord(*d);
+    bool corrected = false;
+    const std::vector<TBlendDensity> design = DesignBlend(*d, &corrected);
+    EXPECT_TRUE(corrected);
+    ASSERT_EQ(design.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(materials[i].name.toStdString());
+        EXPECT_EQ(THijyuHosei::StoredColumnName(*d, i + 1), materials[i].name);
+        EXPECT_EQ(adopted.SaiyoHaigoritu[0][size_t(i)], materials[i].name);
+        EXPECT_EQ(adopted.SaiyoHaigoritu[1][size_t(i)], QString::fromLatin1(materials[i].ratio));
+        EXPECT_EQ(design[size_t(i)].name, materials[i].name);
+    }
+    EXPECT_EQ(THijyuHosei::StoredColumnName(*d, 5), QStringLiteral("合計"));
+
+    // Once the blend has changed, a column is read as it is stored: never taken for another material's.
+    d->IKotuhaigo.IGrid1[0][0] = QStringLiteral("別の石粉");
+    EXPECT_EQ(THijyuHosei::StoredColumnName(*d, 1), d->IHijyuHosei.IGrid1[1][0].str());
 }
 
 } // namespace

@@ -323,7 +323,8 @@ TEST_F(Sim2Window, DeleteAsksFirstAndNoKeepsTheFile)
     EXPECT_EQ(r.shown()[3].text, QStringLiteral("シミュレーション「密粒度13」は登録されていないため、削除しませんでした。"));
 
     // Files an older program wrote under the name with blanks around it are the name's: listed once by the key,
-    // read by it, gone when the key is stored, and deleted with it.
+    // read by it, and deleted with it. A store of the key replaces the one file the key stood for; a twin beside it
+    // is kept and said.
     ctl<QPushButton>("BitBtn4")->click();
     const QString own = TSIM2::FileName(name);
     const QString padded[] = {TSIM2::FileName(QStringLiteral(" 密粒度13")), TSIM2::FileName(QStringLiteral("密粒度13\u3000"))};
@@ -332,10 +333,12 @@ TEST_F(Sim2Window, DeleteAsksFirstAndNoKeepsTheFile)
     EXPECT_EQ(TSIM2::MakeFileList(), QStringList{name});
     ASSERT_TRUE(TSIM2::FileExists(QStringLiteral("密粒度13 ")));
     ASSERT_TRUE(w.Sim().GetDataXML(name));
+    r.answer(platform::mrOk);
     ctl<QPushButton>("BitBtn4")->click();
     EXPECT_TRUE(QFile::exists(own));
     EXPECT_FALSE(QFile::exists(padded[0]));
-    EXPECT_FALSE(QFile::exists(padded[1]));
+    EXPECT_TRUE(QFile::exists(padded[1])) << "a twin is never removed by a store";
+    EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("「密粒度13\u3000.MSm2」"))) << r.shown().back().text.toStdString();
     ASSERT_TRUE(QFile::copy(own, padded[0]));
     r.answer(platform::mrYes).answer(platform::mrOk);
     ctl<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("\u3000密粒度13"));

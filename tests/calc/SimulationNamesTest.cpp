@@ -234,8 +234,12 @@ TEST_F(SimulationNames, TheMarshallSimulationFindsStoresAndDeletesItsFileByItsKe
             EXPECT_FALSE(QFile::exists(file(older)));
             ASSERT_TRUE(QFile::exists(file(QStringLiteral("N1"))));
 
-            // Deleted by the name typed with blanks, after the question; the older file goes with it.
+            // Beside the key's own file, a file under the padded name is a twin: a store of the key keeps it.
             ASSERT_TRUE(QFile::copy(file(QStringLiteral("N1")), file(older)));
+            storeAs(QStringLiteral("N1"), QStringLiteral("6"));
+            EXPECT_TRUE(QFile::exists(file(older))) << "a twin is never removed by a store of the key";
+
+            // Deleted by the name typed with blanks, after the question; the twin goes with it.
             {
                 ScriptedResponder r;
                 r.answer(platform::mrYes).answer(platform::mrOk);

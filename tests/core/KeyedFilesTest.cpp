@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/KeyedFiles.h"
+#include "platform/NumberInput.h"
 #include "support/TestEnvironment.h"
 
-TEST(KeyedFiles, PaddedFilesBelongToTheKeyAndGoWhenTheKeyIsStored)
+TEST(KeyedFiles, PaddedFilesBelongToTheKeyAndOnlyTheReplacedOneGoesWhenTheKeyIsStored)
 {
     const QString folder = testenv::makeFolder(QStringLiteral("keyed")) + QLatin1Char('/');
     const KeyedFiles files(folder, QStringLiteral(".SIM"));
@@ -42,11 +43,26 @@ TEST(KeyedFiles, PaddedFilesBelongToTheKeyAndGoWhenTheKeyIsStored)
         EXPECT_EQ(files.fileOf(QString::fromUtf8(c.typed)), expected.value(0));
     }
 
-    // The key's own file, once written, comes first; the older ones go when asked.
+    // The key's own file, once written in place of the file the key stood for, comes first; that older file goes,
+    // its twin stays and is said.
+    const QString replaced = files.fileOf(QStringLiteral("N1"));
     testenv::writeFile(path(QStringLiteral("N1")), "own");
     EXPECT_EQ(files.fileOf(QStringLiteral("N1 ")), path(QStringLiteral("N1")));
     QString error;
-    ASSERT_TRUE(files.removeOlderFiles(QStringLiteral("N1"), &error)) << error.toStdString();
-    EXPECT_EQ(files.filesOf(QStringLiteral("N1")), QStringList{path(QStringLiteral("N1"))});
+    {
+        platform::RoundedNumbersWatch watch;
+        ASSERT_TRUE(files.removeOlderFiles(QStringLiteral("N1"), replaced, &error)) << error.toStdString();
+        const QString notes = platform::TakeNotesAfterCommand().join(QLatin1Char('\n'));
+        EXPECT_TRUE(notes.contains(QStringLiteral("「N1\u3000.SIM」"))) << notes.toStdString();
+    }
+    EXPECT_EQ(files.filesOf(QStringLiteral("N1")), (QStringList{path(QStringLiteral("N1")), path(QStringLiteral("N1\u3000"))}));
     EXPECT_EQ(files.keys(), (QStringList{"N1", "N10", "N2", "N3"}));
+
+    // Stored again, the key's own file replaces itself: no twin is removed.
+    {
+        platform::RoundedNumbersWatch watch;
+        ASSERT_TRUE(files.removeOlderFiles(QStringLiteral("N1"), files.fileOf(QStringLiteral("N1")), &error));
+        EXPECT_FALSE(platform::TakeNotesAfterCommand().isEmpty());
+    }
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("N1\u3000"))));
 }

@@ -17,6 +17,9 @@ const NameCase kNameCases[] = {
     {"😀衝突", 128, "混合物名に保存できない文字があります: 「😀」\nこの文字を使わない名前にしてください。"},
     {"😁衝突", 128, "混合物名に保存できない文字があります: 「😁」\nこの文字を使わない名前にしてください。"},
     {"𠀋と😀と𠀋", 128, "混合物名に保存できない文字があります: 「𠀋」 「😀」\nこの文字を使わない名前にしてください。"},
+    // Characters the code page holds only as others: "A〜B" would be stored, listed and found as "A～B".
+    {"A〜B¥", 128, "混合物名に保存できない文字があります: 「〜」（記録すると「～」） 「¥」（記録すると「\\」）\n"
+                   "この文字を使わない名前にしてください。"},
     // Characters the code page holds, the ones a conversion often gets wrong among them, and "?" itself.
     {"①～－ｱ髙?", 128, ""},
     // The length counts CP932 bytes: a full-width character takes two.

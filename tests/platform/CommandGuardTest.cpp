@@ -79,8 +79,8 @@ TEST(CommandGuard, TheApplicationCatchesWhatEscapesAnEventHandler)
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("イベント処理で失敗しました。")});
 }
 
-// A number that a record field holds only rounded is named once, after the command that stored it; a command that
-// failed stored nothing and says nothing of it, nor does anything outside a command.
+// A number that a record field holds only rounded, or only as another text of it, is named once, after the command
+// that stored it; a command that failed stored nothing and says nothing of it, nor does anything outside a command.
 TEST(CommandGuard, ANumberStoredRoundedIsToldOnceAfterTheCommand)
 {
     ShortStr<8> field;
@@ -90,12 +90,12 @@ TEST(CommandGuard, ANumberStoredRoundedIsToldOnceAfterTheCommand)
         EXPECT_TRUE(RunCommand([&] {
             field = QStringLiteral("12.3456789");
             field = QStringLiteral("12.3456789");
-            field = QStringLiteral("0000000050"); // the same number in its plain form: nothing to tell
+            field = QStringLiteral("0000000050"); // another text now, though the same number: told as well
         }));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.shown()[0].kind, Shown::Information);
-        EXPECT_EQ(r.shown()[0].text, QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めた値で扱います。\n"
-                                                   "「12.3456789」→「12.34568」"));
+        EXPECT_EQ(r.shown()[0].text, QStringLiteral("次の数値は記録できる桁数に収まらないため、記録できる形に書き換えて扱います。\n"
+                                                   "「12.3456789」→「12.34568」\n「0000000050」→「50」"));
     }
     {
         ScriptedResponder r;

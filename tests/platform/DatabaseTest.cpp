@@ -98,8 +98,8 @@ TEST(Database, TextsAndALargeBlobComeBackByteForByte)
 }
 
 // A text an insert or an update would store in a column that cannot hold it whole (longer than the column, a
-// character CP932 lacks, a control character no list holds) is refused before anything is written, naming the
-// column; a list's tabs and line ends are stored.
+// character CP932 lacks or holds only as another, a byte that starts no character, a control character no list
+// holds) is refused before anything is written, naming the column; a list's tabs and line ends are stored.
 TEST(Database, AColumnRefusesATextItCannotHoldWholeNamingIt)
 {
     Database db(newDatabase());
@@ -116,6 +116,12 @@ TEST(Database, AColumnRefusesATextItCannotHoldWholeNamingIt)
         {QStringLiteral("insert into T (N, NAME) values (4, :A)"), QStringLiteral("1\t2\t3\r\n"), {}}, // a list
         {QStringLiteral("insert into T (N, NAME) values (5, :A)"), QString(257, QLatin1Char('\t')), QStringLiteral("長すぎ")},
         {QStringLiteral("insert into T (N, NAME) values (6, :A)"), QStringLiteral("A😀"), QStringLiteral("保存できない文字")},
+        // Stored as "～" and "\\" they would come back as other texts.
+        {QStringLiteral("insert into T (N, NAME) values (7, :A)"), QStringLiteral("A〜B¥C"),
+         QStringLiteral("「NAME」に保存できない文字があります: 「〜」（記録すると「～」） 「¥」")},
+        // A byte a packed record kept that starts no character: the column takes whole characters only.
+        {QStringLiteral("insert into T (N, NAME) values (8, :A)"), platform::cp932::decode(QByteArray("AB\x81", 3)),
+         QStringLiteral("「NAME」に、文字として読めないバイト（0x81）")},
     };
     for (const auto &c : cases) {
         Query q(db);

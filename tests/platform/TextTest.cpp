@@ -15,10 +15,45 @@ TEST(Cp932, RoundTripsWindowsOnlyCharactersByteForByte)
     EXPECT_EQ(cp932::decode(bytes), text);
 }
 
-TEST(Cp932, UnmappableCharactersAndBrokenBytesAreReplaced)
+TEST(Cp932, UnmappableCharactersAreReplaced)
 {
     EXPECT_EQ(cp932::encode(QStringLiteral("a\U0001F600b")), QByteArray("a?b"));
-    EXPECT_EQ(cp932::decode(QByteArray("a\x81", 2)), QStringLiteral("a・"));
+}
+
+// Bytes that start no character (a text an older program cut inside a character, a damaged record) are read as
+// characters of their own and stored back as the same bytes: never as "・" (0x8145), a character the record never
+// held, and a field nobody edited is saved as it was. What follows such a byte is read as itself.
+TEST(Cp932, BytesThatStartNoCharacterAreStoredBackAsTheyWere)
+{
+    const struct {
+        QByteArray bytes;
+        QString readable; // the characters read as themselves, in order
+    } cases[] = {
+        {QByteArray("ab\x81", 3), QStringLiteral("ab")},        // cut after the lead byte
+        {QByteArray("\x80\xA0\xFD\xFE\xFF", 5), QString()}, // bytes no Shift_JIS text holds
+        {QByteArray("\x85\x40", 2), QStringLiteral("@")},       // a pair the code page leaves unassigned
+        {QByteArray("\x81 A", 3), QStringLiteral(" A")},         // a lead byte before a blank
+        {QByteArray("\x88\x9f\x81", 3), QStringLiteral("亜")},
+    };
+    for (const auto &c : cases) {
+        const QString text = cp932::decode(c.bytes);
+        EXPECT_EQ(cp932::encode(text), c.bytes) << c.bytes.toHex().toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x30FB))) << c.bytes.toHex().toStdString();
+        QString readable;
+        for (const QChar ch : text)
+            if (!cp932::isByteKept(ch.unicode()))
+                readable += ch;
+        EXPECT_EQ(readable, c.readable) << c.bytes.toHex().toStdString();
+        EXPECT_TRUE(cp932::holds(text));
+
+        // A record's field read from its bytes and set again from its text (a window that shows and stores it).
+        ShortStr<8> field;
+        field.setBytes(c.bytes);
+        field = field.str();
+        EXPECT_EQ(field.bytes(), c.bytes) << c.bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(BytesNotRead(cp932::decode(QByteArray("a\x81", 2))), QStringLiteral("0x81"));
+    EXPECT_EQ(BytesNotRead(QStringLiteral("a・")), QString());
 }
 
 // A text the field cannot hold whole is refused, naming it and saying why, and the field keeps what it held; one
@@ -42,6 +77,11 @@ TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
         {QStringLiteral("a") + QChar(0xD83D), QString(), QStringLiteral("U+D83D")}, // half a character
         {QStringLiteral("a😀"), QString(), QStringLiteral("保存できない文字")},
         {QStringLiteral("a?b"), QStringLiteral("a?b"), {}},
+        // Characters the code page holds only as others would be stored changed: refused, named with what they become.
+        {QStringLiteral("A〜B"), QString(), QStringLiteral("「〜」（記録すると「～」）")},
+        {QStringLiteral("¥500"), QString(), QStringLiteral("「¥」（記録すると「\\」）")},
+        {QStringLiteral("a‖−"), QString(), QStringLiteral("「‖」（記録すると「∥」） 「−」（記録すると「－」）")},
+        {QStringLiteral("A～B"), QStringLiteral("A～B"), {}},
     };
     for (const auto &c : cases) {
         ShortStr<5> s(QStringLiteral("前"));
@@ -64,7 +104,8 @@ TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
 }
 
 // What a file or a database holds is read as it is held: a text longer than the field keeps its first bytes,
-// never half a double-byte character, and half a character is kept as "?", the reader told each time; a control
+// never half a double-byte character, half a character is kept as "?", a character the code page holds only as
+// another as that other, a number longer than the field as the number, the reader told each time; a control
 // character is kept. A list is refused naming its field when it is longer than the field.
 TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
 {
@@ -79,13 +120,22 @@ TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
         EXPECT_EQ(c.str(), QStringLiteral("a\u0001b"));
         ShortStr<5> d(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"));
         EXPECT_EQ(d.str(), QStringLiteral("a?b"));
+        ShortStr<8> e(QStringLiteral("A〜B¥C"));
+        EXPECT_EQ(e.str(), QStringLiteral("A～B\\C"));
+        ShortStr<8> f(QStringLiteral("000000000012")); // an origin's code, digits only
+        EXPECT_EQ(f.str(), QStringLiteral("12"));
     }
-    ASSERT_EQ(told.size(), 3);
+    ASSERT_EQ(told.size(), 5);
     EXPECT_TRUE(told[0].cut);
     EXPECT_EQ(told[0].kept, QStringLiteral("配合"));
     EXPECT_TRUE(told[1].cut);
     EXPECT_FALSE(told[2].cut);
     EXPECT_EQ(told[2].notHeld, QStringLiteral("文字の欠け U+D83D"));
+    EXPECT_EQ(told[3].notHeld, QStringLiteral("「〜」（記録すると「～」） 「¥」（記録すると「\\」）"));
+    EXPECT_TRUE(ReadingStoredTexts::noteOf(told[3], QStringLiteral("印刷名1")).contains(QStringLiteral("「A～B\\C」として")));
+    EXPECT_TRUE(told[4].number);
+    EXPECT_EQ(told[4].kept, QStringLiteral("12"));
+    EXPECT_TRUE(ReadingStoredTexts::noteOf(told[4], QStringLiteral("産地")).startsWith(QStringLiteral("産地の「000000000012」")));
     EXPECT_FALSE(ReadingStoredTexts::active());
 
     ShortStr<6> list;

@@ -461,7 +461,8 @@ TEST_F(MixFile, NumbersLongerThanTheirFieldsRoundTripAsTheNumber)
 
 // Texts a mix file holds that their fields cannot keep whole (a file of another program, a damaged one) are read as
 // the fields hold them and said after the opening, naming the element: one longer than its field keeps its first
-// characters, half a character (a lone UTF-16 surrogate, as a cut file leaves) is kept as "?"; a text the field holds
+// characters, half a character (a lone UTF-16 surrogate, as a cut file leaves) is kept as "?", a character the
+// record holds only as another as that other, digits longer than the field as their number; a text the field holds
 // opens without a word, a control character included (shown as the file has it). Nothing is said outside a command.
 TEST_F(MixFile, TextsItsFieldsCannotKeepWholeAreReadAsTheFieldsHoldThemAndSaid)
 {
@@ -472,7 +473,13 @@ TEST_F(MixFile, TextsItsFieldsCannotKeepWholeAreReadAsTheFieldsHoldThemAndSaid)
         QString kept;
         QStringList said; // words of the one note, none when empty
     } cases[] = {
-        {QStringLiteral("印刷名1"), lone, QStringLiteral("AB?CD"), {QStringLiteral("印刷名1"), QStringLiteral("文字の欠け"), QStringLiteral("「?」")}},
+        {QStringLiteral("印刷名1"), lone, QStringLiteral("AB?CD"), {QStringLiteral("印刷名1"), QStringLiteral("文字の欠け"), QStringLiteral("「AB?CD」として")}},
+        // The record holds "〜" and "¥" only as "～" and "\\": opened so, and said naming both.
+        {QStringLiteral("印刷名1"), QStringLiteral("A〜B¥C"), QStringLiteral("A～B\\C"),
+         {QStringLiteral("印刷名1"), QStringLiteral("「〜」（記録すると「～」）"), QStringLiteral("「¥」（記録すると「\\」）")}},
+        // Digits longer than the field are kept as the number they are, and said: the text is another.
+        {QStringLiteral("印刷名2"), QString(130, QLatin1Char('0')) + QStringLiteral("12"), QStringLiteral("12"),
+         {QStringLiteral("印刷名2"), QStringLiteral("数値「12」として")}},
         {QStringLiteral("印刷名2"), QString(70, QChar(0x3042)), QString(64, QChar(0x3042)),
          {QStringLiteral("印刷名2"), QStringLiteral("70文字（140バイト）"), QStringLiteral("先頭の64文字")}},
         {QStringLiteral("印刷名1"), QStringLiteral("A\tB"), QStringLiteral("A\tB"), {}},

@@ -3,16 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <memory>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "platform/Database.h"
 #include "platform/DelphiFormat.h"
+#include "platform/StoredText.h"
+#include "record/MixFileError.h"
 #include "record/TIPDataImage.h"
 #include "registers/TAsfalt.h"
 #include "registers/TGanryo.h"
 #include "registers/TIsiko.h"
+#include "registers/TPlant.h"
 #include "registers/TKaisituzai.h"
 #include "registers/TSaiseikotuzai.h"
 #include "registers/TSinkotuzai.h"
@@ -381,6 +385,51 @@ TEST_F(MixMaterialStore, ATestIsFoundByItsKeyWhateverBlanksTheMixOrAnOlderRowHol
         EXPECT_EQ(rowNames("REKISEIZAIHAIGOU"), QStringList{c.stored});
         EXPECT_EQ(rowNames("SINKOTUZAIHAIGOU"), QStringList{c.stored});
     }
+}
+
+// A mix file may name what no register window takes (a name with a tab, a 規格 whose name is no file name): each is
+// left out, the others of the mix are registered, and one message names the mix, each slot, its name and why.
+TEST_F(MixMaterialStore, WhatTheRegistersRefuseIsLeftOutAndSaidOnceTheRestRegistered)
+{
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    TIPData &d = ph.PData;
+    const platform::TDateTime day = platform::toTDateTime(QDate(2024, 3, 1));
+    {
+        // As a file holds them: read, not typed.
+        platform::ReadingStoredTexts reading;
+        d.KongoubutuName = QStringLiteral("持込配合");
+        d.Plant.PlantName = QStringLiteral("PL\tX");
+        d.MainRyudo.RyudoKikakuName = QStringLiteral("../ESCAPER");
+        d.AsKikaku.AsfaltName = QStringLiteral("AS\tX");
+    }
+    d.AsData.Hiduke = day;
+    d.SinkotuKikaku[3].SinkotuName = QStringLiteral("6号砕石");
+    d.SinkotuKikaku[3].kubun = 1;
+    d.SinkotuData[3].Hiduke = day;
+    d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉（炭酸カルシウム１００％）");
+    d.ISikoData[0].Hiduke = day;
+    const int specs = haigouRows("HAIGORYUDO");
+
+    QString said;
+    try {
+        ph.CheckAnyFile();
+    } catch (const MixFileError &e) {
+        said = e.message();
+    }
+    const struct {
+        const char *slot, *name;
+    } refused[] = {{"プラント", "PL\tX"}, {"粒度規格", "../ESCAPER"}, {"アスファルト", "AS\tX"}};
+    EXPECT_TRUE(said.contains(QStringLiteral("「持込配合」"))) << said.toStdString();
+    for (const auto &r : refused)
+        EXPECT_TRUE(said.contains(QStringLiteral("%1「%2」").arg(QString::fromUtf8(r.slot), QString::fromUtf8(r.name))))
+            << r.slot << ": " << said.toStdString();
+    EXPECT_EQ(said.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^・"))).size(), 3) << said.toStdString();
+    EXPECT_FALSE(Plant().GetDataFlg(QStringLiteral("PL\tX")));
+    EXPECT_EQ(haigouRows("HAIGORYUDO"), specs);
+    EXPECT_EQ(haigouRows("REKISEIZAIHAIGOU"), 0);
+    EXPECT_EQ(haigouRows("SINKOTUZAIHAIGOU", QStringLiteral("where ZAIRYONAME='6号砕石'")), 1) << "the others are registered";
+    EXPECT_EQ(haigouRows("ISIKOHAIGOU"), 1);
 }
 
 TEST_F(MixMaterialStore, AFileInTheOriginalsFormWithUndatedTests)

@@ -9,6 +9,7 @@
 
 #include "SpecRegisterTestSupport.h"
 #include "core/StoredName.h"
+#include "platform/NumberInput.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TGozaiDef.h"
@@ -395,17 +396,97 @@ TEST_F(RegisterKeys, ARowAnOlderProgramStoredUnderAPaddedNameIsTheRecordOfTheNam
             EXPECT_TRUE(storedNames(reg).isEmpty());
             EXPECT_FALSE(reg.remove(QStringLiteral("N1"))) << "a second delete finds none";
         }
-        // A row of the name and one stored under it with blanks: one record, listed once; the store keeps one row.
-        reg.store(QStringLiteral("N2"));
-        storeNameAs(reg, QStringLiteral("N2"), QStringLiteral("\u3000N2"));
-        reg.store(QStringLiteral("N3"));
-        storeNameAs(reg, QStringLiteral("N3"), QStringLiteral("N2"));
-        ASSERT_EQ(storedNames(reg).size(), 2);
-        EXPECT_EQ(reg.list(), QStringList{QStringLiteral("N2")});
-        reg.store(QStringLiteral("N2"));
-        EXPECT_EQ(storedNames(reg), QStringList{QStringLiteral("N2")});
-        EXPECT_TRUE(reg.remove(QStringLiteral("N2")));
-        EXPECT_TRUE(storedNames(reg).isEmpty());
+    }
+}
+
+// Every character CP932 holds is a name's character in every register: the IBM extension kanji (髙, 﨑, 德, 纊),
+// the NEC special characters (①, №, ⅰ) and half-width katakana are stored, found, listed and deleted, and a row
+// holding one never stops the register: another name is stored, listed and deleted beside it.
+TEST_F(RegisterKeys, NamesOfEveryCp932CharacterAreStoredFoundListedAndDeleted)
+{
+    const QStringList names = {QStringLiteral("髙橋P1"), QStringLiteral("﨑AS"), QStringLiteral("德纊"),
+                               QStringLiteral("①№ⅰ"), QStringLiteral("ｱｽﾌｧﾙﾄ"), QStringLiteral("～－∥")};
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const KeyedRegister &reg : registers()) {
+        SCOPED_TRACE(reg.name);
+        for (const QString &name : names) {
+            SCOPED_TRACE(name.toStdString());
+            reg.store(name);
+            EXPECT_TRUE(reg.holds(name));
+            if (reg.list) {
+                EXPECT_TRUE(reg.list().contains(name));
+            }
+            // Beside it, another name is stored, found and deleted.
+            reg.store(QStringLiteral("AS2"));
+            EXPECT_TRUE(reg.holds(QStringLiteral("AS2")));
+            EXPECT_TRUE(reg.remove(QStringLiteral("AS2")));
+            // Stored again over itself, then deleted by its name.
+            reg.store(name);
+            if (reg.table) {
+                EXPECT_EQ(storedNames(reg), QStringList{name});
+            }
+            EXPECT_TRUE(reg.remove(name));
+            EXPECT_FALSE(reg.holds(name));
+        }
+        for (const platform::Shown &shown : r.shown())
+            EXPECT_EQ(shown.kind, platform::Shown::Question) << shown.text.toStdString();
+    }
+}
+
+// Twin rows: an older program stored " K1" beside "K1", or only padded ones (" K2", "K2　"). Each is a record of
+// its own: a store or a delete by the key touches the one row the key stands for (the key itself, else the first
+// padded name in order), keeps the others and says so, naming them; nothing is merged or deleted unasked.
+TEST_F(RegisterKeys, TwinRowsWhoseNamesTrimToOneKeyAreKeptAndSaid)
+{
+    const struct {
+        QStringList rows;     // as stored
+        QString used;         // the row the key stands for
+        QStringList afterStore; // the rows after a store by the key, sorted
+    } cases[] = {
+        {{QStringLiteral("K1"), QStringLiteral("\u3000K1")}, QStringLiteral("K1"),
+         {QStringLiteral("K1"), QStringLiteral("\u3000K1")}},
+        {{QStringLiteral("K1"), QStringLiteral(" K1")}, QStringLiteral("K1"), {QStringLiteral(" K1"), QStringLiteral("K1")}},
+        {{QStringLiteral("K1\u3000"), QStringLiteral(" K1")}, QStringLiteral(" K1"),
+         {QStringLiteral("K1"), QStringLiteral("K1\u3000")}},
+    };
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const KeyedRegister &reg : registers()) {
+        if (!reg.table)
+            continue;
+        SCOPED_TRACE(reg.name);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.rows.join(QLatin1Char('|')).toStdString());
+            // Each row is made under a name of its own, then given its stored name.
+            for (int i = 0; i < c.rows.size(); ++i) {
+                const QString made = QStringLiteral("T%1").arg(i);
+                reg.store(made);
+                storeNameAs(reg, made, c.rows[i]);
+            }
+            EXPECT_EQ(reg.list(), QStringList{QStringLiteral("K1")});
+            {
+                platform::RoundedNumbersWatch watch;
+                reg.store(QStringLiteral("K1"));
+                QStringList rows = storedNames(reg);
+                rows.sort();
+                EXPECT_EQ(rows, c.afterStore) << "no twin merged or deleted by the store";
+                const QString notes = platform::TakeNotesAfterCommand().join(QLatin1Char('\n'));
+                for (const QString &row : c.rows)
+                    if (row != c.used)
+                        EXPECT_TRUE(notes.contains(QStringLiteral("「%1」").arg(row))) << notes.toStdString();
+            }
+            // Each delete by the key deletes one record, the one the key stands for; the twin stays till its turn.
+            {
+                platform::RoundedNumbersWatch watch;
+                EXPECT_TRUE(reg.remove(QStringLiteral("K1")));
+                EXPECT_EQ(storedNames(reg).size(), 1) << "the twin stays";
+                EXPECT_FALSE(platform::TakeNotesAfterCommand().isEmpty()) << "and is said";
+            }
+            EXPECT_TRUE(reg.remove(QStringLiteral("K1")));
+            EXPECT_TRUE(storedNames(reg).isEmpty());
+            EXPECT_FALSE(reg.remove(QStringLiteral("K1")));
+        }
     }
 }
 

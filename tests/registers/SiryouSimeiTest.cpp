@@ -12,6 +12,7 @@
 #include "registers/windows/TfSiryouitiran.h"
 #include "registers/windows/TfSiryoutouroku.h"
 #include "registers/windows/Tfsimei.h"
+#include "platform/StoredText.h"
 #include "support/ScriptedResponder.h"
 
 namespace {
@@ -61,6 +62,31 @@ TEST_F(SiryouTest, IdsAreGivenOnceAndKeptByUpdates)
     EXPECT_EQ(s.Siryoumei, QStringLiteral("未登録"));
     EXPECT_EQ(s.Kubunmei, QStringLiteral("新骨材"));
     EXPECT_TRUE(s.Printmei.isEmpty() && s.Santi.isEmpty() && s.Nounyusya.isEmpty());
+}
+
+// A store that no window checked (the sample register's print name) takes no character the database would hold
+// only as another: 〜 and ¥ would come back as ～ and \\. It is refused naming the column and the character, and the
+// row stays as it was.
+TEST_F(SiryouTest, APrintNameWithACharacterHeldOnlyAsAnotherIsRefusedAndTheRowKept)
+{
+    save(QStringLiteral("6号砕石"), QStringLiteral("新骨材"), QStringLiteral("0"), QStringLiteral("A～B"));
+    const struct {
+        QString print;
+        QString named; // the character the refusal names
+    } cases[] = {{QStringLiteral("A〜B"), QStringLiteral("「〜」")}, {QStringLiteral("¥5"), QStringLiteral("「¥」")}};
+    for (const auto &c : cases) {
+        QString refusal;
+        try {
+            save(QStringLiteral("6号砕石"), QStringLiteral("新骨材"), QStringLiteral("0"), c.print);
+        } catch (const platform::StoredTextError &e) {
+            refusal = e.message();
+        }
+        EXPECT_TRUE(refusal.contains(QStringLiteral("PRINTMEI")) && refusal.contains(c.named)) << refusal.toStdString();
+        TTourokuSiryou &s = TourokuSiryou();
+        s.DBClear();
+        ASSERT_TRUE(s.GetData2(QStringLiteral("6号砕石")));
+        EXPECT_EQ(s.Printmei, QStringLiteral("A～B"));
+    }
 }
 
 TEST_F(SiryouTest, ListsByCategoryWithTheKindOfNewAggregate)

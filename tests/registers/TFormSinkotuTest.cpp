@@ -126,7 +126,7 @@ TEST_F(FormSinkotuTest, SavingStoresTheValuesAtTheSievesOfTheSpecWithItsBands)
     ScriptedResponder told;
     told.answer(platform::mrOk);
     save(QStringLiteral(" 6号 "), QStringLiteral("2024/04/01"), 1);
-    EXPECT_EQ(told.texts(), QStringList{QStringLiteral("次の数値は記録できる桁数に収まらないため、丸めた値で扱います。\n"
+    EXPECT_EQ(told.texts(), QStringList{QStringLiteral("次の数値は記録できる桁数に収まらないため、記録できる形に書き換えて扱います。\n"
                                                        "「97.45678」→「97.457」")});
 
     const auto &rec = stored(QStringLiteral("6号"), QStringLiteral("2024/04/01"), 1);

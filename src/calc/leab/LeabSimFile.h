@@ -37,11 +37,12 @@ void WriteSimFile(const QString &path, const Sim &sim, const Groups &groups, int
     doc.saveOrThrow(path);
 }
 
-// After the file of key was written: the key's other files, written by an older program under the name with
-// blanks around it, go (KeyedFiles::removeOlderFiles); raises platform::CommandError naming the one that stays.
-inline void RemoveOlderFiles(const KeyedFiles &files, const QString &key)
+// After the file of key was written in place of REPLACED (files.fileOf(key) before the write): REPLACED, when an
+// older program wrote it under the name with blanks around it, goes; the key's twins stay, said
+// (KeyedFiles::removeOlderFiles); raises platform::CommandError naming the one that cannot go.
+inline void RemoveOlderFiles(const KeyedFiles &files, const QString &key, const QString &replaced)
 {
-    if (QString why; key == StoredNameOf(key) && !files.removeOlderFiles(key, &why))
+    if (QString why; key == StoredNameOf(key) && !files.removeOlderFiles(key, replaced, &why))
         throw platform::CommandError(QStringLiteral("シミュレーション「%1」の%2").arg(key, why));
 }
 

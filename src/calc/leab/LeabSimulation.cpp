@@ -300,8 +300,9 @@ bool LeabSimPutXMLData(const TIMrsSIMLEAB &sim, const QString &Name)
     const QString path = LeabSimFilePath(Name);
     if (path.isEmpty())
         return false;
+    const QString replaced = LeabSimFiles().fileOf(Name);
     leabsim::WriteSimFile(path, sim, kGroups, 10);
-    leabsim::RemoveOlderFiles(LeabSimFiles(), Name);
+    leabsim::RemoveOlderFiles(LeabSimFiles(), Name, replaced);
     return true;
 }
 

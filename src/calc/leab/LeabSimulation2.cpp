@@ -151,9 +151,10 @@ bool LeabSim2PutXMLData(const TIMrsSIMLEAB2 &sim, const QString &Name)
     const QString path = LeabSim2FilePath(Name);
     if (path.isEmpty())
         return false;
+    const QString replaced = LeabSim2Files().fileOf(Name);
     leabsim::WriteSimFile(path, sim, kSecondGroups, 5,
                           [&](QDomElement &data) { AddChildText(data, E("最大温度"), sim.IMaxOndo.str()); });
-    leabsim::RemoveOlderFiles(LeabSim2Files(), Name);
+    leabsim::RemoveOlderFiles(LeabSim2Files(), Name, replaced);
     return true;
 }
 

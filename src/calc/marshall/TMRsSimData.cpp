@@ -136,11 +136,12 @@ bool MrsSimFile::write(const QString &name, const TISimData &sim)
             AddChildText(section, mrssim::EntryName(i), (sim.*s.list)[i].str());
     }
     AddChildText(data, QStringLiteral("個数"), sim.ICount.str());
+    const QString replaced = simFiles().fileOf(name);
     if (!doc.save(FileName(name))) {
         error_ = QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(name, doc.errorString());
         return false;
     }
-    if (QString why; name == StoredNameOf(name) && !simFiles().removeOlderFiles(name, &why)) {
+    if (QString why; name == StoredNameOf(name) && !simFiles().removeOlderFiles(name, replaced, &why)) {
         error_ = QStringLiteral("シミュレーション「%1」の%2").arg(name, why);
         return false;
     }

@@ -164,10 +164,11 @@ void TSIM2::PutDataXML(const QString &Name)
         for (int i = 0; i < 13; ++i)
             AddChildText(e, mrssim::EntryName(i), platform::FloatToStr(SimListValue(s, l.list, i)));
     }
+    const QString replaced = Files().fileOf(Name);
     if (!doc.save(FileName(Name)))
         throw platform::CommandError(
             QStringLiteral("シミュレーション「%1」を保存できませんでした。\n%2").arg(Name, doc.errorString()));
-    if (QString why; Name == StoredNameOf(Name) && !Files().removeOlderFiles(Name, &why))
+    if (QString why; Name == StoredNameOf(Name) && !Files().removeOlderFiles(Name, replaced, &why))
         throw platform::CommandError(QStringLiteral("シミュレーション「%1」の%2").arg(Name, why));
 }
 

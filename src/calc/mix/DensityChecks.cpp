@@ -1,5 +1,6 @@
 #include "calc/mix/DensityChecks.h"
 
+#include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TSaiyoHijyu.h"
 #include "core/NumberText.h"
 #include "core/VolumetricRules.h"
@@ -56,7 +57,7 @@ std::vector<TBlendDensity> DesignBlend(const TIPData &d, bool *fromCorrection)
     std::vector<TBlendDensity> blend;
     const auto &table = d.IHijyuHosei.IGrid1;
     for (int c = 1; c < 11; ++c) {
-        const QString name = table[c][0].str();
+        const QString name = THijyuHosei::StoredColumnName(d, c);
         if (name == kTotal) {
             if (fromCorrection != nullptr)
                 *fromCorrection = true;

@@ -173,11 +173,10 @@ THijyuHosei::Table TFormHijyuhosei::storedTable() const
     // The stored table as far as its "合計" column, when its materials are those of the blend now, in its order.
     const TIPData &d = mixData();
     const std::vector<THijyuHosei::BlendEntry> blend = THijyuHosei::BlendOf(d);
+    const THijyuHosei::Table stored = THijyuHosei::StoredTable(d);
     THijyuHosei::Table table;
     for (int c = 0; c < THijyuHosei::kSlots; ++c) {
-        THijyuHosei::Column column;
-        for (int r = 0; r < THijyuHosei::kRows; ++r)
-            column[size_t(r)] = d.IHijyuHosei.IGrid1[c][r].str();
+        const THijyuHosei::Column &column = stored[size_t(c)];
         table.push_back(column);
         if (c == 0)
             continue;

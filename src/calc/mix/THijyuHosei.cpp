@@ -94,17 +94,13 @@ void THijyuHosei::FromRecord(const TIPData &d)
 {
     const TIHijyuHosei &h = d.IHijyuHosei;
     const bool correct = h.IHosei == 0;
-    Table stored;
-    for (int c = 0; c < kSlots; ++c) {
-        Column column;
-        for (int r = 0; r < kRows; ++r)
-            column[size_t(r)] = h.IGrid1[c][r].str();
-        stored.push_back(column);
-        if (c > 0 && column[NameRow] == kTotal) {
+    Table stored = StoredTable(d);
+    for (int c = 1; c < int(stored.size()); ++c)
+        if (stored[size_t(c)][NameRow] == kTotal) {
+            stored.resize(size_t(c) + 1);
             Adopt(stored, correct);
             return;
         }
-    }
     // No stored table: the correction as the window would compute it from the record.
     const std::vector<BlendEntry> blend = BlendOf(d);
     try {
@@ -327,10 +323,34 @@ void THijyuHosei::SaveHosei(TIPData &d, int hosei, const Table &table, bool mika
     for (int c = 0; c < kSlots; ++c) {
         const Column column = !afterTotal && c < int(table.size()) ? table[size_t(c)] : Column{};
         for (int r = 0; r < kRows; ++r)
-            h.IGrid1[c][r] = column[size_t(r)];
+            if (r == NameRow)
+                h.IGrid1[c][r].setCopy(column[size_t(r)]);
+            else
+                h.IGrid1[c][r] = column[size_t(r)];
         afterTotal = afterTotal || (c > 0 && column[NameRow] == kTotal);
     }
     h.IMikakeFlg = mikake;
+}
+
+QString THijyuHosei::StoredColumnName(const TIPData &d, int c)
+{
+    if (c < 1 || c >= kSlots)
+        return {};
+    const auto &cell = d.IHijyuHosei.IGrid1[c][NameRow];
+    const std::vector<BlendEntry> blend = BlendOf(d);
+    if (c - 1 < int(blend.size()) && cell.holdsCopyOf(blend[size_t(c) - 1].name))
+        return blend[size_t(c) - 1].name;
+    return cell.str();
+}
+
+THijyuHosei::Table THijyuHosei::StoredTable(const TIPData &d)
+{
+    Table table(kSlots);
+    for (int c = 0; c < kSlots; ++c)
+        for (int r = 0; r < kRows; ++r)
+            table[size_t(c)][size_t(r)] =
+                c > 0 && r == NameRow ? StoredColumnName(d, c) : d.IHijyuHosei.IGrid1[c][r].str();
+    return table;
 }
 
 THijyuHosei &HijyuHosei()

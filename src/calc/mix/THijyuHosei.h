@@ -82,8 +82,15 @@ public:
     static QString MethodSetting();
 
     // The record's IHijyuHosei: the choice (0 correct, 1 do not), the table cell by cell (columns after "合計"
-    // emptied) and the apparent-density flag.
+    // emptied) and the apparent-density flag. A material's name is kept as the record's cell holds it, its first
+    // 16 bytes (a copy of the blend table's name, never refused for its length).
     static void SaveHosei(TIPData &d, int hosei, const Table &table, bool mikake);
+    // The name of the record's correction column c (1 ..): the blend table's material at that place when the
+    // stored cell holds its copy (so a name longer than the cell is found whole), else the cell as stored ("合計",
+    // or a column of a blend that has changed since).
+    static QString StoredColumnName(const TIPData &d, int c);
+    // The record's correction table cell by cell, all its columns, the names as StoredColumnName reads them.
+    static Table StoredTable(const TIPData &d);
 };
 
 // The shared density-correction object of the program.

@@ -10,6 +10,9 @@ TDropDownComboBox::TDropDownComboBox(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // The toolkit takes the end of typing (the focus leaving the box) on the text of an item for a pick of that
+    // item. Leaving a box is no pick: a window would load the record of a name it only shows.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int index) {
         emit chosen(itemText(index));
         textBeforeChoice_ = QString();
@@ -21,9 +24,7 @@ void TDropDownComboBox::setItemsKeepingText(const QStringList &items)
     const QString text = currentText();
     clear();
     addItems(items);
-    // The item of the text is the one chosen (none when the list lacks it): a box that shows one text with
-    // another item chosen reports the text as a pick of its own when it loses the focus - to its own list
-    // dropping down, or to a question.
+    // The item of the text is the one chosen (none when the list lacks it), so that the list opens on it.
     setCurrentIndex(findText(text));
     setEditText(text);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/mix/THijyuHosei.h"
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "platform/DelphiFormat.h"
@@ -36,10 +37,9 @@ double val(const QString &s) { return StrToFloatOrZero(s); }
 // is not applied, else the corrected one; the last matching column wins; "" when none matches.
 QString adoptedRatio(const TIPData &D, const QString &name, int n)
 {
-    const QString cut = platform::ShortStr<16>(name).str();
     QString out;
     for (int c = 1; c <= std::min(n, 10); ++c)
-        if (SameName(D.IHijyuHosei.IGrid1[c][0].str(), cut))
+        if (SameName(THijyuHosei::StoredColumnName(D, c), name))
             out = D.IHijyuHosei.IGrid1[c][D.IHijyuHosei.IHosei == 1 ? 1 : 4].str();
     return out;
 }
