@@ -63,6 +63,21 @@ QStringList cellFindings(const platform::PageDocument &doc)
     return out;
 }
 
+// The findings of cellFindings for what draw sets on a page of the preview control.
+QStringList previewControlFindings(const std::function<void(print::CmSurface &)> &draw)
+{
+    FakePrinters printers;
+    print::TPrevX prev;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    prev.BeginDoc();
+    print::PrevXSurface S(prev);
+    draw(S);
+    prev.EndDoc();
+    return cellFindings(prev.Document());
+}
+
 } // namespace
 
 TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
@@ -85,16 +100,7 @@ TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
                                             << findings.join(QLatin1Char('\n')).toStdString();
         }
         {
-            FakePrinters printers;
-            print::TPrevX prev;
-            print::CmOriginX = 0;
-            print::CmOriginY = 0;
-            print::CvInitFromPrinter();
-            prev.BeginDoc();
-            print::PrevXSurface S(prev);
-            b.draw(S, *d);
-            prev.EndDoc();
-            const QStringList findings = cellFindings(prev.Document());
+            const QStringList findings = previewControlFindings([&](print::CmSurface &S) { b.draw(S, *d); });
             EXPECT_TRUE(findings.isEmpty()) << b.name << " (preview control)\n"
                                             << findings.join(QLatin1Char('\n')).toStdString();
         }
@@ -121,16 +127,5 @@ TEST(CellRules, ANameSqueezedToItsCellKeepsClearOfItsRules)
         ASSERT_GT(doc.S.textWidth(name), 2.0) << "the name is wider than its cell";
         EXPECT_EQ(cellFindings(doc.pl.Document()).join(QLatin1Char('\n')).toStdString(), "") << "document";
     }
-    {
-        FakePrinters printers;
-        print::TPrevX prev;
-        print::CmOriginX = 0;
-        print::CmOriginY = 0;
-        print::CvInitFromPrinter();
-        prev.BeginDoc();
-        print::PrevXSurface S(prev);
-        draw(S);
-        prev.EndDoc();
-        EXPECT_EQ(cellFindings(prev.Document()).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
-    }
+    EXPECT_EQ(previewControlFindings(draw).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
 }
