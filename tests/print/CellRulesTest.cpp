@@ -63,6 +63,21 @@ QStringList cellFindings(const platform::PageDocument &doc)
     return out;
 }
 
+// The findings of cellFindings for what draw sets on a page of the preview control.
+QStringList previewControlFindings(const std::function<void(print::CmSurface &)> &draw)
+{
+    FakePrinters printers;
+    print::TPrevX prev;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    prev.BeginDoc();
+    print::PrevXSurface S(prev);
+    draw(S);
+    prev.EndDoc();
+    return cellFindings(prev.Document());
+}
+
 } // namespace
 
 TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
@@ -85,18 +100,32 @@ TEST(CellRules, NarrowCellsOfTheMixTablesOnBothSurfaces)
                                             << findings.join(QLatin1Char('\n')).toStdString();
         }
         {
-            FakePrinters printers;
-            print::TPrevX prev;
-            print::CmOriginX = 0;
-            print::CmOriginY = 0;
-            print::CvInitFromPrinter();
-            prev.BeginDoc();
-            print::PrevXSurface S(prev);
-            b.draw(S, *d);
-            prev.EndDoc();
-            const QStringList findings = cellFindings(prev.Document());
+            const QStringList findings = previewControlFindings([&](print::CmSurface &S) { b.draw(S, *d); });
             EXPECT_TRUE(findings.isEmpty()) << b.name << " (preview control)\n"
                                             << findings.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// A material's print name at its 32 bytes, squeezed into a cell narrower than it in every alignment, stands clear
+// of the rules at both sides of the cell on either surface (it once began on the left rule of the frame).
+TEST(CellRules, ANameSqueezedToItsCellKeepsClearOfItsRules)
+{
+    const QString name = QStringLiteral("石粉１２３４５６７８９０１２３４");
+    const auto draw = [&](print::CmSurface &S) {
+        S.setFontName(kCellRulesFont);
+        S.setFontSize(10);
+        for (int mode = 0; mode < 3; ++mode) {
+            const float top = 1.0f + 0.5f * float(mode);
+            S.frameRect(1.0f, top, 3.0f, top + 0.5f);
+            S.textCellFit(name, mode, 1.0f, top, 3.0f, top + 0.5f, 0);
+        }
+    };
+    {
+        Doc doc;
+        draw(doc.S);
+        ASSERT_GT(doc.S.textWidth(name), 2.0) << "the name is wider than its cell";
+        EXPECT_EQ(cellFindings(doc.pl.Document()).join(QLatin1Char('\n')).toStdString(), "") << "document";
+    }
+    EXPECT_EQ(previewControlFindings(draw).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
 }

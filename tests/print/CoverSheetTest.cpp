@@ -226,7 +226,9 @@ TEST_F(CoverSheetTest, RemarksAtTheirStoredLengthStayAboveWhatFollows)
             lines.removeLast();
         QStringList drawn;
         for (const auto &op : PL.Document().pages[0].ops) {
-            if (op.kind != platform::PageOp::TextRect || std::abs(std::min(op.x(0), op.x(1)) - 300) > 1 ||
+            // A line squeezed to the measure starts 0.3 mm in from its left edge.
+            if (op.kind != platform::PageOp::TextRect || std::min(op.x(0), op.x(1)) < 299 ||
+                std::min(op.x(0), op.x(1)) > 304 ||
                 std::min(op.y(0), op.y(1)) < 1499)
                 continue;
             drawn << op.text;

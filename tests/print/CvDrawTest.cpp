@@ -224,7 +224,8 @@ TEST_F(CvPage, FitCompressesATooWideTextIntoItsCell)
     EXPECT_NEAR(box.center().y(), cell.center().y(), 2);
     EXPECT_EQ(cv.brush().style, BrushStyle::Clear);
 
-    // One squeezed less is drawn at its size from the cell's left edge, as its drawer set it.
+    // One squeezed less is drawn at its size 0.3 mm in from the cell's left rule, into the cell less that inset at
+    // either side, as its drawer set it.
     page.ops.clear();
     const QString shorter = QStringLiteral("アスファル");
     const float sw = CvTextWidth(cv, shorter, 1);
@@ -232,10 +233,10 @@ TEST_F(CvPage, FitCompressesATooWideTextIntoItsCell)
     ASSERT_LT(sw, 2.0f);
     CvTextCellFit(cv, shorter, 2, 1.0f, 1.0f, 2.0f, 2.0f, 0, 1);
     ASSERT_EQ(texts().size(), 1u);
-    const int percent = int(1.0f / sw * 100);
+    const int percent = int((1.0f - 0.06f) / sw * 100);
     const int avg = cv.averageCharWidth();
     EXPECT_DOUBLE_EQ(texts()[0]->font.widthScale, double(avg * percent / 100) / avg);
-    EXPECT_EQ(texts()[0]->x(0), 136);
+    EXPECT_EQ(texts()[0]->x(0), 143); // 136 at the cell's edge
     EXPECT_EQ(texts()[0]->font.size, 10.0);
     EXPECT_EQ(cv.font().widthScale, 1.0);
 

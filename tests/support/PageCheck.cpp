@@ -760,7 +760,7 @@ QStringList checkPage(const Page &page, int pageNumber)
         }
     }
 
-    const double gap = page.unitsPerInchX / 254.0 * 1.5; // a ruling may graze the glyphs by 0.15 mm
+    const double gap = page.unitsPerInchX / 254.0 * kRulingGraze * 10; // how far a ruling may graze the glyphs
     for (const Shown &t : texts) {
         const QRectF ink = inkBox(*t.op, t.box);
         if (const Ruling *r = rulingOnInk(rulings, *t.op, size_t(t.op - page.ops.data()), ink, -gap))

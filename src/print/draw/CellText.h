@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 // Helpers shared by the text cells of the centimetre drawing routines.
@@ -15,6 +16,11 @@ inline const QString &cellLineSeparator()
 
 // The parts of a cell text between separators, left to right; a trailing separator gives an empty last part.
 inline QStringList splitCellLines(const QString &s) { return s.split(cellLineSeparator()); }
+
+// A text squeezed to the width of its cell is squeezed into the cell less this much (cm) on both sides (at most a
+// quarter of a narrow cell), so that the rules either side never run through its first or last glyph.
+inline constexpr float kCellInset = 0.03f;
+inline float squeezeInset(float room) { return std::clamp(room / 4, 0.0f, kCellInset); }
 
 // The pattern bits of a 0.1 cm patterned line: Kind 0 dotted, 1 dash-dot, any other solid.
 inline int patternForKind(int kind) { return kind == 0 ? 85 : kind == 1 ? 235 : 255; }

@@ -1,5 +1,6 @@
 #include "print/draw/CvDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/print/Printers.h"
@@ -343,9 +344,11 @@ void textCellFit(const CvSet &set, PageCanvas &cv, const QString &S, int Mode, f
         const float th = textHeightCm(set, cv, S);
         const float ty = Y1 + (Y2 - Y1 - th) / 2;
         if (tw > X2 - X1) {
+            // Squeezed into the cell less its insets, clear of the rules on both sides.
             const CellScope cell(set, cv, X1, Y1, X2, Y2);
-            const int percent = int(std::trunc((X2 - X1) / tw * 100));
-            textOutPct(set, cv, 0, percent, X1, ty, S, true, set.widthPctReadsPrinter);
+            const float inset = squeezeInset(X2 - X1);
+            const int percent = int(std::trunc((X2 - X1 - 2 * inset) / tw * 100));
+            textOutPct(set, cv, 0, percent, X1 + inset, ty, S, true, set.widthPctReadsPrinter);
         } else {
             textCell(set, cv, S, Mode, X1, Y1, X2, Y2, Vertical);
         }

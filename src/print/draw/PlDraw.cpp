@@ -175,8 +175,8 @@ void PlTextCellFit(TplPrev &PL, const QString &S, int Mode, float X1, float Y1, 
     if (Vertical == 0) {
         if (fitsWidth(PL, S, X1, X2))
             PlTextCell(PL, S, Mode, X1, Y1, X2, Y2, Vertical);
-        else
-            textRect(PL, &TplPrev::TextRectJust, X1, Y1, X2, Y2, S);
+        else // squeezed into the cell less its insets, clear of the rules on both sides
+            textRect(PL, &TplPrev::TextRectJust, X1 + squeezeInset(X2 - X1), Y1, X2 - squeezeInset(X2 - X1), Y2, S);
     } else if (Vertical == 1) {
         // The column as PlTextCell stacks it, one line height a character: a character's line is taller than it
         // is wide, so a column measured by its widths could stand over the rules at either end of its cell.

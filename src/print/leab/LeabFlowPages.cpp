@@ -85,12 +85,15 @@ void PrintNo1(CmSurface &PL, TLeabPageContext &Ctx)
         {QStringLiteral("　所定の品質を保てる温度範囲を決定する。"), 11.5, 12.2},
     };
     // The overview's sentences with the trade name are one paragraph: a long name wraps it onto a fourth line
-    // rather than setting one line smaller.
-    for (int i = 0; i < int(std::size(lines)); ++i)
-        if (i < 1 || i > 3)
-            Text(PL, lines[i].text, 0, 2, lines[i].y1, 19, lines[i].y2);
+    // rather than setting one line smaller. The design method's sentences are one paragraph as well, so that a line
+    // that fills the measure is never squeezed apart from the lines under it.
+    for (int i : {0, 4, 5})
+        Text(PL, lines[i].text, 0, 2, lines[i].y1, 19, lines[i].y2);
     DrawParagraph(PL, {lines[1].text, lines[2].text, lines[3].text}, QStringLiteral("　"), 2, 19, float(lines[1].y1),
                   float(lines[1].y2 - lines[1].y1), float(lines[2].y1 - lines[1].y1), 4, kParagraphMinPoints);
+    DrawParagraph(PL, {lines[6].text, lines[7].text, lines[8].text, lines[9].text}, QStringLiteral("　"), 2, 19,
+                  float(lines[6].y1), float(lines[6].y2 - lines[6].y1), float(lines[7].y1 - lines[6].y1), 4,
+                  kParagraphMinPoints);
 
     const FixedBox boxes[] = {
         {13.2, 14.5, 13.9, 13.7, QStringLiteral("通常の加熱アスファルト混合物の配合設"),
