@@ -113,6 +113,19 @@ TEST(LeabGraphPage, AMixWithoutResultsStatesNoConclusion)
     }
 }
 
+// With results but no range of temperatures where the target holds (the chart found none), no range is stated.
+TEST(LeabGraphPage, ResultsWithoutARangeOfTheTargetStateNoConclusion)
+{
+    WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));
+    auto d = leabtest::leabMix();
+    d->IMrsLEAB2.IFirstTenatsuOndo.clear();
+    const RecordingSurface S = drawPage(*d);
+    EXPECT_EQ(S.textsIn(2, 2, 19, 3.5f).join(QString()),
+              u("Tulvoについては、締固め度の目標値を満足する締固め温度の範囲が求められていないため、締固め度の目標値を"
+                "満足するかは確認されていない。"));
+    EXPECT_TRUE(S.texts(u("満足することが確認できた。")).empty());
+}
+
 TEST(LeabGraphPage, TableOneHoldsTheResultsOfTheFiveTemperatures)
 {
     WriteSettingString(QStringLiteral("LNameSet"), QStringLiteral("Tulvo"));

@@ -296,6 +296,41 @@ TEST_F(LeabSheetsTest, ResultsPageStatesNoConclusionWithoutResults)
     EXPECT_EQ(paragraph(), absent);
 }
 
+// The first method's sentence says the target holds over the whole tested range: one degree outside the criterion
+// (open ends included) leaves it unsaid, and says why.
+TEST_F(LeabSheetsTest, ResultsPageStatesNoMetTargetWhenADegreeLiesOutsideIt)
+{
+    const struct {
+        const char *criterion;
+        const char *degrees[5];
+        bool met;
+    } cases[] = {
+        {"96_", {"97.0", "", "96.0", "", "99.5"}, true},
+        {"96_", {"97.0", "", "95.9", "", "99.5"}, false},
+        {"_101", {"97.0", "", "101.2", "", "99.5"}, false},
+        {"97.5_102.5", {"98.0", "", "102.5", "", "97.5"}, true},
+        {"97.5_102.5", {"98.0", "", "103.0", "", "97.5"}, false},
+    };
+    for (const auto &c : cases) {
+        m() = TIMrsLEAB{};
+        for (int i = 0; i < 5; ++i) {
+            m().IMrsKekkaLeabOndo[i] = QString::fromUtf8(std::array{"150", "", "130", "", "110"}[size_t(i)]);
+            m().IMrsKekkaLeabShimekatamedo[i] = QString::fromLatin1(c.degrees[i]);
+        }
+        m().IMrsKekkaSyosai[1] = QString::fromLatin1(c.criterion);
+        const auto S = draw(-1);
+        // The paragraph's lines, each further one without its indent.
+        QStringList lines = S->textsIn(2, 3, 19, 5.5f);
+        for (int i = 1; i < lines.size(); ++i)
+            if (lines[i].startsWith(QStringLiteral("　 ")))
+                lines[i] = lines[i].mid(2);
+        const QString paragraph = lines.join(QString());
+        EXPECT_EQ(paragraph.contains(QStringLiteral("を満足することが確認できた。")), c.met) << c.criterion;
+        EXPECT_EQ(paragraph.contains(QStringLiteral("締固め度が目標値の範囲にない試験結果があるため、")), !c.met)
+            << c.criterion;
+    }
+}
+
 TEST_F(LeabSheetsTest, ResultsPageTextAndTables)
 {
     for (int i = 0; i < 5; ++i)

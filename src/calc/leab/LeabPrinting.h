@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -26,5 +28,8 @@ QString LeabDefaultTradeName();
 // The conclusion of a LEAB results page is stated only from results: that the compaction degree meets its target
 // is printed when the results hold a LEAB compaction degree at a temperature (degrees and temperatures: the five
 // result rows of the LEAB mixture) and a target is set. Otherwise why not, the clause the page prints in place of
-// the conclusion ("締固め度の試験結果がないため、"), else empty.
-QString LeabConclusionMissing(const QStringList &temperatures, const QStringList &degrees, bool targetSet);
+// the conclusion ("締固め度の試験結果がないため、"), else empty. Where the page states the target met over the whole
+// tested range, band holds the target's bounds and a degree outside them is why not; where it states the target met
+// over a range the chart found, range holds that range's text and an empty one is why not.
+QString LeabConclusionMissing(const QStringList &temperatures, const QStringList &degrees, bool targetSet,
+                              std::optional<std::pair<double, double>> band = {}, std::optional<QString> range = {});

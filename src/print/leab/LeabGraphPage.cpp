@@ -215,7 +215,7 @@ void PrintMrsGraph(CmSurface &PL, TLeabPageContext &Ctx)
         degrees << m.IMrsKekkaTsujyoShimekatamedo[r].str();
     }
     const QString missing =
-        LeabConclusionMissing(ondo, degrees, true);
+        LeabConclusionMissing(ondo, degrees, true, {}, FormatKikakuRange(m.IFirstTenatsuOndo.str()));
     DrawParagraph(PL,
                   missing.isEmpty()
                       ? QStringList{name + QStringLiteral("については、締固め温度") +

@@ -72,7 +72,16 @@ void chapter3(CmSurface &PL, const TIMrsLEAB &m, const QString &lname)
         degrees << m.IMrsKekkaLeabShimekatamedo[r].str();
     }
     const QString target = FormatKikakuRange(m.IMrsKekkaSyosai[1].str());
-    const QString missing = LeabConclusionMissing(ondo, degrees, !target.trimmed().isEmpty());
+    // The sentence says the target holds over the whole tested range, so every degree there must lie in its band.
+    // The criterion is "lower_upper", either end left empty when open ("96_" is 96 and above).
+    std::optional<std::pair<double, double>> band;
+    const QString criterion = m.IMrsKekkaSyosai[1].str().trimmed();
+    if (criterion.contains(QLatin1Char('_'))) {
+        const QString lower = criterion.section(QLatin1Char('_'), 0, 0).trimmed();
+        const QString upper = criterion.section(QLatin1Char('_'), 1).trimmed();
+        band = std::pair{lower.isEmpty() ? -1e300 : StrToFloatOrZero(lower), upper.isEmpty() ? 1e300 : StrToFloatOrZero(upper)};
+    }
+    const QString missing = LeabConclusionMissing(ondo, degrees, !target.trimmed().isEmpty(), band);
     const QStringList lines =
         missing.isEmpty()
             ? QStringList{QStringLiteral("　　配合試験結果を表－１、図－２に示す。") + lname +
