@@ -157,8 +157,8 @@ void TRyudoKikaku::PutData2(const QString &typedName)
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("RYUDOKIKAKU"), [&] {
         RekeyPaddedRows(q, QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI"), S);
-        q.setSql(QStringLiteral("select ID from RyudoKikaku where KIKAKUMEI=:A"));
-        q.setString(QStringLiteral("A"), S);
+        q.setSql(QStringLiteral("select ID from RyudoKikaku where %1").arg(NamedRowWhere(QStringLiteral("KIKAKUMEI"))));
+        BindNamedRow(q, QStringLiteral("A"), S);
         q.open();
         if (q.eof()) {
             id_ = int(NewRowID(*db, QStringLiteral("RYUDOKIKAKU")));

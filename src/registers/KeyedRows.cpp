@@ -32,7 +32,8 @@ QString withFilter(const QString &where, const KeyedRowsFilter &filter)
 QStringList storedNamesOfKey(platform::Query &q, const QString &table, const QString &column, const QString &key,
                              const KeyedRowsFilter &filter)
 {
-    q.setSql(QStringLiteral("select distinct %1 from %2 where %3").arg(column, table, withFilter(KeyedRowsWhere(column), filter)));
+    // Not "select distinct": the engine would take "K1 " and "K1" for one name and return either.
+    q.setSql(QStringLiteral("select %1 from %2 where %3").arg(column, table, withFilter(KeyedRowsWhere(column), filter)));
     BindKeyedRows(q, key);
     if (filter.bind)
         filter.bind(q);
@@ -45,15 +46,13 @@ QStringList storedNamesOfKey(platform::Query &q, const QString &table, const QSt
     return names;
 }
 
-// Runs a statement on the rows of TABLE stored under exactly NAME (and that FILTER holds for). The engine's "="
-// passes over half-width spaces at the end ("K1 " = "K1"), so the stored length tells such twins apart.
+// Runs a statement on the rows of TABLE stored under exactly NAME (and that FILTER holds for).
 void execOnRowsNamed(platform::Query &q, const QString &statement, const QString &column, const QString &name,
                      const KeyedRowsFilter &filter, const QString &key = {})
 {
-    q.setSql(QStringLiteral("%1 where %2").arg(
-        statement, withFilter(QStringLiteral("%1=:STOREDNAME and octet_length(%1)=:STOREDLENGTH").arg(column), filter)));
-    q.setString(QStringLiteral("STOREDNAME"), name);
-    q.setInteger(QStringLiteral("STOREDLENGTH"), platform::cp932::encode(name).size());
+    const QString param = QStringLiteral("STOREDNAME");
+    q.setSql(QStringLiteral("%1 where %2").arg(statement, withFilter(NamedRowWhere(column, param), filter)));
+    BindNamedRow(q, param, name);
     if (!key.isNull())
         q.setString(kKey, key);
     if (filter.bind)
@@ -90,6 +89,17 @@ QString ShownNameOfKey(const QStringList &stored, const QString &key)
             padded = name;
     }
     return padded;
+}
+
+QString NamedRowWhere(const QString &column, const QString &param)
+{
+    return QStringLiteral("(%1=:%2 and octet_length(%1)=:%2OCTETS)").arg(column, param);
+}
+
+void BindNamedRow(platform::Query &q, const QString &param, const QString &name)
+{
+    q.setString(param, name);
+    q.setInteger(param + QStringLiteral("OCTETS"), platform::cp932::encode(name).size());
 }
 
 QString KeyedRowsWhere(const QString &column)
@@ -175,9 +185,8 @@ void RekeyPaddedRows(platform::Query &q, const QString &table, const QString &co
     if (shown.isNull())
         return;
     // The row the key shows is the record the store replaces: stored with blanks, it takes the key as its name
-    // (unless a row the engine takes for the key is there too). Its twins stay as they are.
-    const bool keyed = std::any_of(names.begin(), names.end(), [&key](const QString &n) { return engineEquals(n, key); });
-    if (!keyed)
+    // (unless a row holds exactly the key: that one is the record then). Its twins stay as they are.
+    if (!names.contains(key))
         execOnRowsNamed(q, QStringLiteral("update %1 set %2=:%3").arg(table, column, kKey), column, shown, filter, key);
     if (names.size() > 1)
         noteTwins(names, shown, QStringLiteral("保存したのは「%1」の記録です。").arg(key));

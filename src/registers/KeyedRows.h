@@ -48,6 +48,13 @@ bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key)
 // each once, in the order of the rows: a list of a register's records.
 QStringList KeysOfRows(platform::Query &q, const QString &column);
 
+// The condition on COLUMN that holds for the rows stored under exactly the name of parameter PARAM, which
+// BindNamedRow sets. The engine's "=" passes over half-width spaces at the end ("K1 " = "K1"), so the stored length
+// tells such twins apart: every statement that reads, writes or deletes the row of one stored name uses it, never
+// a bare "=".
+QString NamedRowWhere(const QString &column, const QString &param = QStringLiteral("A"));
+void BindNamedRow(platform::Query &q, const QString &param, const QString &name);
+
 // The extra condition on other columns of the rows of a key (a test day, a kind), with its parameters; empty for
 // none.
 struct KeyedRowsFilter {

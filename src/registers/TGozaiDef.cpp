@@ -184,9 +184,9 @@ bool WriteGouzaiRowAsked(TDBConnection &c, const TGouzaiD &g, const QString &key
         else
             q.setSql({QStringLiteral("update GOUZAITOUROKU set GOUZAIMEI=:A,PRINTMEI=:B,RYUDOKIKAKU=:C,KOUSYUMEI=:D,"
                                      "DATA=:E,PLANTNAME=:F"),
-                      QStringLiteral("where GOUZAIMEI=:A")});
+                      QStringLiteral("where %1").arg(NamedRowWhere(QStringLiteral("GOUZAIMEI")))});
         BindGouzaiRow(q, g);
-        q.setString(QStringLiteral("A"), key);
+        BindNamedRow(q, QStringLiteral("A"), key);
         q.execSql();
     };
     how.beforeWrite = beforeWrite;

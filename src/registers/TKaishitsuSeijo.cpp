@@ -64,9 +64,9 @@ bool TKaishitsuSeijo::PutData(const QString &Name)
     };
     how.write = [&](bool exists) {
         RekeyPaddedRows(q, QStringLiteral("KAISITUSEIJYOU"), QStringLiteral("ZAIRYONAME"), key);
-        q.setSql(exists ? QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
+        q.setSql(exists ? QStringLiteral("update KAISITUSEIJYOU set ZAIRYONAME=:A, KIKAKU=:B where %1").arg(NamedRowWhere(QStringLiteral("ZAIRYONAME")))
                         : QStringLiteral("insert into KAISITUSEIJYOU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
-        q.setString(QStringLiteral("A"), key);
+        BindNamedRow(q, QStringLiteral("A"), key);
         q.setRecord(QStringLiteral("B"), Seijyo);
         q.execSql();
     };

@@ -201,14 +201,14 @@ bool TKongoukikaku::PutData(const QString &typedName)
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("KONGOUKIKAKU"), [&] {
         RekeyPaddedRows(q, QStringLiteral("KONGOUKIKAKU"), QStringLiteral("ZAIRYONAME"), Name);
-        q.setSql(QStringLiteral("select * from KONGOUKIKAKU where ZAIRYONAME=:A"));
-        q.setString(QStringLiteral("A"), Name);
+        q.setSql(QStringLiteral("select * from KONGOUKIKAKU where %1").arg(NamedRowWhere(QStringLiteral("ZAIRYONAME"))));
+        BindNamedRow(q, QStringLiteral("A"), Name);
         q.open();
         if (q.eof())
             q.setSql(QStringLiteral("insert into KONGOUKIKAKU (ZAIRYONAME,KIKAKU) values (:A,:B)"));
         else
-            q.setSql(QStringLiteral("update KONGOUKIKAKU set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A"));
-        q.setString(QStringLiteral("A"), kikaku.KikakuName.str());
+            q.setSql(QStringLiteral("update KONGOUKIKAKU set ZAIRYONAME=:A, KIKAKU=:B where %1").arg(NamedRowWhere(QStringLiteral("ZAIRYONAME"))));
+        BindNamedRow(q, QStringLiteral("A"), kikaku.KikakuName.str());
         q.setRecord(QStringLiteral("B"), kikaku);
         q.execSql();
     });

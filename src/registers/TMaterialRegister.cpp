@@ -176,8 +176,9 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
     WriteRows(*db, table, [&] {
         // The test stored by an older program under the name with blanks around it is the one this store replaces.
         RekeyPaddedRows(q, table, QStringLiteral("ZAIRYONAME"), name, sameTest);
-        q.setSql(QStringLiteral("select ZAIRYONAME from %1 where ZAIRYONAME=:A and %2").arg(table, sameTest.where));
-        q.setString(QStringLiteral("A"), name);
+        const QString named = NamedRowWhere(QStringLiteral("ZAIRYONAME"));
+        q.setSql(QStringLiteral("select ZAIRYONAME from %1 where %2 and %3").arg(table, named, sameTest.where));
+        BindNamedRow(q, QStringLiteral("A"), name);
         sameTest.bind(q);
         q.open();
         const bool exists = !q.eof();
@@ -185,14 +186,14 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
         switch (info_.columns) {
         case TMaterialTableInfo::Columns::Plain:
             q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B, DATA=:C, KIKAKU=:D "
-                                             "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
+                                             "where %2 and SHIKENBI=:B").arg(table, named)
                             : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,DATA,KIKAKU) values (:A,:B,:C,:D)").arg(table));
             q.setBlob(QStringLiteral("C"), recordBytes());
             q.setNull(QStringLiteral("D"));
             break;
         case TMaterialTableInfo::Columns::RecycledAggregate:
             q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KIKAKU=:E "
-                                             "where ZAIRYONAME=:A and SHIKENBI=:B").arg(table)
+                                             "where %2 and SHIKENBI=:B").arg(table, named)
                             : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KIKAKU) "
                                              "values (:A,:B,:C,:D,:E)").arg(table));
             q.setString(QStringLiteral("C"), ryudoName());
@@ -201,7 +202,7 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
             break;
         case TMaterialTableInfo::Columns::NewAggregate:
             q.setSql(exists ? QStringLiteral("update %1 set ZAIRYONAME=:A, SHIKENBI=:B,RYUDONAME=:C, DATA=:D, KUBUN=:E "
-                                             "where ZAIRYONAME=:A and SHIKENBI=:B and KUBUN=:E").arg(table)
+                                             "where %2 and SHIKENBI=:B and KUBUN=:E").arg(table, named)
                             : QStringLiteral("insert into %1 (ZAIRYONAME,SHIKENBI,RYUDONAME,DATA,KUBUN) "
                                              "values (:A,:B,:C,:D,:E)").arg(table));
             q.setString(QStringLiteral("C"), ryudoName());
@@ -209,7 +210,7 @@ void TMaterialRegister::putData(const QString &S, const QString &DStr, bool show
             q.setInteger(QStringLiteral("E"), recordKind());
             break;
         }
-        q.setString(QStringLiteral("A"), name);
+        BindNamedRow(q, QStringLiteral("A"), name);
         q.setDateTime(QStringLiteral("B"), day);
         q.execSql();
     });

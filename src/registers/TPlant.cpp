@@ -122,7 +122,7 @@ void storePlant(platform::Query &q, const TIPlant &p, bool exists)
 
 void bindPlant(platform::Query &q, const TIPlant &p)
 {
-    q.setString(QStringLiteral("A"), p.PlantName.str());
+    BindNamedRow(q, QStringLiteral("A"), p.PlantName.str());
     q.setString(QStringLiteral("B"), p.Batch.str());
     q.setString(QStringLiteral("C"), p.Rikikei.str());
     q.setString(QStringLiteral("D"), p.Hyojun.str());
@@ -136,7 +136,7 @@ void writePlant(platform::Query &q, const TIPlant &p, bool exists)
     if (exists)
         q.setSql({QStringLiteral("update PLANT set PLANTMEI=:A,BATCH=:B,RIKIKEI=:C,HYOUJYUN=:D,SYOKIKEIRYOU=:E,"
                                  "DATA=:F"),
-                  QStringLiteral("where PLANTMEI=:A")});
+                  QStringLiteral("where %1").arg(NamedRowWhere(QStringLiteral("PLANTMEI")))});
     else
         q.setSql({QStringLiteral("insert into PLANT (PLANTMEI,BATCH,RIKIKEI,HYOUJYUN,SYOKIKEIRYOU,DATA)"),
                   QStringLiteral("values (:A,:B,:C,:D,:E,:F)")});

@@ -136,9 +136,9 @@ bool TRyudokikaku::PutData(const QString &typedName, int i)
     };
     how.write = [&](bool exists) {
         RekeyPaddedRows(q, QStringLiteral("HAIGORYUDO"), QStringLiteral("ZAIRYONAME"), S);
-        q.setSql(exists ? QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where ZAIRYONAME=:A")
+        q.setSql(exists ? QStringLiteral("update HAIGORYUDO set ZAIRYONAME=:A, KIKAKU=:B where %1").arg(NamedRowWhere(QStringLiteral("ZAIRYONAME")))
                         : QStringLiteral("insert into HAIGORYUDO (ZAIRYONAME,KIKAKU) values (:A,:B)"));
-        q.setString(QStringLiteral("A"), RK.RyudoKikakuName.str());
+        BindNamedRow(q, QStringLiteral("A"), RK.RyudoKikakuName.str());
         q.setRecord(QStringLiteral("B"), RK);
         q.execSql();
     };

@@ -35,14 +35,14 @@ void TSimei::PutData()
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIMEI"), [&] {
         RekeyPaddedRows(q, QStringLiteral("SIMEI"), QStringLiteral("SOKUTEISYA"), sokuteisya);
-        q.setSql(QStringLiteral("select * from simei where SOKUTEISYA=:A"));
-        q.setString(QStringLiteral("A"), sokuteisya);
+        q.setSql(QStringLiteral("select * from simei where %1").arg(NamedRowWhere(QStringLiteral("SOKUTEISYA"))));
+        BindNamedRow(q, QStringLiteral("A"), sokuteisya);
         q.open();
         if (q.eof())
             q.setSql(QStringLiteral("insert into SIMEI (SOKUTEISYA) values (:A)"));
         else
-            q.setSql(QStringLiteral("update SIMEI set SOKUTEISYA=:A where SOKUTEISYA=:A"));
-        q.setString(QStringLiteral("A"), sokuteisya);
+            q.setSql(QStringLiteral("update SIMEI set SOKUTEISYA=:A where %1").arg(NamedRowWhere(QStringLiteral("SOKUTEISYA"))));
+        BindNamedRow(q, QStringLiteral("A"), sokuteisya);
         q.execSql();
     });
     FreeDBConnection(db);

@@ -70,8 +70,8 @@ void TTourokuSiryou::PutData()
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIRYOUMEIDB"), [&] {
         RekeyPaddedRows(q, QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIRYOUMEI"), Siryoumei);
-        q.setSql(QStringLiteral("select ID from SIRYOUMEIDB where SIRYOUMEI=:A"));
-        q.setString(QStringLiteral("A"), Siryoumei);
+        q.setSql(QStringLiteral("select ID from SIRYOUMEIDB where %1").arg(NamedRowWhere(QStringLiteral("SIRYOUMEI"))));
+        BindNamedRow(q, QStringLiteral("A"), Siryoumei);
         q.open();
         if (q.eof()) {
             ID = int(NewRowID(*db, QStringLiteral("SIRYOUMEIDB")));
@@ -81,9 +81,9 @@ void TTourokuSiryou::PutData()
             ID = int(q.fieldInteger(QStringLiteral("ID")));
             q.setSql({QStringLiteral("update SIRYOUMEIDB set SIRYOUMEI=:A,PRINTMEI=:B,SANTI=:C,NOUNYUSYA=:D,KUBUN=:E,"
                                      "ID=:F,KUBUNMEI=:G"),
-                      QStringLiteral("where SIRYOUMEI=:A")});
+                      QStringLiteral("where %1").arg(NamedRowWhere(QStringLiteral("SIRYOUMEI")))});
         }
-        q.setString(QStringLiteral("A"), Siryoumei);
+        BindNamedRow(q, QStringLiteral("A"), Siryoumei);
         q.setString(QStringLiteral("B"), Printmei);
         q.setString(QStringLiteral("C"), Santi);
         q.setString(QStringLiteral("D"), Nounyusya);

@@ -9,6 +9,7 @@
 
 #include "SpecRegisterTestSupport.h"
 #include "core/StoredName.h"
+#include "core/schema/RowKeys.h"
 #include "platform/NumberInput.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/MaterialRegisters.h"
@@ -62,6 +63,27 @@ void storeNameAs(const KeyedRegister &reg, const QString &from, const QString &s
     q.setString(QStringLiteral("A"), from);
     q.setString(QStringLiteral("B"), stored);
     q.execSql();
+}
+
+// A database an older program wrote with twins the engine takes for one name ("K1 " beside "K1") holds no unique
+// key on the name: the upgrade adds none over such rows. The one a fresh database has is dropped to stand for it.
+void dropUniqueKeyOnName(const KeyedRegister &reg)
+{
+    for (const schema::RowKey &k : reg.quality ? schema::QualityRowKeys() : schema::HaigouRowKeys()) {
+        if (k.numbered || QLatin1String(k.table) != QLatin1String(reg.table) ||
+            QLatin1String(k.column) != QLatin1String(reg.column))
+            continue;
+        platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
+        platform::Query q(db);
+        q.setSql(QStringLiteral("alter table %1 drop constraint %2")
+                     .arg(QLatin1String(reg.table),
+                          schema::UniqueConstraintOf(QLatin1String(reg.table), QLatin1String(reg.column))));
+        try {
+            q.execSql();
+        } catch (const platform::DatabaseError &) {
+            // dropped for an earlier case
+        }
+    }
 }
 
 // A material register: its record's name (and test day), and a delete by the name typed.
@@ -447,6 +469,10 @@ TEST_F(RegisterKeys, TwinRowsWhoseNamesTrimToOneKeyAreKeptAndSaid)
         {{QStringLiteral("K1"), QStringLiteral("\u3000K1")}, QStringLiteral("K1"),
          {QStringLiteral("K1"), QStringLiteral("\u3000K1")}},
         {{QStringLiteral("K1"), QStringLiteral(" K1")}, QStringLiteral("K1"), {QStringLiteral(" K1"), QStringLiteral("K1")}},
+        // The engine's "=" takes "K1 " for "K1": each register's own statements must still tell them apart.
+        {{QStringLiteral("K1"), QStringLiteral("K1 ")}, QStringLiteral("K1"), {QStringLiteral("K1"), QStringLiteral("K1 ")}},
+        {{QStringLiteral("K1 "), QStringLiteral("K1")}, QStringLiteral("K1"), {QStringLiteral("K1"), QStringLiteral("K1 ")}},
+        {{QStringLiteral("K1 "), QStringLiteral(" K1")}, QStringLiteral("K1 "), {QStringLiteral(" K1"), QStringLiteral("K1")}},
         {{QStringLiteral("K1\u3000"), QStringLiteral(" K1")}, QStringLiteral(" K1"),
          {QStringLiteral("K1"), QStringLiteral("K1\u3000")}},
     };
@@ -459,11 +485,11 @@ TEST_F(RegisterKeys, TwinRowsWhoseNamesTrimToOneKeyAreKeptAndSaid)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.rows.join(QLatin1Char('|')).toStdString());
             // Each row is made under a name of its own, then given its stored name.
-            for (int i = 0; i < c.rows.size(); ++i) {
-                const QString made = QStringLiteral("T%1").arg(i);
-                reg.store(made);
-                storeNameAs(reg, made, c.rows[i]);
-            }
+            for (int i = 0; i < c.rows.size(); ++i)
+                reg.store(QStringLiteral("T%1").arg(i));
+            dropUniqueKeyOnName(reg);
+            for (int i = 0; i < c.rows.size(); ++i)
+                storeNameAs(reg, QStringLiteral("T%1").arg(i), c.rows[i]);
             EXPECT_EQ(reg.list(), QStringList{QStringLiteral("K1")});
             {
                 platform::RoundedNumbersWatch watch;
