@@ -563,7 +563,9 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
 {
     using namespace std::chrono_literals;
     platform::InstallDialogBoxes();
-    Database::setWaitTimes(100ms, 60s);
+    // The box comes after 600 ms: the engine's own making of the file, which is not frozen, takes longer than a
+    // tenth of a second on a busy machine or under the sanitizers, and would show a box of its own first.
+    Database::setWaitTimes(600ms, 60s);
     const auto makeIn = [](const QString &folder) {
         return Database::createIfMissing(folder + QStringLiteral("/QX09.FDB"), {}, fillWithATable);
     };
