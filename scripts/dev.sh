@@ -77,9 +77,7 @@ case "${1:-}" in
     # The damaged-file test reads 600 damaged copies of a mix file under each of four seeds; here one seed's copies
     # walk the readers under the sanitizers, and the everyday run above reads all four. The other three took four
     # minutes of a two-core machine here and walk the same readers again.
-    # The hand-over test is left to the everyday run: under the sanitizers with every core busy, the copy of the
-    # program it starts to take the files after a backup does not get them, a fault not yet found.
-    export GTEST_FILTER="${GTEST_FILTER:--FixedSeeds/MixFileDamage.*/1:FixedSeeds/MixFileDamage.*/2:FixedSeeds/MixFileDamage.*/3:BackupHandOver.*}"
+    export GTEST_FILTER="${GTEST_FILTER:--FixedSeeds/MixFileDamage.*/1:FixedSeeds/MixFileDamage.*/2:FixedSeeds/MixFileDamage.*/3}"
     run_tests "$sanitize_build"
     ;;
   *)

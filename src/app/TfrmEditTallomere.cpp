@@ -60,6 +60,7 @@
 #include "core/windows/EntryFields.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
+#include "platform/LongWork.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -728,7 +729,11 @@ void TfrmEditTallomere::growToPages()
 void TfrmEditTallomere::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_)
+    // A long piece of work (a backup, a save of many files) lets window events in while it runs, and the window can
+    // be activated then: the defaults it puts back would read the databases and change the mix in the middle of
+    // that work (a backup would find the file it just let go attached again). The activation that follows the
+    // work's end puts them back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_ && !platform::LongWork::current())
         RunCommand([this] { FormActivate(); });
 }
 

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "RegisteredStart.h"
 #include "core/DataFolders.h"
 #include "platform/Database.h"
+#include "platform/LongWork.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -40,9 +42,12 @@ void holdFiles()
         QThread::msleep(20);
 }
 
-// Makes the backup as a person does: バックアップを作成, the window's バックアップ保存, then 閉じる.
+// Makes the backup as a person does: バックアップを作成, the window's バックアップ保存, then 閉じる. Its progress box shows at
+// once, as for a large database or on a busy machine: window events come in while the copy runs.
 void makeBackup(TfrmEditTallomere *w)
 {
+    platform::LongWork::setShowAtOnce(true);
+    const auto normal = qScopeGuard([] { platform::LongWork::setShowAtOnce(false); });
     ScriptedResponder r;
     r.window(QStringLiteral("TfHaigoBackUpForm"), [](QWidget *window) {
         window->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("bk1"));
@@ -61,6 +66,8 @@ TEST(BackupHandOver, AProgramThatTookTheFilesAfterABackupIsSaidOnceAndNoWindowTa
     if (qEnvironmentVariableIsSet(kHold))
         return holdFiles();
     TfrmEditTallomere *w = registeredstart::start();
+    // A failure below must not leave the windows to the tests after it.
+    const auto freeWindows = qScopeGuard([] { appWindows().FreeAll(); });
     makeBackup(w);
     const QString marks = testenv::makeFolder(QStringLiteral("marks"));
     QProcess other;
@@ -74,8 +81,9 @@ TEST(BackupHandOver, AProgramThatTookTheFilesAfterABackupIsSaidOnceAndNoWindowTa
                 {QStringLiteral("--gtest_filter=BackupHandOver.AProgramThatTookTheFilesAfterABackupIsSaidOnceAndNoWindowTakesEntries")});
     ASSERT_TRUE(other.waitForStarted(10000));
     const QDeadlineTimer deadline(30000);
-    while (!QFile::exists(marks + QStringLiteral("/held")) && !deadline.hasExpired() && other.state() == QProcess::Running)
-        QThread::msleep(20);
+    // waitForFinished, not a sleep: QProcess learns of the copy's end (and reads what it printed) only in its waits.
+    while (!QFile::exists(marks + QStringLiteral("/held")) && !deadline.hasExpired() && !other.waitForFinished(20)) {
+    }
     ASSERT_TRUE(QFile::exists(marks + QStringLiteral("/held"))) << other.readAll().toStdString();
 
     // The windows whose showing reads their register: one refusal each, naming the file, and no window.
@@ -116,5 +124,4 @@ TEST(BackupHandOver, AProgramThatTookTheFilesAfterABackupIsSaidOnceAndNoWindowTa
     w->findChild<QAction *>(QStringLiteral("R1"))->trigger();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('|')).toStdString();
-    appWindows().FreeAll();
 }
