@@ -58,9 +58,9 @@
 #include "core/SystemInfo.h"
 #include "core/TdekiDm.h"
 #include "core/windows/EntryFields.h"
+#include "platform/Form.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
-#include "platform/LongWork.h"
 #include "platform/Cp932.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -729,11 +729,7 @@ void TfrmEditTallomere::growToPages()
 void TfrmEditTallomere::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // A long piece of work (a backup, a save of many files) lets window events in while it runs, and the window can
-    // be activated then: the defaults it puts back would read the databases and change the mix in the middle of
-    // that work (a backup would find the file it just let go attached again). The activation that follows the
-    // work's end puts them back.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && formShown_ && !platform::LongWork::current())
+    if (event->type() == QEvent::ActivationChange && platform::ActiveOutsideLongWork(*this) && formShown_)
         RunCommand([this] { FormActivate(); });
 }
 

@@ -13,9 +13,12 @@
 
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/LongWork.h"
 #include "platform/NumberField.h"
 
 namespace platform {
+
+bool ActiveOutsideLongWork(const QWidget &window) { return window.isActiveWindow() && !LongWork::current(); }
 
 Form::Form(QWidget *parent) : QDialog(parent) {}
 

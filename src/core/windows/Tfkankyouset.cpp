@@ -29,6 +29,7 @@
 #include "core/windows/TfNetpassForm.h"
 #include "core/windows/TfSetEnvironment.h"
 #include "core/windows/TflocalpassForm.h"
+#include "platform/Form.h"
 #include "platform/ScrollPage.h"
 #include "platform/CommandGuard.h"
 #include "platform/Database.h"
@@ -206,7 +207,7 @@ void Tfkankyouset::showEvent(QShowEvent *event)
 
 bool Tfkankyouset::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && isVisible())
+    if (event->type() == QEvent::WindowActivate && platform::ActiveOutsideLongWork(*this) && isVisible())
         platform::RunCommand([this] { FormActivate(); });
     return platform::Form::event(event);
 }

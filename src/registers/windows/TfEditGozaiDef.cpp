@@ -26,6 +26,7 @@
 #include "core/SystemInfo.h"
 #include "core/TdekiDm.h"
 #include "core/windows/Tfkankyouset.h"
+#include "platform/Form.h"
 #include "platform/CommandGuard.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -424,7 +425,7 @@ void TfEditGozaiDef::showEvent(QShowEvent *event)
 void TfEditGozaiDef::changeEvent(QEvent *event)
 {
     platform::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && offsetsRead_)
+    if (event->type() == QEvent::ActivationChange && platform::ActiveOutsideLongWork(*this) && offsetsRead_)
         RunCommand([this] { setPlantColumns(); });
 }
 

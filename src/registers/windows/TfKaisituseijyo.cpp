@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "core/SystemInfo.h"
+#include "platform/Form.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -119,7 +120,7 @@ void TfKaisituseijyo::showEvent(QShowEvent *event)
 void TfKaisituseijyo::changeEvent(QEvent *event)
 {
     platform::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && platform::ActiveOutsideLongWork(*this))
         RunCommand([this] { SetTitle(); });
 }
 
