@@ -170,7 +170,7 @@ TEST_F(MixPlantList, ThePlantListGrowsLinearlyWithTheFiles)
         PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
         ASSERT_EQ(list.size(), size);
     };
-    EXPECT_LT(testenv::timeRatio(prepare, run, 25, 100), testenv::linearBound(25, 100));
+    EXPECT_LT(testenv::timeRatio(prepare, run, 25, 400), testenv::linearBound(25, 400));
 }
 
 // A folder of mix files of two plants, listed once: the index of their plants is beside them.
@@ -337,7 +337,9 @@ TEST_F(MixPlantIndexStart, AnIndexThatCannotBeWrittenLeavesTheListsRight)
     EXPECT_EQ(platform::TakeNotesAfterCommand(), QStringList());
 }
 
-// The first list of a start grows with the files as their names do, and reads none of them: 25 and 100 files.
+// The first list of a start grows with the files as their names do, and reads none of them: 25 and 400 files.
+// Measured 8.8-11.7; the bound is 40, and a list that grew with the square of the files would take 256 times the
+// time. (Four times the files, bound 10 against 16, once came to 14.4 on a loaded machine.)
 TEST_F(MixPlantList, TheFirstListOfAStartGrowsLinearlyAndReadsNoFile)
 {
     const QByteArray bytes = testenv::readFile(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")));
@@ -361,7 +363,7 @@ TEST_F(MixPlantList, TheFirstListOfAStartGrowsLinearlyAndReadsNoFile)
         read += MixPlantIndex::filesRead() - before;
         ASSERT_EQ(list.size(), size);
     };
-    EXPECT_LT(testenv::timeRatio(prepare, run, 25, 100), testenv::linearBound(25, 100));
+    EXPECT_LT(testenv::timeRatio(prepare, run, 25, 400), testenv::linearBound(25, 400));
     EXPECT_EQ(read, 0u);
 }
 
