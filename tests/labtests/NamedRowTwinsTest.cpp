@@ -35,6 +35,49 @@ struct NamedRowTable {
     std::function<void(const QString &name)> remove = {};
 };
 
+// Each test sheet's record emptied, then keyed by the sample name on the twins' day of project K1.
+void keyed(THurui &h, const QString &n)
+{
+    h.DBClear();
+    h.HuData.CODE = QStringLiteral("K1");
+    h.HuData.Koujimei = QStringLiteral("本線工事");
+    h.HuData.fZairyoName = n;
+    h.HuData.fShikenbi = kTwinDay;
+    h.HuData.DNo = 1;
+    h.HuData.RKikaku = hurui_test::kSpec;
+}
+void keyed(TMitudoKyusuiShiken &m, const QString &n)
+{
+    m.Clear();
+    m.MKData.CODE = QStringLiteral("K1");
+    m.MKData.Koujimei = QStringLiteral("本線工事");
+    m.MKData.fZairyoName = n;
+    m.MKData.fShikenbi = kTwinDay;
+    m.MKData.Kotuzai = QStringLiteral("粗骨材");
+}
+void keyed(TKotuzaiItiran &t, const QString &n)
+{
+    t.ItiData = TItiranData{};
+    t.ItiData.fZairyoName = n;
+    t.ItiData.fShikenbi = kTwinDay;
+}
+void keyed(TMitsudoOVData &g, const QString &n)
+{
+    g.Clear();
+    g.MOVD.CODE = QStringLiteral("K1");
+    g.MOVD.Koujimei = QStringLiteral("本線工事");
+    g.MOVD.fZairyoName = n;
+    g.MOVD.Shikenbi = kTwinDay;
+}
+void keyed(TTanniYousekiShiken &t, const QString &n)
+{
+    t.DataClear();
+    t.Head().KoujiID = QStringLiteral("K1");
+    t.Head().Koujimei = QStringLiteral("本線工事");
+    t.Head().Siryoumei = n;
+    t.Head().Sikenbi = kTwinDay;
+}
+
 std::vector<NamedRowTable> namedRowTables()
 {
     return {
@@ -70,95 +113,61 @@ std::vector<NamedRowTable> namedRowTables()
         {"sieve test", false, "KOTUZAIHURUIWAKESIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              THurui h;
-             h.DBClear();
-             h.HuData.CODE = QStringLiteral("K1");
-             h.HuData.Koujimei = QStringLiteral("本線工事");
-             h.HuData.fZairyoName = n;
-             h.HuData.fShikenbi = kTwinDay;
-             h.HuData.DNo = 1;
-             h.HuData.RKikaku = hurui_test::kSpec;
+             keyed(h, n);
              h.HuData.SikenData[0][7] = QString::number(mark);
              ASSERT_TRUE(h.PutData());
          },
          [](const QString &n) {
              THurui h;
-             h.DBClear();
-             h.HuData.CODE = QStringLiteral("K1");
-             h.HuData.fZairyoName = n;
-             h.HuData.fShikenbi = kTwinDay;
-             h.HuData.DNo = 1;
+             keyed(h, n);
              EXPECT_TRUE(h.DeleteData());
          }},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
-             m.Clear();
-             m.MKData.CODE = QStringLiteral("K1");
-             m.MKData.Koujimei = QStringLiteral("本線工事");
-             m.MKData.fZairyoName = n;
-             m.MKData.fShikenbi = kTwinDay;
-             m.MKData.Kotuzai = QStringLiteral("粗骨材");
+             keyed(m, n);
              m.MKData.SikenData[0][0] = QString::number(mark);
              ASSERT_TRUE(m.PutData());
          },
          [](const QString &n) {
              TMitudoKyusuiShiken m;
-             m.Clear();
-             m.MKData.CODE = QStringLiteral("K1");
-             m.MKData.fZairyoName = n;
-             m.MKData.fShikenbi = kTwinDay;
+             keyed(m, n);
              EXPECT_TRUE(m.DeleteData());
          }},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
-             t.ItiData.fZairyoName = n;
-             t.ItiData.fShikenbi = kTwinDay;
+             keyed(t, n);
              t.ItiData.Kikaku[0] = QString::number(mark);
              ASSERT_TRUE(t.PutData());
          },
          [](const QString &n) {
              TKotuzaiItiran t;
-             t.ItiData.fZairyoName = n;
-             t.ItiData.fShikenbi = kTwinDay;
+             keyed(t, n);
              t.DeleteData();
          }},
         {"combined density", false, "MITUDOGOUSEIDATA", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitsudoOVData g;
-             g.Clear();
-             g.MOVD.CODE = QStringLiteral("K1");
-             g.MOVD.Koujimei = QStringLiteral("本線工事");
-             g.MOVD.fZairyoName = n;
-             g.MOVD.Shikenbi = kTwinDay;
+             keyed(g, n);
              g.MOVD.GouseiKyusui = QString::number(mark);
              ASSERT_TRUE(g.PutData());
          },
          [](const QString &n) {
              TMitsudoOVData g;
-             g.Clear();
-             g.MOVD.CODE = QStringLiteral("K1");
-             g.MOVD.fZairyoName = n;
-             g.MOVD.Shikenbi = kTwinDay;
+             keyed(g, n);
              g.DeleteData();
          }},
         {"unit volume mass test", false, "TANNIYOUSEKISITSURYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TTanniYousekiShiken t;
-             t.DataClear();
-             t.Head().KoujiID = QStringLiteral("K1");
-             t.Head().Koujimei = QStringLiteral("本線工事");
-             t.Head().Siryoumei = n;
-             t.Head().Sikenbi = kTwinDay;
+             keyed(t, n);
              t.Head().Printmei = QString::number(mark);
              ASSERT_TRUE(t.PutData());
          },
          [](const QString &n) {
              TTanniYousekiShiken t;
-             t.DataClear();
-             t.Head().KoujiID = QStringLiteral("K1");
-             t.Head().Siryoumei = n;
-             t.Head().Sikenbi = kTwinDay;
+             keyed(t, n);
              EXPECT_TRUE(t.DeleteShowData());
          }},
     };
