@@ -170,6 +170,9 @@ std::vector<NamedRowTable> namedRowTables()
              keyed(t, n);
              EXPECT_TRUE(t.DeleteShowData());
          }},
+        {"project", false, "KOJI", "CODE",
+         [](const QString &n, int mark) { ASSERT_TRUE(PutKouji(n, QStringLiteral("工事%1").arg(mark))); },
+         [](const QString &n) { DeleteKouji(n); }},
     };
 }
 
@@ -218,6 +221,9 @@ protected:
         t.store(QStringLiteral("T0"), 7);
         platform::Database db(t.haigou ? GetFileDBNameHaigou() : GetFileDBName());
         platform::Query q(db);
+        // The table holds the twin alone (the fixture's projects go).
+        q.setSql(QStringLiteral("delete from %1 where %2<>'T0'").arg(QLatin1String(t.table), QLatin1String(t.column)));
+        q.execSql();
         for (const schema::RowKey &k : t.haigou ? schema::HaigouRowKeys() : schema::QualityRowKeys()) {
             if (k.numbered || QLatin1String(k.table) != QLatin1String(t.table))
                 continue;
