@@ -18,6 +18,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "labtests/TestLookups.h"
@@ -54,7 +55,8 @@ void leave(T *object)
     instances<T>().removeAll(object);
 }
 
-const QString kKey = QStringLiteral("KOUJIID=:KOUJIID and SIRYOUMEI=:SIRYOUMEI and SIKENBI=:SIKENBI");
+const QString kKey = QStringLiteral("KOUJIID=:KOUJIID and %1 and SIKENBI=:SIKENBI")
+                         .arg(NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("SIRYOUMEI")));
 const QString kByKey = QStringLiteral(" where ") + kKey;
 
 // The project code and the sample name key a test as every register keys its records (StoredNameOf): the store,
@@ -62,7 +64,7 @@ const QString kByKey = QStringLiteral(" where ") + kKey;
 void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi)
 {
     q.setString(QStringLiteral("KOUJIID"), StoredNameOf(h.KoujiID.str()));
-    q.setString(QStringLiteral("SIRYOUMEI"), StoredNameOf(h.Siryoumei.str()));
+    BindNamedRow(q, QStringLiteral("SIRYOUMEI"), StoredNameOf(h.Siryoumei.str()));
     q.setDateTime(QStringLiteral("SIKENBI"), sikenbi);
 }
 
@@ -102,9 +104,10 @@ void TAddShiken::GetSikenbi(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select SIKENBI from %1 where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI desc").arg(table_));
+    q.setSql(QStringLiteral("select SIKENBI from %1 where KOUJIID=:A and %2 order by SIKENBI desc")
+                 .arg(table_, NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("B"))));
     q.setString(QStringLiteral("A"), StoredNameOf(head_->KoujiID.str()));
-    q.setString(QStringLiteral("B"), StoredNameOf(head_->Siryoumei.str()));
+    BindNamedRow(q, QStringLiteral("B"), StoredNameOf(head_->Siryoumei.str()));
     q.open();
     for (; !q.eof(); q.next())
         SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));

@@ -18,6 +18,7 @@
 #include "platform/StoredText.h"
 #include "print/draw/RyudoCurve.h"
 #include "registers/HinkanRyudoKikaku.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 
@@ -37,11 +38,17 @@ print::FDArray huruiFdArray(const QList<THuruiChartPoint> &points)
     return data;
 }
 
+// The rows of the sample stored under exactly its name, parameter PARAM (BindNamedRow).
+QString huruiSampleIs(const QString &param = QStringLiteral("B"))
+{
+    return NamedRowWhere(QStringLiteral("SIRYOUMEI"), param);
+}
+
 // The row's columns :A to :I of the insert and update statements (KUBUN "1": a sieve test).
 void bindRow(platform::Query &q, const TlHuruiData &d)
 {
     q.setString(QStringLiteral("A"), d.Koujimei);
-    q.setString(QStringLiteral("B"), d.fZairyoName);
+    BindNamedRow(q, QStringLiteral("B"), d.fZairyoName);
     q.setDateTime(QStringLiteral("C"), wholeDay(d.fShikenbi));
     q.setString(QStringLiteral("D"), QStringLiteral("1"));
     q.setRecord(QStringLiteral("E"), d);
@@ -135,7 +142,7 @@ bool THurui::PutData()
     SetTestKey(HuData, TestKeyOf(HuData)); // stored under the key it is found and deleted by
     if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData)))
         return false;
-    const QString where = QStringLiteral("KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNo=:L");
+    const QString where = QStringLiteral("KOUJIID=:F and %1 and SIKENBI=:C and DNo=:L").arg(huruiSampleIs());
     return table().PutAsked(
         where,
         {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
@@ -160,7 +167,7 @@ bool THurui::PutDataHidukeAll()
     if (!table().ReadyToPutNew(TestKeyOf(HuData)))
         return false;
     ShowRegisterSaveNotice();
-    return table().Put(TestKeyOf(HuData), QStringLiteral("KOUJIID=:F and SIRYOUMEI=:B and SIKENBI=:C and DNO=:J"),
+    return table().Put(TestKeyOf(HuData), QStringLiteral("KOUJIID=:F and %1 and SIKENBI=:C and DNO=:J").arg(huruiSampleIs()),
                        {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,"
                                        "KOUJIID,PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,DNO)"),
                         QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G,:H,:I,:J)")},
@@ -230,9 +237,9 @@ void THurui::GetNoList(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and KOUJIID=:B and "
-                            "SIKENBI=:C ORDER BY DNO ASC"));
-    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where %1 and KOUJIID=:B and "
+                            "SIKENBI=:C ORDER BY DNO ASC").arg(huruiSampleIs(QStringLiteral("A"))));
+    BindNamedRow(q, QStringLiteral("A"), HuData.fZairyoName);
     q.setString(QStringLiteral("B"), HuData.CODE);
     q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
     q.open();
@@ -246,9 +253,9 @@ void THurui::MakeDayList(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI,DNO from KOTUZAIHURUIWAKESIKEN where SIRYOUMEI=:A and "
-                            "KOUJIID=:B and RYUDOKIKAKUMEI=:C ORDER BY SIKENBI,DNO"));
-    q.setString(QStringLiteral("A"), HuData.fZairyoName);
+    q.setSql(QStringLiteral("select DISTINCT SIKENBI,DNO from KOTUZAIHURUIWAKESIKEN where %1 and "
+                            "KOUJIID=:B and RYUDOKIKAKUMEI=:C ORDER BY SIKENBI,DNO").arg(huruiSampleIs(QStringLiteral("A"))));
+    BindNamedRow(q, QStringLiteral("A"), HuData.fZairyoName);
     q.setString(QStringLiteral("B"), HuData.CODE);
     q.setString(QStringLiteral("C"), HuData.RKikaku);
     q.open();
@@ -270,10 +277,10 @@ void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QSt
     AD.clearNormalCells();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and SIRYOUMEI=:B order by "
-                            "KOUJIID,KOUJIMEI,SIKENBI,DNO"));
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and %1 order by "
+                            "KOUJIID,KOUJIMEI,SIKENBI,DNO").arg(huruiSampleIs()));
     q.setString(QStringLiteral("A"), GName);
-    q.setString(QStringLiteral("B"), SName);
+    BindNamedRow(q, QStringLiteral("B"), SName);
     q.open();
     for (int row = 1; !q.eof(); q.next(), ++row) {
         if (AD.rowCount() <= row)

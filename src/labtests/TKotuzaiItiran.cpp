@@ -13,6 +13,7 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
@@ -21,6 +22,8 @@
 namespace {
 
 const QString kTable = QStringLiteral("ASKOTUZAISIKENITIRANHYOU");
+// The rows of the material stored under exactly its name (parameter A): the engine's "=" takes "K1 " for "K1".
+const QString kItiranMaterialIs = NamedRowWhere(QStringLiteral("SIRYOUMEI"));
 
 QPointer<TKotuzaiItiran> &current()
 {
@@ -97,8 +100,8 @@ void TKotuzaiItiran::GetData()
     ItiData.GousekCheck = QStringLiteral("False");
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
-    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where %1 and SIKENBI=:B").arg(kItiranMaterialIs));
+    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
     q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
     q.open();
     if (q.eof()) {
@@ -120,12 +123,12 @@ bool TKotuzaiItiran::PutData()
     auto db = CreateDBConnection(GetFileDBName());
     const platform::TDateTime day = itiranWholeDay(ItiData.fShikenbi);
     const bool stored = PutRowAsked(
-        *db, QStringLiteral("ASKOTUZAISIKENITIRANHYOU"), QStringLiteral("SIRYOUMEI=:A and SIKENBI=:B"),
+        *db, QStringLiteral("ASKOTUZAISIKENITIRANHYOU"), kItiranMaterialIs + QStringLiteral(" and SIKENBI=:B"),
         {QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)")},
         {QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
-         QStringLiteral("where SIRYOUMEI=:A and SIKENBI=:B")},
+         QStringLiteral("where %1 and SIKENBI=:B").arg(kItiranMaterialIs)},
         [&](platform::Query &r) {
-            r.setString(QStringLiteral("A"), ItiData.fZairyoName);
+            BindNamedRow(r, QStringLiteral("A"), ItiData.fZairyoName);
             r.setDateTime(QStringLiteral("B"), day);
             r.setRecord(QStringLiteral("C"), ItiData);
         },
@@ -139,8 +142,8 @@ void TKotuzaiItiran::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A and SIKENBI=:B"));
-    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setSql(QStringLiteral("delete from ASKOTUZAISIKENITIRANHYOU where %1 and SIKENBI=:B").arg(kItiranMaterialIs));
+    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
     q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
     q.execSql();
     FreeDBConnection(db);
@@ -151,9 +154,9 @@ void TKotuzaiItiran::GetSakuseibi(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral(
-        "select DISTINCT SIKENBI from ASKOTUZAISIKENITIRANHYOU where SIRYOUMEI=:A ORDER BY SIKENBI DESC"));
-    q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+    q.setSql(QStringLiteral("select DISTINCT SIKENBI from ASKOTUZAISIKENITIRANHYOU where %1 ORDER BY SIKENBI DESC")
+                 .arg(kItiranMaterialIs));
+    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
     q.open();
     for (; !q.eof(); q.next())
         SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
@@ -257,8 +260,8 @@ void TKotuzaiItiran::makeTestList(QTreeWidget &LV, const QString &table, const Q
         auto db = CreateDBConnection(GetFileDBName());
         platform::Query &q = db->Query;
         // Table and order are this class's own constants; only the material name is a parameter.
-        q.setSql(QStringLiteral("select * from %1 where SIRYOUMEI=:A order by %2").arg(table, order));
-        q.setString(QStringLiteral("A"), ItiData.fZairyoName);
+        q.setSql(QStringLiteral("select * from %1 where %2 order by %3").arg(table, kItiranMaterialIs, order));
+        BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
         q.open();
         for (; !q.eof(); q.next())
             rows.append({q.fieldString(QStringLiteral("KOUJIID")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))),

@@ -8,6 +8,7 @@
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "platform/Dialogs.h"
+#include "registers/KeyedRows.h"
 
 namespace {
 
@@ -110,10 +111,10 @@ bool PutKouji(const QString &Code, const QString &Name)
     RequireStoredName(QStringLiteral("工事名"), Name, 128);
     dekiDm().CheckTables({QStringLiteral("KOJI")});
     auto db = CreateDBConnection(GetFileDBName());
-    PutRow(*db, QStringLiteral("KOJI"), QStringLiteral("CODE=:A"),
-           {QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)")},
-           {QStringLiteral("update KOJI set KOJIMEI=:B where CODE=:A")}, [&](platform::Query &q) {
-               q.setString(QStringLiteral("A"), Code);
+    const QString coded = NamedRowWhere(QStringLiteral("CODE"));
+    PutRow(*db, QStringLiteral("KOJI"), coded, {QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)")},
+           {QStringLiteral("update KOJI set KOJIMEI=:B where ") + coded}, [&](platform::Query &q) {
+               BindNamedRow(q, QStringLiteral("A"), Code);
                q.setString(QStringLiteral("B"), Name);
            });
     FreeDBConnection(db);
@@ -124,8 +125,8 @@ void DeleteKouji(const QString &Code)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from KOJI where CODE=:A"));
-    q.setString(QStringLiteral("A"), Code);
+    q.setSql(QStringLiteral("delete from KOJI where ") + NamedRowWhere(QStringLiteral("CODE")));
+    BindNamedRow(q, QStringLiteral("A"), Code);
     q.execSql();
     FreeDBConnection(db);
 }

@@ -19,11 +19,16 @@
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 
 namespace {
 
-const QString kMitsudoOVDataSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
+// The rows of the sample stored under exactly its name, parameter PARAM (BindNamedRow).
+QString mitsudoSampleIs(const QString &param) { return NamedRowWhere(QStringLiteral("SIRYOUMEI"), param); }
+
+const QString kMitsudoOVDataSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and %1 and SIKENBI=:C")
+                                         .arg(mitsudoSampleIs(QStringLiteral("B")));
 
 QList<QPointer<TMitsudoOVData>> &mitsudoOVDataInstances()
 {
@@ -79,13 +84,13 @@ void TMitsudoOVData::read(bool anyProject)
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     if (anyProject) {
-        q.setSql(QStringLiteral("select * from MITUDOGOUSEIDATA where SIRYOUMEI=:A and SIKENBI=:B"));
-        q.setString(QStringLiteral("A"), MOVD.fZairyoName);
+        q.setSql(QStringLiteral("select * from MITUDOGOUSEIDATA where %1 and SIKENBI=:B").arg(mitsudoSampleIs(QStringLiteral("A"))));
+        BindNamedRow(q, QStringLiteral("A"), MOVD.fZairyoName);
         q.setDateTime(QStringLiteral("B"), std::trunc(MOVD.Shikenbi));
     } else {
         q.setSql(kMitsudoOVDataSelect);
         q.setString(QStringLiteral("A"), MOVD.CODE);
-        q.setString(QStringLiteral("B"), MOVD.fZairyoName);
+        BindNamedRow(q, QStringLiteral("B"), MOVD.fZairyoName);
         q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
     }
     q.open();
@@ -127,7 +132,7 @@ bool TMitsudoOVData::PutData()
         return false;
     }
     auto db = CreateDBConnection(GetFileDBName());
-    const QString where = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:E");
+    const QString where = QStringLiteral("KOUJIID=:A and %1 and SIKENBI=:E").arg(mitsudoSampleIs(QStringLiteral("C")));
     const bool stored = PutRowAsked(
         *db, QStringLiteral("MITUDOGOUSEIDATA"), where,
         {QStringLiteral("insert into MITUDOGOUSEIDATA (KOUJIID,KOUJIMEI,SIRYOUMEI,PRINTMEI,SIKENBI,DATA,SHIKENSYA)"),
@@ -138,7 +143,7 @@ bool TMitsudoOVData::PutData()
         [this](platform::Query &r) {
             r.setString(QStringLiteral("A"), MOVD.CODE);
             r.setString(QStringLiteral("B"), MOVD.Koujimei);
-            r.setString(QStringLiteral("C"), MOVD.fZairyoName);
+            BindNamedRow(r, QStringLiteral("C"), MOVD.fZairyoName);
             r.setString(QStringLiteral("D"), MOVD.PrintName);
             r.setDateTime(QStringLiteral("E"), std::trunc(MOVD.Shikenbi));
             r.setRecord(QStringLiteral("F"), MOVD);
@@ -153,9 +158,10 @@ bool TMitsudoOVData::PutData()
 void TMitsudoOVData::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("delete from MITUDOGOUSEIDATA where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
+    db->Query.setSql(QStringLiteral("delete from MITUDOGOUSEIDATA where KOUJIID=:A and %1 and SIKENBI=:C")
+                         .arg(mitsudoSampleIs(QStringLiteral("B"))));
     db->Query.setString(QStringLiteral("A"), MOVD.CODE);
-    db->Query.setString(QStringLiteral("B"), MOVD.fZairyoName);
+    BindNamedRow(db->Query, QStringLiteral("B"), MOVD.fZairyoName);
     db->Query.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
     db->Query.execSql();
 }
@@ -164,9 +170,9 @@ void TMitsudoOVData::GetHiduke(QStringList &SL)
 {
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral(
-        "select DISTINCT SIKENBI from MITUDOGOUSEIDATA where SIRYOUMEI=:A and KOUJIID=:B ORDER BY SIKENBI DESC"));
-    db->Query.setString(QStringLiteral("A"), MOVD.fZairyoName);
+    db->Query.setSql(QStringLiteral("select DISTINCT SIKENBI from MITUDOGOUSEIDATA where %1 and KOUJIID=:B ORDER BY "
+                                    "SIKENBI DESC").arg(mitsudoSampleIs(QStringLiteral("A"))));
+    BindNamedRow(db->Query, QStringLiteral("A"), MOVD.fZairyoName);
     db->Query.setString(QStringLiteral("B"), MOVD.CODE);
     db->Query.open();
     for (; !db->Query.eof(); db->Query.next())

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/StoredText.h"
+#include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 
@@ -32,7 +33,7 @@ void mitudoKyusuiShikenBindRow(platform::Query &q, const TMitudoKyusui &d)
 {
     q.setString(QStringLiteral("A"), d.CODE);
     q.setString(QStringLiteral("B"), d.Koujimei);
-    q.setString(QStringLiteral("C"), d.fZairyoName);
+    BindNamedRow(q, QStringLiteral("C"), d.fZairyoName);
     q.setString(QStringLiteral("D"), d.PrintName);
     q.setString(QStringLiteral("E"), QStringLiteral("2"));
     q.setDateTime(QStringLiteral("F"), mitudoWholeDay(d.fShikenbi));
@@ -43,7 +44,8 @@ const QStringList kInsert{QStringLiteral("insert into KOTUZAIMITUDOHIJYUSIKEN (K
                                          "SIKENBI,DATA)"),
                           QStringLiteral("values (:A,:B,:C,:D,:E,:F,:G)")};
 // The row of a test, in the parameter names of the insert.
-const QString kWhere = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:C and SIKENBI=:F");
+const QString kWhere = QStringLiteral("KOUJIID=:A and %1 and SIKENBI=:F")
+                           .arg(NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("C")));
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
 #include "platform/DelphiFormat.h"
+#include "registers/KeyedRows.h"
 
 void TestSampleNames(QStringList &SL, const QString &code, bool newAggregateOnly)
 {
@@ -82,7 +83,7 @@ QList<TStoredTest> StoredTests(const QString &table, const QString &where, const
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from %1 %2 order by %3").arg(table, where, order));
     if (!where.isEmpty())
-        q.setString(QStringLiteral("A"), sample);
+        BindNamedRow(q, QStringLiteral("A"), sample);
     q.open();
     const bool numbered = q.hasField(QStringLiteral("DNO"));
     for (; !q.eof(); q.next())

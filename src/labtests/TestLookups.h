@@ -31,8 +31,9 @@ struct TStoredTest {
     platform::TDateTime day = 0;
     qint64 number = 0;
 };
-// The rows of a test table: "select * from <table> <where> order by <order>"; where (which may use the sample as
-// :A) and order are the caller's own constants, never user input.
+// The rows of a test table: "select * from <table> <where> order by <order>"; where (which may take the rows stored
+// under exactly the sample's name by NamedRowWhere with parameter A) and order are the caller's own constants, never
+// user input.
 QList<TStoredTest> StoredTests(const QString &table, const QString &where, const QString &sample, const QString &order);
 
 // Project names by code, each looked up once.

@@ -9,6 +9,7 @@
 #include "core/OverwriteQuestion.h"
 #include "core/StoredName.h"
 #include "labtests/TestLookups.h"
+#include "registers/KeyedRows.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
@@ -24,6 +25,9 @@ auto withQuery(Body &&body)
     return body(db->Query);
 }
 
+// The condition on the sample name of the rows stored under exactly the name of parameter PARAM (BindNamedRow).
+QString sampleIs(const QString &param) { return NamedRowWhere(QStringLiteral("SIRYOUMEI"), param); }
+
 // The first row of the opened query to read; false without one.
 bool readFirst(platform::Query &q, const TTestTable::RowReader &read)
 {
@@ -38,7 +42,7 @@ bool readFirst(platform::Query &q, const TTestTable::RowReader &read)
 
 QString TTestTable::ByKey() const
 {
-    QString where = QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C");
+    QString where = QStringLiteral("KOUJIID=:A and %1 and SIKENBI=:C").arg(sampleIs(QStringLiteral("B")));
     if (numbered_)
         where += QStringLiteral(" and DNO=:D");
     return where;
@@ -47,7 +51,7 @@ QString TTestTable::ByKey() const
 void TTestTable::BindKey(platform::Query &q, const TTestKey &key) const
 {
     q.setString(QStringLiteral("A"), StoredNameOf(key.code));
-    q.setString(QStringLiteral("B"), StoredNameOf(key.sample));
+    BindNamedRow(q, QStringLiteral("B"), StoredNameOf(key.sample));
     q.setDateTime(QStringLiteral("C"), wholeDay(key.day));
     if (numbered_)
         q.setInteger(QStringLiteral("D"), key.number);
@@ -75,10 +79,10 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
         q.open();
         if (q.eof()) {
             q.setSql(QStringLiteral("select * from ") + name_ +
-                     QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B order by SIKENBI DESC") +
+                     QStringLiteral(" where KOUJIID=:A and %1 order by SIKENBI DESC").arg(sampleIs(QStringLiteral("B"))) +
                      (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
             q.setString(QStringLiteral("A"), StoredNameOf(key.code));
-            q.setString(QStringLiteral("B"), StoredNameOf(key.sample));
+            BindNamedRow(q, QStringLiteral("B"), StoredNameOf(key.sample));
         }
         return readFirst(q, read);
     });
@@ -87,9 +91,9 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where SIRYOUMEI=:A and SIKENBI=:B") +
+        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where %1 and SIKENBI=:B").arg(sampleIs(QStringLiteral("A"))) +
                  (numbered_ ? QStringLiteral(" and DNO=:C") : QString()));
-        q.setString(QStringLiteral("A"), StoredNameOf(key.sample));
+        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(key.sample));
         q.setDateTime(QStringLiteral("B"), wholeDay(key.day));
         if (numbered_)
             q.setInteger(QStringLiteral("C"), key.number);
@@ -107,9 +111,9 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
 {
     const QList<platform::TDateTime> days = withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
-                 QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI"));
+                 QStringLiteral(" where KOUJIID=:A and %1 ORDER BY SIKENBI").arg(sampleIs(QStringLiteral("B"))));
         q.setString(QStringLiteral("A"), StoredNameOf(code));
-        q.setString(QStringLiteral("B"), StoredNameOf(sample));
+        BindNamedRow(q, QStringLiteral("B"), StoredNameOf(sample));
         q.open();
         QList<platform::TDateTime> found;
         for (; !q.eof(); q.next())
@@ -120,9 +124,9 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
     for (const platform::TDateTime day : days) {
         withQuery([&](platform::Query &q) {
             q.setSql(QStringLiteral("select * from ") + name_ +
-                     QStringLiteral(" where KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C"));
+                     QStringLiteral(" where KOUJIID=:A and %1 and SIKENBI=:C").arg(sampleIs(QStringLiteral("B"))));
             q.setString(QStringLiteral("A"), StoredNameOf(code));
-            q.setString(QStringLiteral("B"), StoredNameOf(sample));
+            BindNamedRow(q, QStringLiteral("B"), StoredNameOf(sample));
             q.setDateTime(QStringLiteral("C"), day);
             q.open();
             for (; !q.eof(); q.next(), ++count)
@@ -196,8 +200,8 @@ QStringList TTestTable::Days(const QString &code, const QString &sample) const
 {
     return withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
-                 QStringLiteral(" where SIRYOUMEI=:A and KOUJIID=:B ORDER BY SIKENBI DESC"));
-        q.setString(QStringLiteral("A"), StoredNameOf(sample));
+                 QStringLiteral(" where %1 and KOUJIID=:B ORDER BY SIKENBI DESC").arg(sampleIs(QStringLiteral("A"))));
+        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(sample));
         q.setString(QStringLiteral("B"), StoredNameOf(code));
         q.open();
         QStringList days;
@@ -212,8 +216,8 @@ QStringList TTestTable::DaysWithProjects(const QString &sample) const
     // The project names are looked up once the table's connection is freed.
     const auto rows = withQuery([&](platform::Query &q) {
         q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from ") + name_ +
-                 QStringLiteral(" where SIRYOUMEI=:A ORDER BY KOUJIMEI,SIKENBI"));
-        q.setString(QStringLiteral("A"), StoredNameOf(sample));
+                 QStringLiteral(" where %1 ORDER BY KOUJIMEI,SIKENBI").arg(sampleIs(QStringLiteral("A"))));
+        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(sample));
         q.open();
         QList<QPair<platform::TDateTime, QString>> found;
         for (; !q.eof(); q.next())
@@ -249,7 +253,7 @@ void TTestTable::FillOtherProjects(const QString &code, const QString &sample, Q
 {
     LV.clear();
     TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(name_, QStringLiteral("where SIRYOUMEI=:A"), sample, kListOrder)) {
+    for (const TStoredTest &t : StoredTests(name_, QStringLiteral("where ") + sampleIs(QStringLiteral("A")), StoredNameOf(sample), kListOrder)) {
         if (t.code == code)
             continue;
         QStringList columns{TestDayText(t.day), t.code, names(t.code)};
@@ -286,9 +290,9 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
         QRY.setSql(select + ByKey());
         BindKey(QRY, key);
     } else if (N == 1) {
-        QRY.setSql(select + QStringLiteral("KOUJIID=:A and SIRYOUMEI=:B ORDER BY SIKENBI") + number);
+        QRY.setSql(select + QStringLiteral("KOUJIID=:A and %1 ORDER BY SIKENBI").arg(sampleIs(QStringLiteral("B"))) + number);
         QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));
-        QRY.setString(QStringLiteral("B"), StoredNameOf(key.sample));
+        BindNamedRow(QRY, QStringLiteral("B"), StoredNameOf(key.sample));
     } else {
         QRY.setSql(select + QStringLiteral("KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI") + number);
         QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));

@@ -2,6 +2,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "registers/KeyedRows.h"
 
 namespace HaigouDataTable {
 
@@ -23,8 +24,8 @@ QStringList Names()
 std::optional<QByteArray> Blob(const QString &name)
 {
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("select * from HAIGOUDATA where KONGOUBUTUNAME=:A"));
-    db->Query.setString(QStringLiteral("A"), name);
+    db->Query.setSql(QStringLiteral("select * from HAIGOUDATA where ") + NamedRowWhere(QStringLiteral("KONGOUBUTUNAME")));
+    BindNamedRow(db->Query, QStringLiteral("A"), name);
     db->Query.open();
     std::optional<QByteArray> blob;
     if (!db->Query.eof())

@@ -11,6 +11,7 @@
 #include "record/HaigouDataTable.h"
 #include "record/TIPDataImage.h"
 #include "record/TPrintHaigoritu.h"
+#include "registers/KeyedRows.h"
 
 using platform::Query;
 
@@ -40,12 +41,13 @@ bool TPrintHaigoritu::PutData(const QString &K)
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
     WriteRows(*db, QStringLiteral("HAIGOUDATA"), [&] {
-        q.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA where KONGOUBUTUNAME=:A"));
-        q.setString(QStringLiteral("A"), name);
+        const QString named = NamedRowWhere(QStringLiteral("KONGOUBUTUNAME"));
+        q.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA where ") + named);
+        BindNamedRow(q, QStringLiteral("A"), name);
         q.open();
         q.setSql(q.eof() ? QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")
-                         : QStringLiteral("update HAIGOUDATA set KONGOUBUTUNAME=:A,DATA=:B where KONGOUBUTUNAME=:A"));
-        q.setString(QStringLiteral("A"), name);
+                         : QStringLiteral("update HAIGOUDATA set KONGOUBUTUNAME=:A,DATA=:B where ") + named);
+        BindNamedRow(q, QStringLiteral("A"), name);
         q.setBlob(QStringLiteral("B"), image);
         q.execSql();
     });
@@ -84,8 +86,8 @@ void TPrintHaigoritu::DelData(const QString &K)
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from HAIGOUDATA where KONGOUBUTUNAME=:A"));
-    q.setString(QStringLiteral("A"), rowName(K));
+    q.setSql(QStringLiteral("delete from HAIGOUDATA where ") + NamedRowWhere(QStringLiteral("KONGOUBUTUNAME")));
+    BindNamedRow(q, QStringLiteral("A"), rowName(K));
     q.execSql();
     FreeDBConnection(db);
 }

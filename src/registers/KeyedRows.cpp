@@ -140,18 +140,34 @@ bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key)
     return true;
 }
 
-QStringList KeysOfRows(platform::Query &q, const QString &column)
+namespace {
+
+// The names of COLUMN in the rows of q from its current row on, each as AS gives it, each once, in row order.
+template <class As>
+QStringList namesOfRows(platform::Query &q, const QString &column, As as)
 {
-    QStringList keys;
+    QStringList names;
     QSet<QString> seen;
     for (; !q.eof(); q.next()) {
-        const QString key = StoredNameOf(q.fieldString(column));
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            keys << key;
+        const QString name = as(q.fieldString(column));
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            names << name;
         }
     }
-    return keys;
+    return names;
+}
+
+} // namespace
+
+QStringList KeysOfRows(platform::Query &q, const QString &column)
+{
+    return namesOfRows(q, column, [](const QString &stored) { return StoredNameOf(stored); });
+}
+
+QStringList StoredNamesOfRows(platform::Query &q, const QString &column)
+{
+    return namesOfRows(q, column, [](const QString &stored) { return stored; });
 }
 
 bool DeleteKeyedRows(TDBConnection &c, const QString &table, const QString &column, const QString &key,

@@ -48,6 +48,10 @@ bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key)
 // each once, in the order of the rows: a list of a register's records.
 QStringList KeysOfRows(platform::Query &q, const QString &column);
 
+// The names of COLUMN in the rows of q from its current row on, each as it is stored, each once, in the order of
+// the rows: where "select distinct" would take "S1 " and "S1" for one name and return either.
+QStringList StoredNamesOfRows(platform::Query &q, const QString &column);
+
 // The condition on COLUMN that holds for the rows stored under exactly the name of parameter PARAM, which
 // BindNamedRow sets. The engine's "=" passes over half-width spaces at the end ("K1 " = "K1"), so the stored length
 // tells such twins apart: every statement that reads, writes or deletes the row of one stored name uses it, never

@@ -284,8 +284,9 @@ namespace {
 std::unique_ptr<TDBConnection> openOffset(const QString &SName, const QString &HName)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where NAME=:A and HOUKOU=:B"));
-    db->Query.setString(QStringLiteral("A"), SName);
+    db->Query.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where %1 and HOUKOU=:B")
+                         .arg(NamedRowWhere(QStringLiteral("NAME"))));
+    BindNamedRow(db->Query, QStringLiteral("A"), SName);
     db->Query.setString(QStringLiteral("B"), HName);
     db->Query.open();
     return db;
@@ -315,12 +316,13 @@ void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
 void TGozaiDef::PutOffSet(const QString &SName, const QString &HName)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    PutRow(*db, QStringLiteral("HINKANPRINTOFFSETDATA"), QStringLiteral("NAME=:A and HOUKOU=:C"),
+    const QString where = NamedRowWhere(QStringLiteral("NAME")) + QStringLiteral(" and HOUKOU=:C");
+    PutRow(*db, QStringLiteral("HINKANPRINTOFFSETDATA"), where,
            {QStringLiteral("insert into HINKANPRINTOFFSETDATA (NAME,DATA,HOUKOU,X,Y) values (:A,:B,:C,:D,:E)")},
            {QStringLiteral("update HINKANPRINTOFFSETDATA set NAME=:A, DATA=:B, HOUKOU=:C, X=:D, Y=:E"),
-            QStringLiteral("where NAME=:A and HOUKOU=:C")},
+            QStringLiteral("where ") + where},
            [&](platform::Query &q) {
-               q.setString(QStringLiteral("A"), SName);
+               BindNamedRow(q, QStringLiteral("A"), SName);
                q.setString(QStringLiteral("B"), QString());
                q.setString(QStringLiteral("C"), HName);
                q.setString(QStringLiteral("D"), OffsetX);

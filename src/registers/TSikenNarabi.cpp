@@ -6,6 +6,7 @@
 #include "core/DataFolders.h"
 #include "core/StoredName.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 #include "registers/TGozaiDef.h"
 #include "registers/TTourokuSiryou.h"
 
@@ -85,14 +86,15 @@ void TSikenNarabi::PutData(const QString &S, int ID)
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIKENNARABI"), [&] {
-        q.setSql(QStringLiteral("select * from SIKENNARABI where SIKENMEI=:A"));
-        q.setString(QStringLiteral("A"), S);
+        const QString named = NamedRowWhere(QStringLiteral("SIKENMEI"));
+        q.setSql(QStringLiteral("select * from SIKENNARABI where ") + named);
+        BindNamedRow(q, QStringLiteral("A"), S);
         q.open();
         if (q.eof())
             q.setSql(QStringLiteral("insert into SIKENNARABI (SIKENMEI,SortID) values (:A,:B)"));
         else
-            q.setSql(QStringLiteral("update SIKENNARABI set SIKENMEI=:A,SortID=:B where SIKENMEI=:A"));
-        q.setString(QStringLiteral("A"), S);
+            q.setSql(QStringLiteral("update SIKENNARABI set SIKENMEI=:A,SortID=:B where ") + named);
+        BindNamedRow(q, QStringLiteral("A"), S);
         q.setInteger(QStringLiteral("B"), ID);
         q.execSql();
     });

@@ -207,10 +207,11 @@ void TTourokuSiryou::PutData2(const QString &S, int ID)
 {
     RequireStoredName(QStringLiteral("名前"), S, VarcharBytes(128));
     auto db = CreateDBConnection(GetFileDBName());
-    PutRow(*db, QStringLiteral("GOUZAINARABI"), QStringLiteral("NAME=:A"),
+    const QString named = NamedRowWhere(QStringLiteral("NAME"));
+    PutRow(*db, QStringLiteral("GOUZAINARABI"), named,
            {QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)")},
-           {QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where NAME=:A")}, [&](platform::Query &q) {
-               q.setString(QStringLiteral("A"), S);
+           {QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where ") + named}, [&](platform::Query &q) {
+               BindNamedRow(q, QStringLiteral("A"), S);
                q.setInteger(QStringLiteral("B"), ID);
            });
     FreeDBConnection(db);
@@ -291,17 +292,18 @@ void changeNarabiOf(const QString &Name, bool toEnd)
         if (toEnd ? at >= 0 && at == order.names.size() - 1 : at < 0)
             return;
         if (at >= 0) {
-            q.setSql(toEnd ? QStringLiteral("update GOUZAINARABI set SortID=-1 where NAME=:A")
-                           : QStringLiteral("delete from GOUZAINARABI where NAME=:A"));
-            q.setString(QStringLiteral("A"), Name);
+            q.setSql((toEnd ? QStringLiteral("update GOUZAINARABI set SortID=-1 where ")
+                            : QStringLiteral("delete from GOUZAINARABI where ")) +
+                     NamedRowWhere(QStringLiteral("NAME")));
+            BindNamedRow(q, QStringLiteral("A"), Name);
             q.execSql();
             closeGapAt(q, at);
         }
         if (toEnd) {
             // Name stands last: moved there (from the -1 that kept it out of the shift), or added.
-            q.setSql(at >= 0 ? QStringLiteral("update GOUZAINARABI set SortID=:B where NAME=:A")
+            q.setSql(at >= 0 ? QStringLiteral("update GOUZAINARABI set SortID=:B where ") + NamedRowWhere(QStringLiteral("NAME"))
                              : QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
-            q.setString(QStringLiteral("A"), Name);
+            BindNamedRow(q, QStringLiteral("A"), Name);
             q.setInteger(QStringLiteral("B"), at >= 0 ? order.names.size() - 1 : order.names.size());
             q.execSql();
         }

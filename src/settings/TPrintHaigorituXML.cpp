@@ -19,6 +19,7 @@
 #include "platform/RegularFile.h"
 #include "platform/System.h"
 #include "platform/XmlDocument.h"
+#include "registers/KeyedRows.h"
 #include "registers/TKongoukikaku.h"
 #include "registers/TPlant.h"
 #include "registers/TRyudokikaku.h"
@@ -158,10 +159,11 @@ void TPrintHaigorituXML::PutData(const QString &K)
     RequireStoredName(QStringLiteral("混合物名"), K, decltype(TIPData::KongoubutuName)::capacity);
     // The row is the one named K, also when the record's own name differs.
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    PutRow(*db, QStringLiteral("HAIGOUDATA"), QStringLiteral("KONGOUBUTUNAME=:A"),
+    const QString named = NamedRowWhere(QStringLiteral("KONGOUBUTUNAME"));
+    PutRow(*db, QStringLiteral("HAIGOUDATA"), named,
            {QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")},
-           {QStringLiteral("update HAIGOUDATA set DATA=:B where KONGOUBUTUNAME=:A")}, [&](platform::Query &q) {
-               q.setString(QStringLiteral("A"), K);
+           {QStringLiteral("update HAIGOUDATA set DATA=:B where ") + named}, [&](platform::Query &q) {
+               BindNamedRow(q, QStringLiteral("A"), K);
                q.setRecord(QStringLiteral("B"), PData);
            });
     FreeDBConnection(db);
@@ -170,8 +172,8 @@ void TPrintHaigorituXML::PutData(const QString &K)
 void TPrintHaigorituXML::DelData(const QString &K)
 {
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from HAIGOUDATA where KONGOUBUTUNAME=:A"));
-    db->Query.setString(QStringLiteral("A"), K);
+    db->Query.setSql(QStringLiteral("delete from HAIGOUDATA where ") + NamedRowWhere(QStringLiteral("KONGOUBUTUNAME")));
+    BindNamedRow(db->Query, QStringLiteral("A"), K);
     db->Query.execSql();
     FreeDBConnection(db);
 }

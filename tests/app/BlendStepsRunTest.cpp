@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "app/DesignSteps.h"
 #include "app/TDesignStepWindows.h"
@@ -25,6 +26,10 @@
 #include "calc/mix/TfNewRironMax2.h"
 #include "core/SettingsStore.h"
 #include "platform/Grid.h"
+#include "print/MixReportsFixture.h"
+#include "print/mixreports/GoseiRyudoBlock.h"
+#include "print/mixreports/RironSaidaiBlock.h"
+#include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/RadioGroup.h"
 #include "StepsRunHost.h"
@@ -327,54 +332,79 @@ void expectStoredFiguresAreFresh(const TIPData &d, bool typedRatios)
 // density of a material, ratios typed into the density correction's table (a later table than the blend's), ratios
 // typed there that do not add up to 100, a density taken away. Each time every figure the run stored equals a fresh
 // computation from the record, or the step whose input cannot be refuses and names it.
-TEST(DensityStepsRun, EveryFigureFollowsAnUpstreamChangeOrTheStepRefuses)
+// The names of a laboratory design's plant, 粒度規格 and materials.
+struct LabNames {
+    const char *plant, *gradation, *asphalt;
+    const char *aggregates[3]; // new aggregates in the slots 0, 4 and 5
+    const char *stoneDust, *modifier, *recycled;
+};
+
+const LabNames kLabNames = {"第一プラント", "", "ストアス60-80", {"粗目砂", "6号砕石", "7号砕石"},
+                            "石粉", "SBS", "再生骨材13-0"};
+
+// The designs of the laboratory under names: stone dust, three new aggregates and a modifier, the correction
+// adopted, with ratios to type into it; a recycled aggregate, not corrected.
+std::vector<RunDesign> labDesigns(const LabNames &n)
 {
-    const RunDesign designs[] = {
+    const char *const *a = n.aggregates;
+    return {
         {"stone dust, three new aggregates and a modifier, corrected",
-         [](TIPData &d) {
-             d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+         [n](TIPData &d) {
+             d.IsikoKikaku[0].ISikoName = QString::fromUtf8(n.stoneDust);
              d.ISikoData[0].Sikenti[0] = QStringLiteral("2.710");
-             d.KaisituKikaku[0].kaisituName = QStringLiteral("SBS");
+             d.KaisituKikaku[0].kaisituName = QString::fromUtf8(n.modifier);
              d.KaiSituData[0].Sikenti[5] = QStringLiteral("0.950");
          },
-         {{"石粉", "5.0"}, {"粗目砂", "35.0"}, {"6号砕石", "40.0"}, {"7号砕石", "20.0"}}, true, "5",
-         {{"粗目砂", "25.0"}, {"6号砕石", "50.0"}}},
+         {{n.stoneDust, "5.0"}, {a[0], "35.0"}, {a[1], "40.0"}, {a[2], "20.0"}}, true, "5",
+         {{a[0], "25.0"}, {a[1], "50.0"}}},
         {"a recycled aggregate, not corrected",
-         [](TIPData &d) {
-             d.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生骨材13-0");
+         [n](TIPData &d) {
+             d.SaikotuKikaku[0].SaikotuName = QString::fromUtf8(n.recycled);
              d.SaikotuData[0].Sikenti[0] = QStringLiteral("4.8");
              d.SaikotuData[0].Sikenti[2] = QStringLiteral("2.450");
              for (int s : {8, 17})
                  d.SaikotuData[0].Ryudo[s] = s == 8 ? QStringLiteral("100") : QStringLiteral("7");
          },
-         {{"粗目砂", "30.0"}, {"6号砕石", "40.0"}, {"再生骨材13-0", "30.0"}}, false, "",
-         {{"粗目砂", "20.0"}, {"6号砕石", "50.0"}}},
+         {{a[0], "30.0"}, {a[1], "40.0"}, {n.recycled, "30.0"}}, false, "", {{a[0], "20.0"}, {a[1], "50.0"}}},
     };
-    for (const RunDesign &design : designs) {
+}
+
+// A fresh data folder and the design's plant, 粒度規格, asphalt and new aggregates in the mix record, then its own
+// materials.
+TIPData &startLabDesign(const LabNames &n, const RunDesign &design)
+{
+    const QString folder = testenv::makeFolder(QStringLiteral("data"));
+    WriteSettingString(QStringLiteral("qx09passdata"), folder);
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
+    TIPData &d = PrintHaigoritu().PData;
+    d.Plant.PlantName = QString::fromUtf8(n.plant);
+    d.MainRyudo.RyudoKikakuName = QString::fromUtf8(n.gradation);
+    d.MainRyudo.kikakuti[8] = QStringLiteral("100");
+    d.MainRyudo.kikakuti[17] = QStringLiteral("2_10");
+    d.AsKikaku.AsfaltName = QString::fromUtf8(n.asphalt);
+    d.AsData.Sikenti[0][8] = QStringLiteral("1.030");
+    const struct {
+        int slot;
+        const char *apparent, *surfaceDry, *absorption;
+    } aggregates[] = {{0, "2.600", "2.560", "1.6"}, {4, "2.650", "2.620", "1.1"}, {5, "2.660", "2.630", "0.9"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto &a = aggregates[i];
+        d.SinkotuKikaku[a.slot].SinkotuName = QString::fromUtf8(n.aggregates[i]);
+        d.SinkotuData[a.slot].Sikenti[0] = QString::fromLatin1(a.apparent);
+        d.SinkotuData[a.slot].Sikenti[1] = QString::fromLatin1(a.surfaceDry);
+        d.SinkotuData[a.slot].Sikenti[3] = QString::fromLatin1(a.absorption);
+        d.SinkotuData[a.slot].Ryudo[8] = QStringLiteral("100");
+        d.SinkotuData[a.slot].Ryudo[17] = QStringLiteral("3");
+    }
+    design.materials(d);
+    return d;
+}
+
+TEST(DensityStepsRun, EveryFigureFollowsAnUpstreamChangeOrTheStepRefuses)
+{
+    for (const RunDesign &design : labDesigns(kLabNames)) {
         SCOPED_TRACE(design.label);
-        const QString folder = testenv::makeFolder(QStringLiteral("data"));
-        WriteSettingString(QStringLiteral("qx09passdata"), folder);
-        WriteSettingString(QStringLiteral("HaigoDataPath09"), folder);
-        TIPData &d = PrintHaigoritu().PData;
-        d.Plant.PlantName = QStringLiteral("第一プラント");
-        d.MainRyudo.kikakuti[8] = QStringLiteral("100");
-        d.MainRyudo.kikakuti[17] = QStringLiteral("2_10");
-        d.AsKikaku.AsfaltName = QStringLiteral("ストアス60-80");
-        d.AsData.Sikenti[0][8] = QStringLiteral("1.030");
-        const struct {
-            int slot;
-            const char *name, *apparent, *surfaceDry, *absorption;
-        } aggregates[] = {{0, "粗目砂", "2.600", "2.560", "1.6"}, {4, "6号砕石", "2.650", "2.620", "1.1"},
-                          {5, "7号砕石", "2.660", "2.630", "0.9"}};
-        for (const auto &a : aggregates) {
-            d.SinkotuKikaku[a.slot].SinkotuName = QString::fromUtf8(a.name);
-            d.SinkotuData[a.slot].Sikenti[0] = QString::fromLatin1(a.apparent);
-            d.SinkotuData[a.slot].Sikenti[1] = QString::fromLatin1(a.surfaceDry);
-            d.SinkotuData[a.slot].Sikenti[3] = QString::fromLatin1(a.absorption);
-            d.SinkotuData[a.slot].Ryudo[8] = QStringLiteral("100");
-            d.SinkotuData[a.slot].Ryudo[17] = QStringLiteral("3");
-        }
-        design.materials(d);
+        TIPData &d = startLabDesign(kLabNames, design);
         StepsRunHost host(QStringLiteral("密粒度アスコン13"));
 
         {
@@ -409,6 +439,76 @@ TEST(DensityStepsRun, EveryFigureFollowsAnUpstreamChangeOrTheStepRefuses)
             EXPECT_TRUE(run.refused.contains(QStringLiteral("の材料「6号砕石」の密度がありません"))) << run.refused.toStdString();
         }
         FreePrintHaigoritu();
+    }
+}
+
+// The numbers and dashes a sheet prints, in the order it draws them.
+QStringList printedFigures(const std::function<void(print::CmSurface &)> &sheet)
+{
+    mixtest::Doc doc;
+    sheet(doc.S);
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9.]*$"));
+    return doc.allTexts().filter(figure);
+}
+
+// Names as long as the registers take them (17 to 32 bytes, 髙 of the IBM extension among them) for the plant, the
+// 粒度規格 and every kind of material of the walk: each design walked from the target gradation to the Marshall test,
+// saved, reopened and printed keeps every name whole, and every step and sheet finds each material's figures by it,
+// as with short names. The density correction keeps 16 bytes of a name in its cells; no step may refuse the longer
+// ones or lose a material whose first 16 bytes are all it finds there.
+TEST(DensityStepsRun, NamesUpTo32BytesLongGoThroughTheWalkTheSaveTheReopeningAndThePrint)
+{
+    const LabNames shortNames = {"第一プラント", "密粒度(13)", "ストアス60-80", {"粗目砂", "6号砕石", "7号砕石"},
+                                 "石粉", "SBS", "再生骨材13-0"};
+    const LabNames longNames = {"髙橋建設第一アスファルトプラント",   // 32 bytes
+                                "密粒度アスコン（１３）髙規格",       // 28
+                                "髙松ストレートアスファルト６０AS",   // 32
+                                {"スクリーニングス２",                // 18
+                                 "６号砕石（髙山砕石工業所）",         // 26
+                                 "７号砕石（髙山）X"},                 // 17
+                                "石粉（炭酸カルシウム１００％）",     // 30
+                                "ＳＢＳ改質材（髙分子タイプ）",       // 28
+                                "再生骨材１３－０（髙橋建設）"};      // 28
+    const QString font = QStringLiteral("ＭＳ ゴシック");
+    const auto printed = [&font](const TIPData &d) {
+        return QList<QStringList>{
+            printedFigures([&](print::CmSurface &S) { print::PrintGoseiRyudo(S, d, font, 2, 3, 4, 2.5, 0.0); }),
+            printedFigures([&](print::CmSurface &S) { print::PrintRironSaidai(S, d, font, 4, 6, 3.0, 2.5); }),
+            printedFigures([&](print::CmSurface &S) { print::PrintSitunaiHaigohyo(S, d, font, 6, 7, 3, 4, 6, 3.0, 0.0); }),
+        };
+    };
+    for (int k = 0; k < 2; ++k) {
+        QList<QStringList> sheets[2]; // short names, long names
+        for (int l = 0; l < 2; ++l) {
+            const LabNames &names = l == 0 ? shortNames : longNames;
+            const RunDesign design = labDesigns(names)[size_t(k)];
+            SCOPED_TRACE(std::string(design.label) + (l == 0 ? ", short names" : ", long names"));
+            TIPData &d = startLabDesign(names, design);
+            const QString mix = l == 0 ? QStringLiteral("密粒度アスコン13") : QStringLiteral("髙橋建設　密粒度アスコン１３");
+            StepsRunHost host(mix);
+            EXPECT_TRUE(runDesign(host, design).refused.isEmpty());
+            expectStoredFiguresAreFresh(d, false);
+
+            PrintHaigoritu().PutDataXML(mix);
+            PrintHaigoritu().PData = TIPData{};
+            PrintHaigoritu().GetDataXML(mix);
+            EXPECT_EQ(d.Plant.PlantName.str(), QString::fromUtf8(names.plant));
+            EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), QString::fromUtf8(names.gradation));
+            EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QString::fromUtf8(names.asphalt));
+            // Every material of the blend heads its column of the correction, whole, in the reopened design.
+            QStringList columns;
+            for (int c = 1; c < THijyuHosei::kSlots; ++c)
+                columns << THijyuHosei::StoredColumnName(d, c);
+            for (const auto &[name, ratio] : design.blend)
+                EXPECT_TRUE(columns.contains(QString::fromUtf8(name))) << name;
+            sheets[l] = printed(d);
+            FreePrintHaigoritu();
+        }
+        for (int s = 0; s < sheets[0].size(); ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_FALSE(sheets[0][s].isEmpty());
+            EXPECT_EQ(sheets[1][s], sheets[0][s]) << "the same figures whatever the names' length";
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/TdekiDm.h"
+#include "registers/KeyedRows.h"
 
 // What the two Marshall simulation stores (".MSm1" numeric, ".MSm2" chart method) share: the block elements of
 // their lists, the refusal of names that cannot be files and the one-time move of an
@@ -50,8 +51,8 @@ public:
         check();
         auto db = CreateDBConnection(GetFileDBNameHaigou());
         platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select * from %1 where DATANAME=:A").arg(table_));
-        q.setString(QStringLiteral("A"), name);
+        q.setSql(QStringLiteral("select * from %1 where %2").arg(table_, NamedRowWhere(QStringLiteral("DATANAME"))));
+        BindNamedRow(q, QStringLiteral("A"), name);
         q.open();
         const bool found = !q.eof();
         if (found) {
@@ -72,11 +73,11 @@ public:
     {
         check();
         auto db = CreateDBConnection(GetFileDBNameHaigou());
-        PutRow(*db, table_, QStringLiteral("DATANAME=:A"),
-               {QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_)},
-               {QStringLiteral("update %1 set DATANAME=:A,DATA=:B where DATANAME=:A").arg(table_)},
+        const QString named = NamedRowWhere(QStringLiteral("DATANAME"));
+        PutRow(*db, table_, named, {QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_)},
+               {QStringLiteral("update %1 set DATANAME=:A,DATA=:B where %2").arg(table_, named)},
                [&](platform::Query &q) {
-                   q.setString(QStringLiteral("A"), name);
+                   BindNamedRow(q, QStringLiteral("A"), name);
                    q.setRecord(QStringLiteral("B"), rec);
                });
         FreeDBConnection(db);
@@ -88,10 +89,9 @@ public:
         QStringList list;
         auto db = CreateDBConnection(GetFileDBNameHaigou());
         platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select distinct DATANAME from %1").arg(table_));
+        q.setSql(QStringLiteral("select DATANAME from %1 order by DATANAME").arg(table_));
         q.open();
-        for (; !q.eof(); q.next())
-            list << q.fieldString(QStringLiteral("DATANAME"));
+        list = StoredNamesOfRows(q, QStringLiteral("DATANAME"));
         FreeDBConnection(db);
         return list;
     }
@@ -99,8 +99,8 @@ public:
     {
         check();
         auto db = CreateDBConnection(GetFileDBNameHaigou());
-        db->Query.setSql(QStringLiteral("delete from %1 where DATANAME=:A").arg(table_));
-        db->Query.setString(QStringLiteral("A"), name);
+        db->Query.setSql(QStringLiteral("delete from %1 where %2").arg(table_, NamedRowWhere(QStringLiteral("DATANAME"))));
+        BindNamedRow(db->Query, QStringLiteral("A"), name);
         db->Query.execSql();
         FreeDBConnection(db);
     }

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "record/SiteMixRecords.h"
+#include "registers/KeyedRows.h"
 
 namespace {
 const QString kTable = QStringLiteral("GHSIM");
@@ -34,8 +35,8 @@ void TGHSimulation::GetData(const QString &typed)
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GHSIM where DATANAME=:A"));
-    q.setString(QStringLiteral("A"), S);
+    q.setSql(QStringLiteral("select * from GHSIM where ") + NamedRowWhere(QStringLiteral("DATANAME")));
+    BindNamedRow(q, QStringLiteral("A"), S);
     q.open();
     if (!q.eof()) {
         IGHSImData.ISimName = q.fieldString(QStringLiteral("DATANAME"));
@@ -56,10 +57,10 @@ bool TGHSimulation::PutData(const QString &typed)
     RequireStoredName(QStringLiteral("シミュレーション名"), name, decltype(TIGHSimData::ISimName)::capacity);
     IGHSImData.ISimName = name;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    PutRow(*db, QStringLiteral("GHSIM"), QStringLiteral("DATANAME=:A"),
-           {QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)")},
-           {QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where DATANAME=:A")}, [&](platform::Query &q) {
-               q.setString(QStringLiteral("A"), name);
+    const QString named = NamedRowWhere(QStringLiteral("DATANAME"));
+    PutRow(*db, QStringLiteral("GHSIM"), named, {QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)")},
+           {QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where ") + named}, [&](platform::Query &q) {
+               BindNamedRow(q, QStringLiteral("A"), name);
                q.setRecord(QStringLiteral("B"), IGHSImData);
            });
     FreeDBConnection(db);
@@ -72,8 +73,8 @@ bool TGHSimulation::DelData(const QString &typed)
     if (S.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    const bool found = DeleteRows(*db, kTable, QStringLiteral("DATANAME=:A"),
-                                  [&](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
+    const bool found = DeleteRows(*db, kTable, NamedRowWhere(QStringLiteral("DATANAME")),
+                                  [&](platform::Query &q) { BindNamedRow(q, QStringLiteral("A"), S); });
     FreeDBConnection(db);
     return found;
 }
@@ -83,10 +84,9 @@ void TGHSimulation::MakeList(QStringList &TS)
     TS.clear();
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct DATANAME from GHSIM"));
+    q.setSql(QStringLiteral("select DATANAME from GHSIM order by DATANAME"));
     q.open();
-    for (; !q.eof(); q.next())
-        TS << q.fieldString(QStringLiteral("DATANAME"));
+    TS = StoredNamesOfRows(q, QStringLiteral("DATANAME"));
     FreeDBConnection(db);
 }
 
