@@ -1,5 +1,6 @@
 // Target gradation and the two aggregate blend tables of the section "配合データ".
 
+#include "record/BlendColumns.h"
 #include "record/MixDataBlocks.h"
 #include "record/MixDataGroups.h"
 #include "record/TIPData.h"
@@ -89,4 +90,7 @@ void LoadBlendBlocks(TIPData &d, const QDomElement &node)
 
     loadBlend(d, d.IKotuhaigo, blendNames(false), node);
     loadBlend(d, d.ISetASKotuhaigo, blendNames(true), node);
+    // The file keeps the columns, not which material each holds: the materials are read before this section.
+    RestoreBlendIndexes(d, d.IKotuhaigo);
+    RestoreBlendIndexes(d, d.ISetASKotuhaigo);
 }

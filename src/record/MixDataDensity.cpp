@@ -10,7 +10,6 @@ using namespace mixdata;
 
 namespace {
 
-const QString kData = QStringLiteral("データ");
 
 // The cells of one column of the density-correction table.
 const char *const kCorrectionCells[5] = {"材料名", "配合", "密度", "計算", "補正後"};

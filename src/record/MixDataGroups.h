@@ -22,6 +22,9 @@ struct TIPData;
 // group with more children than the field has slots fills the slots and ignores the rest.
 namespace mixdata {
 
+// The name of a row element of several tables' groups.
+inline const QString kData = QStringLiteral("データ");
+
 // The text of an element itself (its direct text only).
 QString elementText(const QDomElement &e);
 // On for exactly "True" or "TRUE".

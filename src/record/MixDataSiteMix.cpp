@@ -8,7 +8,6 @@ using namespace mixdata;
 
 namespace {
 
-const QString kData = QStringLiteral("データ");
 constexpr int kBins = 10;
 constexpr int kBinColumns = 18; // the hot-bin columns never include the pan
 constexpr int kTableRows = 19;

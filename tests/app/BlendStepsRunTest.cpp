@@ -492,6 +492,8 @@ TEST(DensityStepsRun, NamesUpTo32BytesLongGoThroughTheWalkTheSaveTheReopeningAnd
             PrintHaigoritu().PutDataXML(mix);
             PrintHaigoritu().PData = TIPData{};
             PrintHaigoritu().GetDataXML(mix);
+            // Reopened, every step computes what the walk stored (the old asphalt finds its recycled aggregate).
+            expectStoredFiguresAreFresh(d, false);
             EXPECT_EQ(d.Plant.PlantName.str(), QString::fromUtf8(names.plant));
             EXPECT_EQ(d.MainRyudo.RyudoKikakuName.str(), QString::fromUtf8(names.gradation));
             EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QString::fromUtf8(names.asphalt));

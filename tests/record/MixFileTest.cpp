@@ -16,6 +16,7 @@
 #include "support/HostileFiles.h"
 #include "support/PackedField.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -522,5 +523,51 @@ TEST_F(MixFile, TextsItsFieldsCannotKeepWholeAreReadAsTheFieldsHoldThemAndSaid)
         for (const QString &word : c.said)
             EXPECT_TRUE(notes[0].contains(word)) << notes[0].toStdString() << " lacks " << word.toStdString();
         EXPECT_TRUE(notes[0].contains(QStringLiteral("読込"))) << "the note names the mix";
+    }
+}
+
+// The file keeps the blend table's columns but not which material each holds; the steps after the blend find a
+// material's ratio through that (the old asphalt of a recycled aggregate), so a reopened mix knows it again from the
+// names of the columns: the column the blend calculation gives it in the record's order, else the one holding its
+// name, else none.
+TEST_F(MixFile, AReopenedBlendKnowsTheColumnOfEachMaterial)
+{
+    const struct Case {
+        const char *what;
+        bool sorted;
+        std::array<const char *, 9> columns;
+        int sand, coarse, recycled, dust; // expected 1-based columns (new aggregates 1 and 4, recycled 1, dust 1)
+    } cases[] = {
+        {"unsorted", false, {"石粉", "砂", "6号", "再生", "", "", "", "", ""}, 2, 3, 4, 1},
+        {"sorted", true, {"6号", "砂", "再生", "石粉", "", "", "", "", ""}, 2, 1, 3, 4},
+        {"columns moved by hand", false, {"再生", "石粉", "砂", "6号", "", "", "", "", ""}, 3, 4, 1, 2},
+        {"recycled aggregate not in the table", false, {"石粉", "砂", "6号", "", "", "", "", "", ""}, 2, 3, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TPrintHaigoritu &ph = PrintHaigoritu();
+        ph.PData = TIPData{};
+        TIPData &d = ph.PData;
+        d.INarabekaeCheck = c.sorted;
+        d.SinkotuKikaku[0].SinkotuName = QStringLiteral("砂");
+        d.SinkotuKikaku[3].SinkotuName = QStringLiteral("6号");
+        d.SaikotuKikaku[0].SaikotuName = QStringLiteral("再生");
+        d.IsikoKikaku[0].ISikoName = QStringLiteral("石粉");
+        for (int col = 0; col < 9; ++col) {
+            d.IKotuhaigo.IGrid1[col][0] = QString::fromUtf8(c.columns[size_t(col)]);
+            d.ISetASKotuhaigo.IGrid1[col][0] = QString::fromUtf8(c.columns[size_t(col)]);
+        }
+        ph.PutDataXML(QStringLiteral("再生配合"));
+        ph.PData = TIPData{};
+        ph.GetDataXML(QStringLiteral("再生配合"));
+        for (const TIKotuhaigo *t : {&ph.PData.IKotuhaigo, &ph.PData.ISetASKotuhaigo}) {
+            EXPECT_EQ(t->ISinkotuIndex[0], c.sand);
+            EXPECT_EQ(t->ISinkotuIndex[3], c.coarse);
+            EXPECT_EQ(t->ISaikotuIndex[0], c.recycled);
+            EXPECT_EQ(t->IIsikoIndex[0], c.dust);
+            EXPECT_EQ(t->ISinkotuIndex[1], 0);
+            EXPECT_EQ(t->ISaikotuIndex[1], 0);
+            EXPECT_EQ(t->IGanryoIndex, 0);
+        }
     }
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kColumns = 9;
+constexpr int kColumns = kBlendColumns;
 constexpr int kFirstStoneDustSieve = 13; // 0.600 mm
 constexpr int kFirstPigmentSieve = 15;   // 0.300 mm
 constexpr int kPan = 18;
@@ -98,39 +98,6 @@ void build(TIPData &d, TIKotuhaigo &k, const std::vector<Material> &order)
 }
 
 } // namespace
-
-std::vector<TBlendMaterial> BlendOrder(bool sorted)
-{
-    std::vector<TBlendMaterial> order;
-    const auto range = [&order](Kind kind, int first, int last) {
-        for (int i = first; i <= last; ++i)
-            order.push_back({kind, i});
-    };
-    if (sorted) {
-        range(Kind::Sinkotu, 3, 6);
-        range(Kind::Sinkotu, 0, 2);
-        range(Kind::Saikotu, 0, 1);
-        range(Kind::Isiko, 0, 1);
-        range(Kind::Ganryo, 0, 2);
-    } else {
-        range(Kind::Isiko, 0, 1);
-        range(Kind::Ganryo, 0, 2);
-        range(Kind::Sinkotu, 0, 6);
-        range(Kind::Saikotu, 0, 1);
-    }
-    return order;
-}
-
-QString BlendMaterialName(const TIPData &d, const TBlendMaterial &m)
-{
-    switch (m.kind) {
-    case Kind::Sinkotu: return d.SinkotuKikaku[m.slot].SinkotuName.str();
-    case Kind::Saikotu: return d.SaikotuKikaku[m.slot].SaikotuName.str();
-    case Kind::Isiko: return d.IsikoKikaku[m.slot].ISikoName.str();
-    case Kind::Ganryo: return d.GanryoKikaku[m.slot].GanryoName.str();
-    }
-    return {};
-}
 
 void TKotuHaigo::SetData(TIPData &d)
 {

@@ -3,22 +3,10 @@
 
 #include <QString>
 
+#include "record/BlendColumns.h"
+
 struct TIPData;
 struct TIKotuhaigo;
-
-// A material slot of the blend table: its kind and its slot in the record.
-struct TBlendMaterial {
-    enum Kind { Sinkotu, Saikotu, Isiko, Ganryo };
-    Kind kind;
-    int slot;
-};
-
-// Every material slot in the order of the blend table, named or not. Unsorted: stone dusts 1–2, pigments 1–3,
-// new aggregates 1–7, recycled aggregates 1–2. Sorted (coarse, fine, recycled, stone dust): new aggregates 4–7,
-// new aggregates 1–3, recycled aggregates 1–2, stone dusts 1–2, pigments 1–3.
-std::vector<TBlendMaterial> BlendOrder(bool sorted);
-// The name of the slot's material in the record ("" when the slot is empty).
-QString BlendMaterialName(const TIPData &d, const TBlendMaterial &m);
 
 // The blend table of the mix record (IKotuhaigo) built from the materials of the mix: one column per named
 // material, at most 9, with its name in row 0 and its passing texts of the listed sieves (ListedSieves) in rows
