@@ -209,3 +209,49 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         EXPECT_TRUE(e.normalExit) << e.output;
     }
 }
+
+// A store on a database whose folder stops answering at each of the store's calls of the file system in turn (a
+// table of freeze points), as one command and as the next command after it: each shows its box with 中止, comes
+// back within half a second of 中止 and says what it stopped; none fails without a word.
+TEST(DatabaseStop, AStoreStoppedAtEachFolderCallSaysSo)
+{
+    using namespace std::chrono_literals;
+    const QString path = madeStalledDatabase();
+    {
+        Database db(path);
+        Query q(db);
+        q.setSql(QStringLiteral("create table T (N integer)"));
+        q.execSql();
+    }
+    platform::InstallDialogBoxes();
+    Database::setWaitTimes(100ms, 60s);
+    int n = 0;
+    const auto store = [&] {
+        Database db(path);
+        db.inTransaction({QStringLiteral("T")}, [&] {
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (N) values (:N)"));
+            q.setInteger(QStringLiteral("N"), ++n);
+            q.execSql();
+        });
+    };
+    Database::detachAll();
+    const int calls = frozen::fileCallsOf(folderOf(path), [&] { platform::RunCommand(store); });
+    ASSERT_GT(calls, 0);
+    for (int at = 0; at < calls; ++at) {
+        SCOPED_TRACE(testing::Message() << "frozen at call " << at << " of " << calls);
+        Database::detachAll();
+        frozen::FrozenFolder frozen(folderOf(path), at);
+        for (const char *command : {"the store", "the next store"}) {
+            SCOPED_TRACE(command);
+            const frozen::Stopped stopped = frozen::runStopped(store);
+            EXPECT_FALSE(stopped.ranThrough);
+            EXPECT_EQ(stopped.boxes, 1);
+            EXPECT_GE(stopped.took, 0);
+            EXPECT_LT(stopped.took, 500);
+            ASSERT_EQ(stopped.said.size(), 1) << stopped.said.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(stopped.said.front().contains(QStringLiteral("を中止しました。"))) << stopped.said.front().toStdString();
+        }
+        frozen.thaw();
+    }
+}
