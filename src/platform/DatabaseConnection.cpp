@@ -369,12 +369,27 @@ void keepAttachment(const QString &key, IAttachment *att) { g_kept.push_back({ke
 
 void abandonAttachmentsOf(const QString &path)
 {
+    const bool onServer = !serverOf(path).isEmpty();
     // Not settled first: a pending attach of the file may be what the engine does not answer.
     for (auto it = g_kept.begin(); it != g_kept.end();) {
         if (pathOfKey(it->key) != path) {
             ++it;
             continue;
         }
+        // A server keeps an attachment, its transaction and the tables that transaction reserved for as long as
+        // its connection stands, and a connection nobody uses any more is never closed by the client library: the
+        // program's later stores, and other programs', would wait for those reservations. The connection is cut
+        // (on a thread of its own, as a cancel is), so that the server ends the attachment, rolling back what it
+        // left, as soon as it runs again.
+        if (onServer)
+            std::thread([att = it->attachment] {
+                Status status;
+                try {
+                    att->cancelOperation(&status, fb_cancel_abort);
+                } catch (const FbException &) {
+                    // cut already
+                }
+            }).detach();
         // Its handles stay with the engine, unreleased: releasing them would wait for it.
         g_abandonedFiles << it->file;
         it = g_kept.erase(it);
@@ -1047,9 +1062,11 @@ void Database::inTransaction(const QStringList &tables, const std::function<void
                 work();
                 leave();
                 runCall(path_, Doing::Finishing, [&] {
+                    // Noted before the look at a server's file, whose questions go over the same connection: a
+                    // stop must be able to cut it there too.
+                    noteAttachment(findKept(key_));
                     if (Kept *k = findKeptEntry(key_))
                         refuseWhenMoved(*k, tra.get());
-                    noteAttachment(findKept(key_));
                     commitWriting(tra, path_);
                 });
                 return;

@@ -228,9 +228,10 @@ TEST(DatabaseCreation, ALookAtTheLeftOversBetweenTheLockFileAndItsLockRemovesNot
     }
 }
 
-// A disk that is full before the database file is made (not a byte left: the making's own folder cannot be made),
-// or fills up while it is made, early (about a megabyte left: far less than an empty database file) or while its
-// tables are made (a few megabytes left): the making is said as what it is, the file
+// A disk that is full before the database file is made (not a byte left, or bytes left but no file can be added:
+// the making's own folder cannot be made), or fills up while it is made, early (about a megabyte left: far less
+// than an empty database file) or while its tables are made (a few megabytes left): the making is said as what it
+// is, a full disk, whatever room the disk reports, the file
 // not made for a full disk in the folder named, never as a write into a file of that name, and it leaves nothing,
 // no file stands under the name; once there is room, the next start makes it, whole. Skipped where the machine does
 // not allow mounting a small file system.
@@ -239,15 +240,21 @@ TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
     static const struct {
         const char *name;
         int diskKilobytes, leftKilobytes;
-    } disks[] = {{"not a byte left", 16384, 0}, {"about a megabyte left", 16384, 1024}, {"a few megabytes left", 16384, 4096}};
+        int files = 0; // the most files the disk holds (0: no bound but its size)
+    } disks[] = {{"not a byte left", 16384, 0},
+                 {"32 MB left, no file can be added", 32768, 32768, 64},
+                 {"about a megabyte left", 16384, 1024},
+                 {"a few megabytes left", 16384, 4096}};
     for (const auto &d : disks) {
         SCOPED_TRACE(d.name);
-        const QString folder = testenv::root() + QStringLiteral("/small-disk-%1").arg(d.leftKilobytes);
-        savefaults::SmallDisk disk(folder, d.diskKilobytes);
+        const QString folder = testenv::root() + QStringLiteral("/small-disk-%1-%2").arg(d.leftKilobytes).arg(d.files);
+        savefaults::SmallDisk disk(folder, d.diskKilobytes, d.files);
         if (!disk.mounted())
             GTEST_SKIP() << "this machine does not allow mounting a small file system";
         const QString path = folder + QStringLiteral("/QX09.FDB");
-        if (d.leftKilobytes == 0) {
+        if (d.files > 0) {
+            disk.fillFiles();
+        } else if (d.leftKilobytes == 0) {
             disk.fill();
         } else {
             QFile filler(folder + QStringLiteral("/.filler"));
@@ -274,7 +281,8 @@ TEST(DatabaseCreation, AMakingCutShortByAFullDiskIsMadeAgainOnceThereIsRoom)
         Database::detachAll();
         EXPECT_EQ(entriesOf(folder), QStringList()) << "nothing under the name, no hidden file left";
 
-        ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/.filler")));
+        const QString filler = folder + QStringLiteral("/.filler");
+        ASSERT_TRUE(QFileInfo(filler).isDir() ? QDir(filler).removeRecursively() : QFile::remove(filler));
         EXPECT_TRUE(Database::createIfMissing(path, {}, fillAsTheProgramDoes));
         EXPECT_GT(relations(path), 0);
         EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("QX09.FDB")});

@@ -127,14 +127,16 @@ TEST(DatabaseStop, StopReturnsWithinHalfASecondEveryTimeFromAFolderThatStopsAnsw
 // In a copy of the test program: a call waits (the engine stalled, or the data folder that stops answering) and
 // the program is ended by SIGTERM, or closed after a 中止 that left the call waiting. The handler runs (it would
 // write the recovery file), and the program ends well within 5 s though the call never ends; an abandoned call does
-// not hold the end either.
+// not hold the end either. Nor does a call that only the end itself meets: the database being attached ahead (as
+// the start does) when its folder stopped answering, which the end's detaching of every attachment waits for.
 TEST(DatabaseStop, AProgramEndsWhileACallWaits)
 {
-    enum class Ending { Signal, ClosedAfterStop, ClosedAfterFileStop };
+    enum class Ending { Signal, Closed, ClosedAfterStop, ClosedAfterFileStop };
     const struct Case {
         const char *what;
         bool folder; // the folder stops answering (else the engine)
         Ending ending;
+        bool ahead = false; // the database is being attached ahead, and no command waits
     } cases[] = {
         {"the engine stalled, SIGTERM", false, Ending::Signal},
         {"the folder stopped answering, SIGTERM", true, Ending::Signal},
@@ -142,6 +144,8 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         // A read of a file there was left, not a call of the database: the database stays attached, and its end
         // at the program's end meets the folder that does not answer.
         {"the folder stopped answering, closed after 中止 of a file's read", true, Ending::ClosedAfterFileStop},
+        {"an attach ahead waits for the folder, SIGTERM", true, Ending::Signal, true},
+        {"an attach ahead waits for the folder, closed", true, Ending::Closed, true},
     };
     if (const auto copy = endingcopy::thisCopy()) {
         using namespace std::chrono_literals;
@@ -157,13 +161,24 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
                 QApplication::activeModalWidget()->close();
             QApplication::quit();
         });
+        if (c.ahead)
+            Database::detachAll();
         std::optional<frozen::FrozenFolder> frozen;
         if (c.folder)
             frozen.emplace(folderOf(path));
         else
             Database::stallEngineCalls(true);
+        if (c.ahead)
+            Database::attachInBackground(path, {}, {});
         QTimer::singleShot(0, [&] {
             QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            if (c.ahead) {
+                if (c.ending == Ending::Closed) {
+                    QFile(marks + QStringLiteral("/stopped")).open(QIODevice::WriteOnly);
+                    QApplication::quit();
+                }
+                return;
+            }
             if (c.ending == Ending::Signal) {
                 platform::RunCommand([&] { selectStalled(path); });
                 return;
@@ -192,5 +207,51 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         const QString reached = c.ending == Ending::Signal ? QStringLiteral("/handled") : QStringLiteral("/stopped");
         EXPECT_TRUE(QFile::exists(marks + reached)) << e.output;
         EXPECT_TRUE(e.normalExit) << e.output;
+    }
+}
+
+// A store on a database whose folder stops answering at each of the store's calls of the file system in turn (a
+// table of freeze points), as one command and as the next command after it: each shows its box with 中止, comes
+// back within half a second of 中止 and says what it stopped; none fails without a word.
+TEST(DatabaseStop, AStoreStoppedAtEachFolderCallSaysSo)
+{
+    using namespace std::chrono_literals;
+    const QString path = madeStalledDatabase();
+    {
+        Database db(path);
+        Query q(db);
+        q.setSql(QStringLiteral("create table T (N integer)"));
+        q.execSql();
+    }
+    platform::InstallDialogBoxes();
+    Database::setWaitTimes(100ms, 60s);
+    int n = 0;
+    const auto store = [&] {
+        Database db(path);
+        db.inTransaction({QStringLiteral("T")}, [&] {
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (N) values (:N)"));
+            q.setInteger(QStringLiteral("N"), ++n);
+            q.execSql();
+        });
+    };
+    Database::detachAll();
+    const int calls = frozen::fileCallsOf(folderOf(path), [&] { platform::RunCommand(store); });
+    ASSERT_GT(calls, 0);
+    for (int at = 0; at < calls; ++at) {
+        SCOPED_TRACE(testing::Message() << "frozen at call " << at << " of " << calls);
+        Database::detachAll();
+        frozen::FrozenFolder frozen(folderOf(path), at);
+        for (const char *command : {"the store", "the next store"}) {
+            SCOPED_TRACE(command);
+            const frozen::Stopped stopped = frozen::runStopped(store);
+            EXPECT_FALSE(stopped.ranThrough);
+            EXPECT_EQ(stopped.boxes, 1);
+            EXPECT_GE(stopped.took, 0);
+            EXPECT_LT(stopped.took, 500);
+            ASSERT_EQ(stopped.said.size(), 1) << stopped.said.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(stopped.said.front().contains(QStringLiteral("を中止しました。"))) << stopped.said.front().toStdString();
+        }
+        frozen.thaw();
     }
 }

@@ -589,10 +589,44 @@ TEST(DatabaseWait, AnAbandonedConnectDoesNotHoldTheEnd)
     EXPECT_EQ(copy.exitCode(), 0) << (said + copy.readAll()).toStdString();
 }
 
+namespace {
+
+struct OtherStore {
+    bool stored = false;
+    QString said;
+};
+
+// Another program (isql-fb, as on another PC) reserves table T of the server's database at path for writing, as
+// the program's stores do, and stores n in it; a reservation still held elsewhere fails it after 5 s.
+OtherStore storeFromAnotherProgram(const FirebirdServer &server, const QString &path, int n)
+{
+    QProcess isql;
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), server.user(),
+                                           QStringLiteral("-password"), server.password(), path});
+    if (!isql.waitForStarted())
+        return {false, QStringLiteral("isql-fb could not be started")};
+    isql.write(QStringLiteral("set transaction wait lock timeout 5 reserving T for protected write;\n"
+                              "insert into T (N) values (%1);\ncommit;\nquit;\n")
+                   .arg(n)
+                   .toUtf8());
+    isql.closeWriteChannel();
+    const bool ended = isql.waitForFinished(10000);
+    OtherStore store;
+    store.said = QString::fromLocal8Bit(isql.readAll());
+    store.stored = ended && isql.exitCode() == 0 && !store.said.contains(QLatin1String("Statement failed"));
+    return store;
+}
+
+} // namespace
+
 // The server halts after the writes of a transaction, before its commit, round after round, while the other
 // database of the server has a reading transaction of its own to end: 中止 cuts the commit, and the command shows
 // that one box - no second one for the rollback or the end of a reading transaction on the server that did not
 // answer (「処理の後始末」), neither within the command nor as the event loop runs on while the server is halted.
+// The server goes on, and the connection the stop cut holds nothing there: the next store of the program and one
+// of another program on the same table go through at once (a server keeps the reservation of a connection that
+// was left standing, and both would wait for it).
 TEST(DatabaseWaitServer, ACommitCutOnAHaltedServerShowsOneBoxEveryRound)
 {
     using namespace std::chrono_literals;
@@ -624,8 +658,7 @@ TEST(DatabaseWaitServer, ACommitCutOnAHaltedServerShowsOneBoxEveryRound)
                 halted.emplace(server.processId());
             });
         });
-        // Cut in the look at the server's file before the commit, or in the commit itself (or, after a round whose
-        // connection the client library could not cut, in the write that waits for that connection's tables).
+        // Cut in the look at the server's file before the commit, or in the commit itself.
         EXPECT_TRUE(e.kind() == Kind::Stopped || e.kind() == Kind::MaybeStored) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("を中止しました。"))) << e.message().toStdString();
         QTest::qWait(400); // the event loop runs on, the server still halted
@@ -637,5 +670,21 @@ TEST(DatabaseWaitServer, ACommitCutOnAHaltedServerShowsOneBoxEveryRound)
         for (const QString &box : boxes)
             EXPECT_FALSE(box.contains(QStringLiteral("処理の後始末"))) << box.toStdString();
         halted.reset();
+
+        // The server goes on: nothing of the cut connection holds the table any more, so the next store of the
+        // program and a store of another program (another PC) each go through at once, without a box.
+        Database::setWaitTimes(2s, 10min);
+        ScriptedResponder after;
+        after.answerAllWith(platform::mrAbort);
+        EXPECT_NO_THROW(db.inTransaction({QStringLiteral("T")}, [&] {
+            Query q(db);
+            q.setSql(QStringLiteral("insert into T (N) values (:N)"));
+            q.setInteger(QStringLiteral("N"), 200 + round);
+            q.execSql();
+        }));
+        EXPECT_TRUE(after.shown().empty()) << after.texts().join(QLatin1Char('|')).toStdString();
+        Database::commandEnded();
+        const auto [stored, said] = storeFromAnotherProgram(server, path, 300 + round);
+        EXPECT_TRUE(stored) << said.toStdString();
     }
 }

@@ -104,10 +104,12 @@ int Injected::failures() const { return g_failures.load(); }
 ShortWrites::ShortWrites() { AtomicSaveFile::setSystemCalls(&kShort); }
 ShortWrites::~ShortWrites() { AtomicSaveFile::setSystemCalls(nullptr); }
 
-SmallDisk::SmallDisk(const QString &folder, int kilobytes) : folder_(folder)
+SmallDisk::SmallDisk(const QString &folder, int kilobytes, int files) : folder_(folder)
 {
     QDir().mkpath(folder);
-    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
+    QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
+    if (files > 0)
+        options += ",nr_inodes=" + QByteArray::number(files);
     mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
 }
 
@@ -127,6 +129,15 @@ void SmallDisk::fill()
     }
     // The last partial block too: the disk has not one byte left.
     while (filler.write("x", 1) == 1) {
+    }
+}
+
+void SmallDisk::fillFiles()
+{
+    const QString fillers = folder_ + QStringLiteral("/.filler");
+    if (!QDir().mkdir(fillers))
+        return;
+    for (int i = 0; QFile(fillers + QStringLiteral("/%1").arg(i)).open(QIODevice::WriteOnly); ++i) {
     }
 }
 

@@ -49,13 +49,17 @@ public:
 // machine does not allow it (no permission to mount), and the test then skips that part.
 class SmallDisk {
 public:
-    SmallDisk(const QString &folder, int kilobytes);
+    // files: how many files and folders it holds at most (0: as many as its size allows).
+    SmallDisk(const QString &folder, int kilobytes, int files = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
     bool mounted() const { return mounted_; }
     // Fills what is left of it with a file of its own, so that the next block asked for is refused.
     void fill();
+    // Adds empty files, in a folder .filler of its own, until it takes no more: bytes are left, but no file can be
+    // added (as on a disk whose file slots, its inodes, are used up).
+    void fillFiles();
 
 private:
     QString folder_;
