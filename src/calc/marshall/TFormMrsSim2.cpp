@@ -654,7 +654,7 @@ bool TFormMrsSim2::SaveClick()
     const QString name = StoredNameOf(ComboBox1->currentText());
     if (name.isEmpty())
         return true;
-    if (!MayStoreOverOther(name, loadedName_, TSIM2::MakeFileList()))
+    if (!MayStoreOverOther(name, loadedName_, TSIM2::FileExists(name)))
         return false;
     CopyFromForm();
     Sim().PutDataXML(name);

@@ -320,7 +320,7 @@ QString TFormSimulation::NameToStore()
 
 bool TFormSimulation::MayStoreUnder(const QString &name) const
 {
-    return MayStoreOverOther(name, loadedName_, MrsSimFile::Names());
+    return MayStoreOverOther(name, loadedName_, MrsSimFile::Exists(name));
 }
 
 void TFormSimulation::BitBtn3Click()

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "record/SiteMixRecords.h"
+#include "registers/KeyedRows.h"
 
 namespace {
 const QString kTable = QStringLiteral("GHSIM");
@@ -74,6 +75,21 @@ bool TGHSimulation::DelData(const QString &typed)
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     const bool found = DeleteRows(*db, kTable, QStringLiteral("DATANAME=:A"),
                                   [&](platform::Query &q) { q.setString(QStringLiteral("A"), S); });
+    FreeDBConnection(db);
+    return found;
+}
+
+bool TGHSimulation::HasData(const QString &typed)
+{
+    const QString S = KeyOf(typed);
+    if (S.isEmpty())
+        return false;
+    auto db = CreateDBConnection(GetFileDBNameHaigou());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select DATANAME from GHSIM where %1").arg(KeyedRowsWhere(QStringLiteral("DATANAME"))));
+    BindKeyedRows(q, S);
+    q.open();
+    const bool found = SeekKeyedRow(q, QStringLiteral("DATANAME"), S);
     FreeDBConnection(db);
     return found;
 }

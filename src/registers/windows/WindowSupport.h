@@ -80,3 +80,5 @@ void NoteRefusedEntriesOfRecord(QWidget *window, const QString &record);
 // the form above) and is not the record the window loaded (loaded), asks "「name」は既に登録されています。上書き
 // しますか？"; true when the save may go on. Storing the loaded record again asks nothing.
 bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered);
+// The same where the store looked up by name whether name's key is taken (taken), rather than listing its records.
+bool MayStoreOverOther(const QString &name, const QString &loaded, bool taken);
