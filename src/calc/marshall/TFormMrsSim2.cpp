@@ -662,7 +662,7 @@ bool TFormMrsSim2::SaveClick()
     WriteSettingString(QStringLiteral("CollarDiameter"), Edit3->text());
     WriteSettingString(QStringLiteral("MrsSimRikikeiKeta2Kotei"),
                        CheckBox17->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    ComboBox1DropDown();
+    ListStoredName(ComboBox1, name);
     markEntriesSaved();
     return true;
 }

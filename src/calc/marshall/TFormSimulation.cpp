@@ -395,7 +395,7 @@ void TFormSimulation::BitBtn4Click()
     PrintMixData().IMrs.ISimName = name.left(32);
     PutXMLData(name);
     loadedName_ = name;
-    ComboBox1DropDown();
+    ListStoredName(ComboBox1, name);
     markEntriesSaved();
 }
 

@@ -108,6 +108,19 @@ void ShowStoredName(QComboBox *box, const QString &name)
     }
 }
 
+void ListStoredName(QComboBox *box, const QString &name)
+{
+    if (!box || name.isEmpty() || box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return;
+    int at = 0;
+    while (at < box->count() && box->itemText(at) < name)
+        ++at;
+    const QSignalBlocker quiet(box);
+    const QString text = box->currentText();
+    box->insertItem(at, name);
+    box->setEditText(text);
+}
+
 QString TakeTypedName(QComboBox *box, const QString &what, int maxBytes)
 {
     const QString name = CheckTypedName(what, box->currentText(), maxBytes);

@@ -66,6 +66,10 @@ QString RegisterName(const QString &typed);
 // blanks typed at its ends), changing nothing else.
 void ShowStoredName(QComboBox *box, const QString &name);
 
+// After a store under name: the box's list holds name, in the order of the names, where it did not yet; the store's
+// names are not read again (a store lists no folder).
+void ListStoredName(QComboBox *box, const QString &name);
+
 // The name typed into box (what the user calls it, e.g. "シミュレーション名") as it is stored, under the one rule of
 // stored names in a field of maxBytes CP932 bytes; the box then shows it so. A null string, the refusal shown,
 // when it cannot be stored (blank, a control character, too long, characters CP932 lacks).
