@@ -81,17 +81,7 @@ bool TGHSimulation::DelData(const QString &typed)
 
 bool TGHSimulation::HasData(const QString &typed)
 {
-    const QString S = KeyOf(typed);
-    if (S.isEmpty())
-        return false;
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DATANAME from GHSIM where %1").arg(KeyedRowsWhere(QStringLiteral("DATANAME"))));
-    BindKeyedRows(q, S);
-    q.open();
-    const bool found = SeekKeyedRow(q, QStringLiteral("DATANAME"), S);
-    FreeDBConnection(db);
-    return found;
+    return HasKeyedRow(GetFileDBNameHaigou(), kTable, QStringLiteral("DATANAME"), KeyOf(typed));
 }
 
 void TGHSimulation::MakeList(QStringList &TS)
