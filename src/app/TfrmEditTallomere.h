@@ -44,6 +44,10 @@ class UnsavedEntries;
 // Its helpers reach it through narrow interfaces, never through its controls: material picking
 // (TMaterialPickingHost), showing a mix and the aggregate selection (TMixViewHost), the settings command
 // (TSettingsCommandHost) and, through an adapter, the design steps (TDesignStepsHost).
+//
+// Its code: TfrmEditTallomere.cpp (creation, showing, the grids and the copies between them and the record, unsaved
+// changes and recovery, what its helpers see), TfrmEditTallomereLayout.cpp (its controls, built in code),
+// TfrmEditTallomereCommands.cpp (checks, file and register commands, design steps, options and version menus).
 class TfrmEditTallomere : public QMainWindow,
                           public TMaterialPickingHost,
                           public TMixViewHost,

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#include <mutex>
 
 #include "core/FileNames.h"
 #include "core/StoredName.h"
@@ -16,13 +19,44 @@ QString KeyedFiles::pathOf(const QString &key) const
     return key.isEmpty() || !IsValidDataFileName(key) ? QString() : folder_ + key + ext_;
 }
 
+namespace {
+
+// The padded names (stored names that are not their own key) of each store's files, by folder and extension, as the
+// last list of that folder's files of the store found them this run.
+std::mutex g_paddedMutex;
+QHash<QString, QStringList> g_padded; // guarded by g_paddedMutex
+
+QStringList paddedOf(const QStringList &stored)
+{
+    QStringList padded;
+    for (const QString &name : stored)
+        if (StoredNameOf(name) != name)
+            padded << name;
+    return padded;
+}
+
+} // namespace
+
 QStringList KeyedFiles::storedNames() const
 {
     QStringList names;
     for (const QString &file : platform::folderEntries(folder_, {QStringLiteral("*") + ext_}, QDir::Files, QDir::Name))
         if (file.endsWith(ext_))
             names << file.chopped(ext_.size());
+    const std::lock_guard lock(g_paddedMutex);
+    g_padded.insert(folder_ + ext_, paddedOf(names));
     return names;
+}
+
+QStringList KeyedFiles::paddedNames() const
+{
+    {
+        const std::lock_guard lock(g_paddedMutex);
+        if (const auto known = g_padded.constFind(folder_ + ext_); known != g_padded.cend())
+            return *known;
+    }
+    // Listed without the lock: a folder that does not answer keeps no other store's look-ups waiting.
+    return paddedOf(storedNames());
 }
 
 QStringList KeyedFiles::files(const QString &key, bool firstOnly) const
@@ -36,8 +70,8 @@ QStringList KeyedFiles::files(const QString &key, bool firstOnly) const
         if (firstOnly)
             return found;
     }
-    for (const QString &stored : storedNames())
-        if (stored != key && StoredNameOf(stored) == key && platform::isRegularFile(folder_ + stored + ext_)) {
+    for (const QString &stored : paddedNames())
+        if (StoredNameOf(stored) == key && platform::isRegularFile(folder_ + stored + ext_)) {
             found << folder_ + stored + ext_;
             if (firstOnly)
                 break;

@@ -9,6 +9,13 @@
 // write) and then removes that one when it was an older program's (removeOlderFiles). Files whose names trim to
 // one key beside it (" S1.MSm1" beside S1.MSm1, or " S2" beside "S2　") are twins, records of their own: never
 // removed by a store of the key, and said.
+//
+// A look-up, a store and a delete look at the key's own file by its name and never list the folder (a mix data
+// folder holds a laboratory's years of files): the padded names are known from a list of the folder's files of the
+// store read once a run (at the first look that needs them, or afresh by every keys(), which lists the folder for
+// the name box), and each is looked at by its name before it is taken. Only older programs write padded names, so a
+// padded file another program writes into the folder while this one runs is known from the next list of the names
+// (or the next run).
 class KeyedFiles {
 public:
     // folder ends with its separator, as the data folders give it.
@@ -17,12 +24,12 @@ public:
     // The file of key itself; "" for an empty key or one that cannot be a file name.
     QString pathOf(const QString &key) const;
     // The files of name's key: the key's own file first, then those written under the name with blanks around it;
-    // none for an empty key or one that cannot be a file name. The folder is read only when it must be: never for
-    // a look-up (fileOf) of a key that has its own file.
+    // none for an empty key or one that cannot be a file name. Looked up by name (see above).
     QStringList filesOf(const QString &name) const;
     // The first of filesOf(name), "" when there is none.
     QString fileOf(const QString &name) const;
-    // The keys of the folder's files, each once, in the order of the files' names.
+    // The keys of the folder's files, each once, in the order of the files' names: the one call that lists the
+    // folder each time (what the padded names are is taken from that list too).
     QStringList keys() const;
     // After the key's own file was written in place of REPLACED (fileOf(key) before the write): removes REPLACED
     // when it is an older program's file under a padded name, so that the record is one file under its key; the
@@ -33,6 +40,7 @@ public:
 private:
     QStringList files(const QString &key, bool firstOnly) const;
     QStringList storedNames() const;
+    QStringList paddedNames() const;
 
     QString folder_;
     QString ext_;

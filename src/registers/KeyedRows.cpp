@@ -122,6 +122,16 @@ void BindKeyedRows(platform::Query &q, const QString &key)
 
 bool IsNameOfKey(const QString &stored, const QString &key) { return !key.isEmpty() && StoredNameOf(stored) == key; }
 
+bool HasKeyedRow(const QString &dbFile, const QString &table, const QString &column, const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    auto db = CreateDBConnection(dbFile);
+    const bool found = !storedNamesOfKey(db->Query, table, column, key, {}).isEmpty();
+    FreeDBConnection(db);
+    return found;
+}
+
 bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key)
 {
     QStringList stored;

@@ -40,6 +40,10 @@ bool IsNameOfKey(const QString &stored, const QString &key);
 // the key leaves them as they are and says so.
 QString ShownNameOfKey(const QStringList &stored, const QString &key);
 
+// Whether TABLE of the database file DBFILE holds a row whose name in COLUMN is KEY by the key rule (one stored
+// with blanks around it included), looked up by the key on a connection of its own; false for an empty key.
+bool HasKeyedRow(const QString &dbFile, const QString &table, const QString &column, const QString &key);
+
 // Moves q, opened on a select with KeyedRowsWhere, to the first row (in the select's order) whose name in COLUMN
 // is KEY: one stored as the key itself before one stored with blanks. False, q at its end, when no row is.
 bool SeekKeyedRow(platform::Query &q, const QString &column, const QString &key);

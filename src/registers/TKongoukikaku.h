@@ -64,7 +64,9 @@ public:
     // Reads the root element; cells the file lacks read empty, then the standard clay-lump, soft-particle and
     // flat-particle limits fill the cells left empty or "-".
     void LoadFromXML(QDomElement Node);
-    // The 規格 names of the ".K02" files of the mix data folder.
+    // The 規格 names of the ".K02" files of the mix data folder, in the order of their names: of the built-in and
+    // the registered names (MakeList), those whose file is there, each looked up by its name; the folder is not
+    // listed. Database errors pass to the caller.
     QStringList MakeListXML();
     void MakeListXML(QStringList &List) { List = MakeListXML(); }
 

@@ -99,17 +99,8 @@ void TRyudokikaku::GetData(const QString &typedName)
 
 bool TRyudokikaku::GetDataFlg(const QString &typedName)
 {
-    const QString S = StoredNameOf(typedName);
-    if (S.isEmpty())
-        return false;
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select ZAIRYONAME from HAIGORYUDO where %1").arg(KeyedRowsWhere(QStringLiteral("ZAIRYONAME"))));
-    BindKeyedRows(q, S);
-    q.open();
-    const bool found = SeekKeyedRow(q, QStringLiteral("ZAIRYONAME"), S);
-    FreeDBConnection(db);
-    return found;
+    return HasKeyedRow(GetFileDBNameHaigou(), QStringLiteral("HAIGORYUDO"), QStringLiteral("ZAIRYONAME"),
+                       StoredNameOf(typedName));
 }
 
 bool TRyudokikaku::PutData(const QString &typedName, int i)

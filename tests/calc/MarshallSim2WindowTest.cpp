@@ -390,4 +390,25 @@ TEST_F(Sim2Window, EnlargedGraphsTakeTypedValuesOnSaveOnly)
     EXPECT_TRUE(r.allAnswered());
 }
 
+// The stores a user makes look up whether their name is taken by that name: none lists the data folder, and
+// beside 10,000 mix files they take as long as beside 100: 0.89 to 1.08 measured on a loaded machine, in memory and
+// on disk; a listing of the folder in each store (whether the name is taken, and the name box's list afresh) made it
+// 3.7 to 5.4 on disk and 8.2 to 9.7 in memory. The bound leaves room for a busy machine, the fault outside it.
+TEST_F(Sim2Window, StoresListNoFolderAndTakeNoLongerBesideThousandsOfFiles)
+{
+    w.FormShowData();
+    auto *box = ctl<QComboBox>("ComboBox1");
+    const auto store = [&] { ctl<QPushButton>("BitBtn4")->click(); };
+    {
+        ScriptedResponder r;
+        store();
+    }
+    const std::vector<NamedStore> stores = {
+        {"S1", false, platform::mrYes}, {"S1", false, platform::mrYes},       {"S2", false, platform::mrYes},
+        {"S1 ", true, platform::mrNo},  {"S1", true, platform::mrYes},        {"\u3000S2", true, platform::mrYes},
+    };
+    ExpectStoresListNoFolder(box, store, stores);
+    EXPECT_LT(StoresTimeRatio(testenv::makeFolder(QStringLiteral("lab")), box, store, stores), 2.0);
+}
+
 } // namespace

@@ -258,4 +258,40 @@ TEST_F(SimulationNames, TheMarshallSimulationFindsStoresAndDeletesItsFileByItsKe
         }
 }
 
+// The stores a user makes: new names, the shown simulation again, another's name typed with blanks (asked, いいえ,
+// then はい). Each looks up whether its name is taken by that name, never by listing the data folder.
+const std::vector<NamedStore> kStores = {
+    {"S1", false, platform::mrYes},          {"S1", false, platform::mrYes},
+    {"S2", false, platform::mrYes},          {"S1 ", true, platform::mrNo},
+    {"S1", true, platform::mrYes},           {"\u3000S2", true, platform::mrYes},
+};
+
+TEST_F(SimulationNames, StoresListNoFolderAndTakeNoLongerBesideThousandsOfFiles)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    for (const SimWindow &sw : windows()) {
+        SCOPED_TRACE(sw.window);
+        const std::unique_ptr<platform::Form> w = sw.open();
+        QComboBox *box = sw.box(*w);
+        {
+            ScriptedResponder r;
+            store(*w);
+        }
+        ExpectStoresListNoFolder(box, [&] { store(*w); }, kStores);
+    }
+}
+
+// Beside 10,000 mix files the Marshall simulation's stores take as long as beside 100: 0.88 to 1.17 measured on a
+// loaded machine, in memory and on disk; a listing of the folder in each store (whether the name is taken, and the
+// name box's list afresh) made it 5.3 to 5.9 on disk and 17.6 to 20.2 in memory. The bound leaves room for a busy
+// machine, the fault well outside it.
+TEST_F(SimulationNames, MarshallStoresTakeNoLongerBesideThousandsOfFiles)
+{
+    d().KongoubutuName = QStringLiteral("密粒度13");
+    TFormSimulation w;
+    w.FormShowData();
+    EXPECT_LT(StoresTimeRatio(testenv::makeFolder(QStringLiteral("lab")), w.ComboBox1, [&] { store(w); }, kStores),
+              2.0);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QList>
 #include <QSpinBox>
@@ -11,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "core/SettingsStore.h"
+#include "platform/FolderEntries.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/RyudoGraph.h"
+#include "support/ScaleRatio.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -87,4 +91,60 @@ inline void ExpectCountBox(QLineEdit *box, QSpinBox *upDown, const QString &what
     }
     upDown->stepDown();
     EXPECT_EQ(box->text(), QString::number(max - 1));
+}
+
+// A store of a simulation window under a typed name, and whether it asks before replacing another simulation (the
+// answer given then).
+struct NamedStore {
+    const char *typed;
+    bool asks;
+    platform::ModalResult answer;
+};
+
+// The stores a user makes in a simulation window, after the window was shown and stored once (the looks a run makes
+// once per folder: what killed saves left, the padded names of the store's files): each looks up whether its name
+// is taken by that name, so that none lists a folder (counted through the file layer, through which the program
+// reads every folder's list) and the question comes where the name is another simulation's.
+inline void ExpectStoresListNoFolder(QComboBox *box, const std::function<void()> &store,
+                                     const std::vector<NamedStore> &stores)
+{
+    for (const NamedStore &s : stores) {
+        SCOPED_TRACE(s.typed);
+        ScriptedResponder r;
+        if (s.asks)
+            r.answer(s.answer);
+        box->setEditText(QString::fromUtf8(s.typed));
+        const quint64 before = platform::folderListings();
+        store();
+        EXPECT_EQ(platform::folderListings() - before, 0u);
+        EXPECT_EQ(r.shown().size(), s.asks ? 1u : 0u) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
+// How the time of those stores grows from a mix data folder of 100 files to one of 10,000 (a laboratory's years),
+// the databases staying where they are: the quickest of several rounds at each size (timeRatio).
+inline double StoresTimeRatio(const QString &root, QComboBox *box, const std::function<void()> &store,
+                              const std::vector<NamedStore> &stores)
+{
+    const auto prepare = [&](int size) {
+        const QString folder = root + QStringLiteral("/mix%1").arg(size);
+        if (!QDir(folder).exists()) {
+            QDir().mkpath(folder);
+            for (int i = 0; i < size; ++i)
+                testenv::writeFile(folder + QStringLiteral("/配合%1.XGoz").arg(i), "x");
+        }
+        WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
+    };
+    const auto run = [&](int) {
+        for (const NamedStore &s : stores) {
+            ScriptedResponder r;
+            r.answerAllWith(s.answer);
+            box->setEditText(QString::fromUtf8(s.typed));
+            store();
+        }
+    };
+    const double ratio = testenv::timeRatio(prepare, run, 100, 10000, 7);
+    WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QString());
+    return ratio;
 }

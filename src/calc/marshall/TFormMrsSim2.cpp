@@ -654,7 +654,7 @@ bool TFormMrsSim2::SaveClick()
     const QString name = StoredNameOf(ComboBox1->currentText());
     if (name.isEmpty())
         return true;
-    if (!MayStoreOverOther(name, loadedName_, TSIM2::MakeFileList()))
+    if (!MayStoreOverOther(name, loadedName_, TSIM2::FileExists(name)))
         return false;
     CopyFromForm();
     Sim().PutDataXML(name);
@@ -662,7 +662,7 @@ bool TFormMrsSim2::SaveClick()
     WriteSettingString(QStringLiteral("CollarDiameter"), Edit3->text());
     WriteSettingString(QStringLiteral("MrsSimRikikeiKeta2Kotei"),
                        CheckBox17->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    ComboBox1DropDown();
+    ListStoredName(ComboBox1, name);
     markEntriesSaved();
     return true;
 }

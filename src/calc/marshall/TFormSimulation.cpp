@@ -320,7 +320,7 @@ QString TFormSimulation::NameToStore()
 
 bool TFormSimulation::MayStoreUnder(const QString &name) const
 {
-    return MayStoreOverOther(name, loadedName_, MrsSimFile::Names());
+    return MayStoreOverOther(name, loadedName_, MrsSimFile::Exists(name));
 }
 
 void TFormSimulation::BitBtn3Click()
@@ -395,7 +395,7 @@ void TFormSimulation::BitBtn4Click()
     PrintMixData().IMrs.ISimName = name.left(32);
     PutXMLData(name);
     loadedName_ = name;
-    ComboBox1DropDown();
+    ListStoredName(ComboBox1, name);
     markEntriesSaved();
 }
 

@@ -240,9 +240,7 @@ QString TFormGHSimulation::NameToStore()
 
 bool TFormGHSimulation::MayStoreUnder(const QString &name) const
 {
-    QStringList names;
-    GHSimulation->MakeList(names);
-    return MayStoreOverOther(name, loadedName_, names);
+    return MayStoreOverOther(name, loadedName_, GHSimulation->HasData(name));
 }
 
 void TFormGHSimulation::BitBtn3Click()

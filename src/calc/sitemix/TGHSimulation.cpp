@@ -79,6 +79,11 @@ bool TGHSimulation::DelData(const QString &typed)
     return found;
 }
 
+bool TGHSimulation::HasData(const QString &typed)
+{
+    return HasKeyedRow(GetFileDBNameHaigou(), kTable, QStringLiteral("DATANAME"), KeyOf(typed));
+}
+
 void TGHSimulation::MakeList(QStringList &TS)
 {
     TS.clear();

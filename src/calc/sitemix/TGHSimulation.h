@@ -51,6 +51,9 @@ public:
     bool PutData(const QString &S);
     // Deletes the settings of S's key; false when there were none (nothing deleted).
     bool DelData(const QString &S);
+    // Whether a row is stored under S's key (one stored with blanks around it included), looked up by the key, not
+    // by reading the table's names. False for an empty key.
+    bool HasData(const QString &S);
     // The distinct names of the table in the order the database returns them.
     void MakeList(QStringList &TS);
     // Empties the name and every range; the bin names stay.

@@ -317,8 +317,7 @@ bool TMaterialWindow::Save()
     bool mayStore = false;
     if (!RunCommand([&] {
             const QString loaded = loadedName_ == name && loadedDate_ == dateForStore() ? name : QString();
-            const bool taken = registerDateList(name).contains(dateForStore());
-            mayStore = MayStoreOverOther(name, loaded, taken ? QStringList{name} : QStringList{});
+            mayStore = MayStoreOverOther(name, loaded, registerDateList(name).contains(dateForStore()));
         }) ||
         !mayStore)
         return false;

@@ -182,7 +182,7 @@ void TfrmEditKongoukikaku::Button1Click()
     bool stored = false;
     const bool ran = RunCommand([&] {
         if (!name.isEmpty() &&
-            !MayStoreOverOther(name, loadedName_, Kongoukikaku().HasFile(name) ? QStringList{name} : QStringList{}))
+            !MayStoreOverOther(name, loadedName_, Kongoukikaku().HasFile(name)))
             return;
         CopyFromForm();
         stored = Kongoukikaku().PutData(Kongoukikaku().kikaku.KikakuName.str());

@@ -108,6 +108,19 @@ void ShowStoredName(QComboBox *box, const QString &name)
     }
 }
 
+void ListStoredName(QComboBox *box, const QString &name)
+{
+    if (!box || name.isEmpty() || box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return;
+    int at = 0;
+    while (at < box->count() && box->itemText(at) < name)
+        ++at;
+    const QSignalBlocker quiet(box);
+    const QString text = box->currentText();
+    box->insertItem(at, name);
+    box->setEditText(text);
+}
+
 QString TakeTypedName(QComboBox *box, const QString &what, int maxBytes)
 {
     const QString name = CheckTypedName(what, box->currentText(), maxBytes);
@@ -116,15 +129,20 @@ QString TakeTypedName(QComboBox *box, const QString &what, int maxBytes)
     return name;
 }
 
+bool MayStoreOverOther(const QString &name, const QString &loaded, bool taken)
+{
+    const QString stored = RegisterName(name);
+    if (!taken || stored == RegisterName(loaded))
+        return true;
+    return platform::Dialogs::yesNo(QStringLiteral("「%1」は既に登録されています。上書きしますか？").arg(stored));
+}
+
 bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered)
 {
     const QString stored = RegisterName(name);
-    if (stored == RegisterName(loaded))
-        return true;
-    const bool taken = std::any_of(registered.begin(), registered.end(),
-                                   [&](const QString &other) { return RegisterName(other) == stored; });
-    return !taken ||
-           platform::Dialogs::yesNo(QStringLiteral("「%1」は既に登録されています。上書きしますか？").arg(stored));
+    return MayStoreOverOther(name, loaded, std::any_of(registered.begin(), registered.end(), [&](const QString &other) {
+                                 return RegisterName(other) == stored;
+                             }));
 }
 
 void NoteRefusedEntriesOfRecord(QWidget *window, const QString &record)

@@ -66,6 +66,10 @@ QString RegisterName(const QString &typed);
 // blanks typed at its ends), changing nothing else.
 void ShowStoredName(QComboBox *box, const QString &name);
 
+// After a store under name: the box's list holds name, in the order of the names, where it did not yet; the store's
+// names are not read again (a store lists no folder).
+void ListStoredName(QComboBox *box, const QString &name);
+
 // The name typed into box (what the user calls it, e.g. "シミュレーション名") as it is stored, under the one rule of
 // stored names in a field of maxBytes CP932 bytes; the box then shows it so. A null string, the refusal shown,
 // when it cannot be stored (blank, a control character, too long, characters CP932 lacks).
@@ -80,3 +84,5 @@ void NoteRefusedEntriesOfRecord(QWidget *window, const QString &record);
 // the form above) and is not the record the window loaded (loaded), asks "「name」は既に登録されています。上書き
 // しますか？"; true when the save may go on. Storing the loaded record again asks nothing.
 bool MayStoreOverOther(const QString &name, const QString &loaded, const QStringList &registered);
+// The same where the store looked up by name whether name's key is taken (taken), rather than listing its records.
+bool MayStoreOverOther(const QString &name, const QString &loaded, bool taken);
