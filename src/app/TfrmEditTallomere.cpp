@@ -200,7 +200,7 @@ void TfrmEditTallomere::growToPages()
 void TfrmEditTallomere::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && platform::ActiveOutsideLongWork(*this) && formShown_)
+    if (event->type() == QEvent::ActivationChange && platform::ActivatedOutsideLongWork(*this, *event) && formShown_)
         RunCommand([this] { FormActivate(); });
 }
 

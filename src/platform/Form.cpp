@@ -18,7 +18,12 @@
 
 namespace platform {
 
-bool ActiveOutsideLongWork(const QWidget &window) { return window.isActiveWindow() && !LongWork::current(); }
+bool ActivatedOutsideLongWork(const QWidget &window, const QEvent &event)
+{
+    const bool activated = event.type() == QEvent::WindowActivate ||
+                           (event.type() == QEvent::ActivationChange && window.isActiveWindow());
+    return activated && !LongWork::current();
+}
 
 Form::Form(QWidget *parent) : QDialog(parent) {}
 

@@ -14,12 +14,12 @@ class QSpinBox;
 
 namespace platform {
 
-// Whether window is the active window, outside a long piece of work (LongWork): for what a window does when it is
-// activated. A long piece of work lets window events in while it runs, and a window can be activated then; what it
-// does on activation (defaults put back, a register read again) would read the databases and change entries in the
-// middle of that work (a backup would find the file it had just let go attached again). The activation after the
-// work does it.
-bool ActiveOutsideLongWork(const QWidget &window);
+// Whether event activates window (WindowActivate, or an ActivationChange that left it active), outside a long piece
+// of work (LongWork): for what a window does when it is activated. A long piece of work lets window events in while
+// it runs, and a window can be activated then; what it does on activation (defaults put back, a register read
+// again) would read the databases and change entries in the middle of that work (a backup would find the file it had
+// just let go attached again). The activation after the work does it.
+bool ActivatedOutsideLongWork(const QWidget &window, const QEvent &event);
 
 // Base of the system's windows: a dialog that is run modally through the dialog service and answers with the
 // toolkit's modal results (mrOk, mrCancel, mrRetry ...). The close box and Escape answer mrCancel. Enter presses

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <memory>
 
 #include "core/DBConnection.h"
@@ -14,6 +13,7 @@
 #include "registers/KeyedRows.h"
 #include "core/XmlNode.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderEntries.h"
 #include "platform/RegularFile.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
@@ -94,22 +94,16 @@ bool kongouFileThere(const QString &name)
 
 QStringList TKongoukikaku::MakeListXML()
 {
-    // A 規格 file is written only under a built-in's name or a registered 規格's key (a registration stores the row
-    // and the file; the main window writes the file of a row that lacks one), so those names, each looked up by
-    // name, are the list: a dozen looks, never a list of the mix data folder.
-    QStringList candidates = BuiltInNames();
-    QStringList registered;
-    MakeList(registered);
-    candidates += registered;
+    // Every 規格 file of the folder, whoever wrote it (a file copied from another laboratory is listed too): the
+    // folder is listed each time.
     QStringList names;
-    for (const QString &name : candidates)
-        if (!names.contains(name) && IsValidDataFileName(name) && kongouFileThere(name))
+    const QStringList entries = platform::folderEntries(
+        GetMixDataFolder(), {QStringLiteral("*") + kKongouExtension},
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name | QDir::IgnoreCase);
+    for (const QString &entry : entries)
+        if (const QString name = entry.chopped(kKongouExtension.size()); IsValidDataFileName(name))
             names << name;
-    // In the order of the files' names, as a list of the folder gives them.
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
     return names;
 }
 

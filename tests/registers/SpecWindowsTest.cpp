@@ -7,8 +7,6 @@
 #include <QTest>
 
 #include "SpecRegisterTestSupport.h"
-#include "platform/FolderEntries.h"
-#include "support/ScaleRatio.h"
 #include "platform/Grid.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
@@ -165,12 +163,10 @@ TEST_F(SpecWindowsTest, MixtureWindowOnAnEmptyFolderShowsTheStandardWithItsFille
     EXPECT_EQ(Kongoukikaku().MakeListXML().size(), 12);
 }
 
-// The 混合物の規格 list names the 規格 files of the mix data folder: the built-ins and the registered 規格 whose file
-// is there (a registered 規格 whose file was deleted, and a deleted built-in, are not), in the order of their names,
-// each looked up by name. The list lists no folder (the main window's drop-down takes the same), and beside 10,000 mix
-// files it comes as fast as beside 100: 1.04 to 1.20 measured on a loaded machine, in memory and on disk; a listing
-// of the folder for it made it 48 to 78. The bound leaves room for a busy machine, the fault well outside it.
-TEST_F(SpecWindowsTest, MixtureNameListReadsOnlyTheNamesItShows)
+// The 混合物の規格 list names the 規格 files of the mix data folder, in the order of their names: the built-ins and
+// the registered 規格 whose file is there (a registered 規格 whose file was deleted, and a deleted built-in, are not),
+// and a file copied into the folder from another laboratory, registered here or not.
+TEST_F(SpecWindowsTest, MixtureNameListShowsTheSpecificationFilesOfTheFolder)
 {
     const auto registerOne = [](const QString &name) {
         TKongoukikaku &reg = Kongoukikaku();
@@ -179,46 +175,25 @@ TEST_F(SpecWindowsTest, MixtureNameListReadsOnlyTheNamesItShows)
         ASSERT_TRUE(reg.PutData(name));
         ASSERT_TRUE(reg.XMLPutData(name));
     };
-    const auto fill = [&] {
-        Kongoukikaku().CheckDataFile();
-        for (const char *name : {"b規格", "A規格", "消えた規格"})
-            registerOne(QString::fromUtf8(name));
-        QFile::remove(dataPath(QStringLiteral("消えた規格.K02")));
-        QFile::remove(dataPath(QStringLiteral("[1]粗粒度アスコン(20).K02")));
-    };
-    fill();
+    Kongoukikaku().CheckDataFile();
+    for (const char *name : {"b規格", "A規格", "消えた規格"})
+        registerOne(QString::fromUtf8(name));
+    QFile::copy(dataPath(QStringLiteral("A規格.K02")), dataPath(QStringLiteral("他所の規格.K02")));
+    QFile::remove(dataPath(QStringLiteral("消えた規格.K02")));
+    QFile::remove(dataPath(QStringLiteral("[1]粗粒度アスコン(20).K02")));
     const QStringList expected = {
         "[0]標準",           "[2]密粒度アスコン(13)",   "[2]密粒度アスコン(20)",    "[3]細粒度アスコン(13)",
         "[4]密粒度Gアスコン(13)", "[5]密粒度アスコン(13F)",   "[5]密粒度アスコン(20F)",   "[6]細粒度Gアスコン(13F)",
         "[7]細粒度アスコン(13F)", "[8]密粒度Gアスコン(13F)", "[9]開粒度アスコン(13)", "A規格",
-        "b規格",
+        "b規格",             "他所の規格",
     };
     TfrmEditKongoukikaku window;
-    const quint64 before = platform::folderListings();
     window.ComboBox1->showPopup();
     window.ComboBox1->hidePopup();
-    EXPECT_EQ(platform::folderListings() - before, 0u);
     QStringList shown;
     for (int i = 0; i < window.ComboBox1->count(); ++i)
         shown << window.ComboBox1->itemText(i);
     EXPECT_EQ(shown, expected);
-
-    const QString root = testenv::makeFolder(QStringLiteral("lab"));
-    const auto prepare = [&](int size) {
-        const QString folder = root + QStringLiteral("/%1").arg(size);
-        WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
-        if (!QDir(folder).exists()) {
-            QDir().mkpath(folder);
-            for (int i = 0; i < size; ++i)
-                testenv::writeFile(folder + QStringLiteral("/配合%1.XGoz").arg(i), "x");
-            fill();
-        }
-    };
-    const auto run = [&](int) {
-        for (int i = 0; i < 20; ++i)
-            EXPECT_EQ(Kongoukikaku().MakeListXML(), expected);
-    };
-    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 10000, 7), 2.0);
 }
 
 TEST_F(SpecWindowsTest, MixtureWindowRegistersDeletesAndRebuilds)

@@ -207,7 +207,7 @@ void Tfkankyouset::showEvent(QShowEvent *event)
 
 bool Tfkankyouset::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && platform::ActiveOutsideLongWork(*this) && isVisible())
+    if (event->type() == QEvent::WindowActivate && platform::ActivatedOutsideLongWork(*this, *event) && isVisible())
         platform::RunCommand([this] { FormActivate(); });
     return platform::Form::event(event);
 }

@@ -425,7 +425,7 @@ void TfEditGozaiDef::showEvent(QShowEvent *event)
 void TfEditGozaiDef::changeEvent(QEvent *event)
 {
     platform::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && platform::ActiveOutsideLongWork(*this) && offsetsRead_)
+    if (event->type() == QEvent::ActivationChange && platform::ActivatedOutsideLongWork(*this, *event) && offsetsRead_)
         RunCommand([this] { setPlantColumns(); });
 }
 

@@ -120,7 +120,7 @@ void TfKaisituseijyo::showEvent(QShowEvent *event)
 void TfKaisituseijyo::changeEvent(QEvent *event)
 {
     platform::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && platform::ActiveOutsideLongWork(*this))
+    if (event->type() == QEvent::ActivationChange && platform::ActivatedOutsideLongWork(*this, *event))
         RunCommand([this] { SetTitle(); });
 }
 
