@@ -110,6 +110,18 @@ void HuruiReportForm(print::CmSurface &T, const QString &FontName, const QString
             continue;
         T.textCellFit(headLabels[w], 4, 0.4f, float(0.8 + 0.6 * w), 2.7f, y, 0);
     }
+    // The rules of the cells before their texts, which keep clear of them.
+    T.line(2.7f, koujimei ? 1.4f : 2.0f, 2.7f, noSentaku == QLatin1String("True") ? 3.8f : 3.2f);
+    T.line(7.9f, 2.6f, 7.9f, 3.8f);
+    T.line(9.9f, 2.6f, 9.9f, 3.8f);
+    for (const float x : {3.6f, 5.4f, 8.9f, 10.7f})
+        T.line(x, 5.6f, x, B);
+    T.line(1.8f, 5.2f, 12.5f, 5.2f);
+    T.line(0.4f, 5.6f, 15.4f, 5.6f);
+    for (const float x : {1.8f, 7.1f, 12.4f, 12.5f})
+        T.line(x, 4.8f, x, B);
+    T.line(13.9f, 5.6f, 13.9f, B);
+    T.line(0.4f, 6.4f, 15.4f, 6.4f);
     if (doc) {
         T.setFontSize(9);
         T.textCellFit(QStringLiteral("ふるい目の開き(mm)"), 1, 1.0f, 21.6f, 15.5f, 21.9f, 0);
@@ -154,18 +166,6 @@ void HuruiReportForm(print::CmSurface &T, const QString &FontName, const QString
     T.textCellFit(QStringLiteral("ｇ"), 1, 11.8f, 5.2f, 12.4f, 5.6f, 0);
     T.textCellFit(QStringLiteral("【備　考】"), 1, 0.4f, 22.0f, 2.4f, 22.4f, 0);
     T.setFontSize(10);
-
-    T.line(2.7f, koujimei ? 1.4f : 2.0f, 2.7f, noSentaku == QLatin1String("True") ? 3.8f : 3.2f);
-    T.line(7.9f, 2.6f, 7.9f, 3.8f);
-    T.line(9.9f, 2.6f, 9.9f, 3.8f);
-    for (const float x : {3.6f, 5.4f, 8.9f, 10.7f})
-        T.line(x, 5.6f, x, B);
-    T.line(1.8f, 5.2f, 12.5f, 5.2f);
-    T.line(0.4f, 5.6f, 15.4f, 5.6f);
-    for (const float x : {1.8f, 7.1f, 12.4f, 12.5f})
-        T.line(x, 4.8f, x, B);
-    T.line(13.9f, 5.6f, 13.9f, B);
-    T.line(0.4f, 6.4f, 15.4f, 6.4f);
 
     // The chart's legend: the band dotted, the combined gradation solid.
     T.frameRect(8.5f, 14.5f, 15.5f, 15.0f);

@@ -54,14 +54,8 @@ const CellRulesBlock kCellRulesBlocks[] = {
      }},
 };
 
-// Every finding of the page check and every text that touches a ruling, on each page of doc.
-QStringList cellFindings(const platform::PageDocument &doc)
-{
-    QStringList out = testenv::checkPages(doc);
-    for (size_t p = 0; p < doc.pages.size(); ++p)
-        out << testenv::textsTouchingRulings(doc.pages[p], int(p) + 1);
-    return out;
-}
+// Every finding of the page check (a text touching a ruling among them), on each page of doc.
+QStringList cellFindings(const platform::PageDocument &doc) { return testenv::checkPages(doc); }
 
 // The findings of cellFindings for what draw sets on a page of the preview control.
 QStringList previewControlFindings(const std::function<void(print::CmSurface &)> &draw)

@@ -143,6 +143,52 @@ inline std::unique_ptr<TIPData> realisticNewMix()
     return d;
 }
 
+// One material: a single aggregate (6号砕石) taking the whole blend, and the asphalt.
+inline std::unique_ptr<TIPData> oneMaterialMix()
+{
+    auto d = baseMix();
+    d->KongoubutuName = QStringLiteral("単材13");
+    d->PrintMei1 = QStringLiteral("単材アスコン(13)");
+    d->SinkotuKikaku[1].SinkotuName = QString();
+    d->SinkotuKikaku[1].PrintName = QString();
+    d->IsikoKikaku[0].ISikoName = QString();
+    d->IsikoKikaku[0].PrintName = QString();
+    fill(d->IKotuhaigo.IGrid1[0], {QStringLiteral("6号砕石"), "100.0", "100", "92.0", "30.0", "5.0", "2.0", "1.5", "1.0", "0.8", "0.5"});
+    const char *target[] = {"100", "92.0", "30.0", "5.0", "2.0", "1.5", "1.0", "0.8", "0.5"};
+    for (int r = 0; r < 9; ++r)
+        d->IKotuhaigo.IGrid2[1][r] = QString::fromLatin1(target[r]);
+    d->ISetASKotuhaigo = d->IKotuhaigo;
+    auto &h = d->IHijyuHosei.IGrid1;
+    h[1][0] = QStringLiteral("6号砕石");
+    h[1][1] = QStringLiteral("100.0");
+    h[1][2] = QStringLiteral("2.650");
+    h[1][4] = QStringLiteral("100.0");
+    h[2][0] = QStringLiteral("合計");
+    h[2][1] = QStringLiteral("100.0");
+    h[2][4] = QStringLiteral("100.0");
+    d->IRironMax.IZairyoName[0] = QStringLiteral("ストアス60-80");
+    d->IRironMax.IZairyoName[1] = QStringLiteral("6号砕石");
+    d->IRironMax.IKHaigorituInIsiko[0] = QStringLiteral("100.0");
+    d->IRironMax.IKHaigorituNotIsiko[0] = QStringLiteral("100.0");
+    for (int i = 0; i < 5; ++i) {
+        const double as = 4.5 + 0.5 * i;
+        d->IRironMax.IHaigoritu[i][0] = QString::number(as, 'f', 2);
+        d->IRironMax.IHaigoritu[i][1] = QString::number(100 - as, 'f', 2);
+    }
+    auto &s = d->ISitunai;
+    s.ISinkotu[0].Name = QStringLiteral("6号砕石");
+    s.ISinkotu[0].Uti = QStringLiteral("94.50");
+    s.IAsfalt = {QStringLiteral("ストアス60-80"), QString(), QStringLiteral("5.50")};
+    s.IGokei[1] = QStringLiteral("100.00");
+    setDensities(*d, {{"ストアス60-80", "1.030"}, {"6号砕石", "2.650"}});
+    setSiteTables(*d,
+                  {{"1", "100.0", "", "94.5", "945", "945"}, {"ストアス60-80", "", "", "5.5", "55", "1000"}},
+                  {"100.0", "", "100.0", "1000", "1000"}, 0);
+    fillMarshall(*d, 4.5, 5.5, 2.471);
+    finishDesign(*d);
+    return d;
+}
+
 // Recycled, two recycled aggregates (13-0 and 5-0) and a recycling additive; F/A set.
 inline std::unique_ptr<TIPData> realisticRecycledMix()
 {

@@ -81,10 +81,10 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
          "texts touch"},
         {"two numbers squeezed into cells parted by their rule",
          [](PageCanvas &cv) {
-             cv.textRect(100, 100, 125, 135, QStringLiteral("3.50"), TextLayout::Justify);
-             cv.textRect(125, 100, 150, 135, QStringLiteral("4.00"), TextLayout::Justify);
              cv.moveTo(125, 95);
              cv.lineTo(125, 140);
+             cv.textRect(100, 100, 125, 135, QStringLiteral("3.50"), TextLayout::Justify);
+             cv.textRect(125, 100, 150, 135, QStringLiteral("4.00"), TextLayout::Justify);
          },
          nullptr},
         {"a label and the unit of the next cell a hair apart",
@@ -433,6 +433,78 @@ TEST(PageCheck, ATextFarTooWideForItsCellIsShortenedRatherThanSqueezedPastReadin
         }
         const QStringList found = testenv::checkPage(p.page);
         EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A heading of two characters stacked in a cell too low for them at 5 points is drawn smaller, at a size that still
+// reads, rather than squeezed past reading; both characters stay.
+TEST(PageCheck, ATwoCharacterColumnInALowCellIsDrawnSmallerRatherThanSqueezedPastReading)
+{
+    UnitPage p;
+    p.cv.textRect(100, 100, 140, 116, QStringLiteral("骨材"), TextLayout::JustifyVertical);
+    ASSERT_EQ(p.page.ops.size(), 1u);
+    EXPECT_EQ(p.page.ops[0].text, QStringLiteral("骨材"));
+    EXPECT_LT(p.page.ops[0].font.size, 5.0);
+    const QStringList found = testenv::checkPage(p.page);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A text keeps clear of the rules of its cell, however heavy (a 0.3 mm frame here) and wherever its drawer set it:
+// flush left on the rule, with a blank before it, spread to the ends of its cell, centred in a band hardly taller
+// than its glyphs, or stacked in a column whose rules come after it. Each case once grazed its rule by up to 0.15 mm.
+TEST(PageCheck, TextsKeepClearOfTheRulesOfTheirCells)
+{
+    const auto frame = [](PageCanvas &cv, double x1, double y1, double x2, double y2) {
+        cv.pen().width = 3;
+        cv.frameRect(x1, y1, x2, y2);
+    };
+    const struct {
+        const char *what;
+        std::function<void(PageCanvas &)> draw;
+    } cases[] = {
+        {"flush left on its rule",
+         [&](PageCanvas &cv) {
+             frame(cv, 250, 290, 450, 330);
+             cv.setFontSize(8);
+             cv.textRect(250, 290, 450, 330, QStringLiteral("材 料"), TextLayout::LeftCentre);
+         }},
+        {"a blank before it, flush left",
+         [&](PageCanvas &cv) {
+             frame(cv, 619, 2450, 1069, 2529);
+             cv.textRect(619, 2450, 1069, 2529, QStringLiteral(" 製造温度"), TextLayout::LeftCentre);
+         }},
+        {"spread to the ends of its cell",
+         [&](PageCanvas &cv) {
+             frame(cv, 1439, 1100, 1789, 1139);
+             cv.textRect(1439, 1100, 1789, 1139, QStringLiteral("ノギス法"), TextLayout::Justify);
+         }},
+        {"centred in a band hardly taller than it",
+         [&](PageCanvas &cv) {
+             frame(cv, 90, 980, 180, 1019);
+             cv.textRect(90, 980, 180, 1019, QStringLiteral("①"), TextLayout::CentreCentre);
+         }},
+        {"two lines of a heading in a band lower than its font",
+         [&](PageCanvas &cv) {
+             frame(cv, 1641, 477, 1744, 527);
+             cv.setFontSize(8);
+             cv.textRect(1641, 477, 1744, 502, QStringLiteral("As計量"), TextLayout::CentreCentre);
+             cv.textRect(1641, 502, 1744, 527, QStringLiteral("薄膜"), TextLayout::CentreCentre);
+         }},
+        {"a column whose rules come after it",
+         [&](PageCanvas &cv) {
+             cv.setFontSize(9);
+             cv.textRect(100, 459, 150, 596, QStringLiteral("通過質量百分率"), TextLayout::JustifyVertical);
+             frame(cv, 100, 459, 150, 596);
+         }},
+    };
+    for (const auto &c : cases) {
+        UnitPage p;
+        c.draw(p.cv);
+        const QStringList found = testenv::checkPage(p.page);
+        EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(QLatin1Char('\n')).toStdString();
+        for (const PageOp &op : p.page.ops)
+            if (op.kind == PageOp::TextRect)
+                EXPECT_FALSE(op.text.endsWith(QChar(0x2026))) << c.what << ": " << op.text.toStdString();
     }
 }
 

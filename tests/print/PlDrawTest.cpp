@@ -145,10 +145,12 @@ TEST_F(PlPage, VerticalTextStandsWhereTheModeSays)
     for (int mode = 0; mode <= 5; ++mode)
         PlTextCell(pl, s, mode, 1.0f, 1.0f, 2.0f, 5.0f, 1);
     ASSERT_EQ(ops().size(), 5u);
+    // A column keeps 0.16 mm (half the heaviest frame, and a hair) from the top and foot it is placed against.
+    const float c = 0.016f;
     struct Expect {
         float top, bottom;
-    } expect[] = {{1.0f, float(1.0f + T)}, {float(3.0f - T / 2), float(3.0f + T / 2)}, {float(5.0f - T), 5.0f},
-                  {1.0f, 5.0f}, {1.4f, 4.6f}};
+    } expect[] = {{1.0f + c, float(1.0f + T) - c}, {float(3.0f - T / 2) + c, float(3.0f + T / 2) - c},
+                  {float(5.0f - T) + c, 5.0f - c}, {1.0f + c, 5.0f - c}, {1.4f + c, 4.6f - c}};
     for (int mode = 0; mode <= 4; ++mode) {
         EXPECT_EQ(ops()[mode].layout, TextLayout::JustifyVertical) << mode;
         EXPECT_NEAR(ops()[mode].y(0), PlUnitY(expect[mode].top), 1) << mode;
@@ -177,7 +179,7 @@ TEST_F(PlPage, TextTooWideForItsCellIsSqueezedWhateverTheMode)
     PlTextCellFit(pl, s, 0, 1.0f, 1.0f, 2.0f, 2.0f, 1);
     ASSERT_EQ(ops().size(), 5u);
     EXPECT_EQ(ops()[4].layout, TextLayout::JustifyVertical);
-    EXPECT_EQ(rectOf(ops()[4]), QRectF(QPointF(100, 100), QPointF(200, 200)));
+    EXPECT_EQ(rectOf(ops()[4]), QRectF(QPointF(100, 101.6), QPointF(200, 198.4)));
     // A text that fits goes through the placement of its mode.
     PlTextCellFit(pl, QStringLiteral("A"), 1, 1.0f, 1.0f, 2.0f, 2.0f, 0);
     EXPECT_EQ(ops()[5].layout, TextLayout::CentreCentre);

@@ -3,7 +3,7 @@
 // another, no chart line outside its plot, nothing off the paper. Their 粒度規格 list from 6 to 10
 // sieves, which size the gradation tables; the table reaches the limits a laboratory's design can reach: the most
 // materials a design holds, every name the sheets print at its field's length and the blend stored with 0 to 3
-// decimals; and the smallest: one asphalt content and a 粒度規格 of one or two sieves.
+// decimals; and the smallest: one material, one asphalt content and a 粒度規格 of one or two sieves.
 #include <QCheckBox>
 #include <algorithm>
 #include <QDir>
@@ -435,11 +435,11 @@ INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                                         &mixtest::kDenseBand8, true, 1},
                              DesignCase{"colour7SievesLongNames2Decimals", mixtest::realisticColourMix,
                                         &mixtest::kGapBand7, true, 2},
-                             // The smallest design the sheets take: one asphalt content and a gradation of one
-                             // sieve (its charts framed, labelled and the value marked), or two.
-                             DesignCase{"smallestOneSieveOneContent", mixtest::realisticNewMix, &kOneSieve, false,
+                             // The smallest design the sheets take: one material, one asphalt content and a
+                             // gradation of one sieve (its charts framed, labelled and the value marked), or two.
+                             DesignCase{"smallestOneSieveOneContent", mixtest::oneMaterialMix, &kOneSieve, false,
                                         -1, 1},
-                             DesignCase{"smallestTwoSievesOneContent", mixtest::realisticNewMix, &kTwoSieves, false,
+                             DesignCase{"smallestTwoSievesOneContent", mixtest::oneMaterialMix, &kTwoSieves, false,
                                         -1, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -202,16 +202,14 @@ QRectF inkBox(const PageOp &op, const QRectF &box)
     return r;
 }
 
-// The first ruling that comes nearer to the ink than `reach` beyond its stroke's half width (a negative reach lets
-// the stroke graze the ink by that much); a ruling drawn before a text on an opaque ground is hidden by it.
-const Ruling *rulingOnInk(const std::vector<Ruling> &rulings, const PageOp &op, size_t drawn, const QRectF &ink,
-                          double reach)
+// The first ruling whose stroke touches the ink; a ruling drawn before a text on an opaque ground is hidden by it.
+const Ruling *rulingOnInk(const std::vector<Ruling> &rulings, const PageOp &op, size_t drawn, const QRectF &ink)
 {
     const bool opaque = op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear;
     for (const Ruling &r : rulings) {
         if (opaque && r.drawn < drawn)
             continue;
-        const double near = r.halfWidth + reach;
+        const double near = r.halfWidth;
         bool crosses;
         if (r.horizontal()) {
             const double y = r.a.y();
@@ -320,7 +318,7 @@ bool segmentCrosses(QPointF a, QPointF b, const QRectF &r)
 // The slanted lines of charts' plots (a curve, a target line, a line through cross points) that pass through the
 // ink of a text: the axis-parallel ones are rulings and checked as such. A line drawn before a text on an opaque
 // ground stops at its letters.
-QStringList chartLinesOnTexts(const Page &page, const QString &name, double gap)
+QStringList chartLinesOnTexts(const Page &page, const QString &name)
 {
     // The ink of every text, measured once.
     struct Ink {
@@ -337,7 +335,7 @@ QStringList chartLinesOnTexts(const Page &page, const QString &name, double gap)
         const QRectF box = textBox(op);
         if (box.isEmpty())
             continue;
-        const QRectF ink = inkBox(op, box).adjusted(gap, gap, -gap, -gap);
+        const QRectF ink = inkBox(op, box);
         if (!ink.isEmpty())
             inks.push_back({t, ink, op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear});
     }
@@ -760,14 +758,8 @@ QStringList checkPage(const Page &page, int pageNumber)
         }
     }
 
-    const double gap = page.unitsPerInchX / 254.0 * kRulingGraze * 10; // how far a ruling may graze the glyphs
-    for (const Shown &t : texts) {
-        const QRectF ink = inkBox(*t.op, t.box);
-        if (const Ruling *r = rulingOnInk(rulings, *t.op, size_t(t.op - page.ops.data()), ink, -gap))
-            findings << name + rulingFinding(QStringLiteral("text on a ruling"), *r, *t.op, ink);
-    }
-
-    findings << chartLinesOnTexts(page, name, gap);
+    findings << textsTouchingRulings(page, pageNumber);
+    findings << chartLinesOnTexts(page, name);
     findings << shapesLeaving(page, name, paper);
     findings << framePassing(page, name);
     findings << paragraphSizes(page, name, rulings);
@@ -799,8 +791,8 @@ QStringList textsTouchingRulings(const Page &page, int pageNumber)
         if (box.isEmpty())
             continue;
         const QRectF ink = inkBox(op, box);
-        if (const Ruling *r = rulingOnInk(rulings, op, size_t(&op - page.ops.data()), ink, 0))
-            findings << pageName(pageNumber) + rulingFinding(QStringLiteral("text touches a ruling"), *r, op, ink);
+        if (const Ruling *r = rulingOnInk(rulings, op, size_t(&op - page.ops.data()), ink))
+            findings << pageName(pageNumber) + rulingFinding(QStringLiteral("text on a ruling"), *r, op, ink);
     }
     return findings;
 }

@@ -23,7 +23,7 @@
 //     the paper) reaches beyond the frame's stroke: no table runs past the foot of its page, no note is set on it;
 //   - the lines of a paragraph (texts in cells of one wide measure, one under the other with no ruling between,
 //     the upper running to the end of its measure) keep one size: none set smaller or squeezed in mid-sentence;
-//   - no ruling passes through or touches the ink of a text (beyond kRulingGraze): the glyphs' own outlines,
+//   - no ruling passes through or touches the ink of a text: the glyphs' own outlines,
 //     measured in the drawn font, against every axis-parallel line and rectangle edge with its pen's width (the
 //     page frame among them);
 //   - every text can be read: none set below about 4 points, none with its glyphs squeezed (by the font's width or
@@ -33,14 +33,10 @@
 // Findings are one line each: "page 2: texts overlap: "19.0" (x1,y1)-(x2,y2) and "26.5" ...".
 namespace testenv {
 
-// How far (mm) a ruling may graze the ink of a text before the check names it: a text squeezed to its cell keeps
-// clear of the cell's rules; what is left within this is the output's rounding and texts set flush in their cells.
-inline constexpr double kRulingGraze = 0.15;
-
 // Every finding on one page (pageNumber only names it in the findings).
 QStringList checkPage(const platform::Page &page, int pageNumber = 1);
-// The texts whose ink a ruling's stroke touches at all: the check above lets a ruling graze the glyphs by
-// kRulingGraze, which a narrow cell's numbers and headings are not held to. One finding per text.
+// The texts whose ink a ruling's stroke touches at all, the part of the check above that looks at rulings alone.
+// One finding per text.
 QStringList textsTouchingRulings(const platform::Page &page, int pageNumber = 1);
 // Every finding on every page of the document.
 QStringList checkPages(const platform::PageDocument &doc);

@@ -10,6 +10,10 @@ namespace {
 // The most a glyph is squeezed, as the share of its width (or, in a column, its height) it keeps: squeezed
 // further, a text no longer reads.
 constexpr double kLeastSqueeze = 0.4;
+// How far (mm) the ink of a text in a cell keeps from the cell's edges: half the heaviest rule a sheet draws round a
+// cell (a 0.3 mm frame on the document, one screen pixel on the preview control), and a hair for the output's
+// whole units, so that no rule of the cell, whatever its weight, touches a glyph.
+constexpr double kRuleClearance = 0.16;
 } // namespace
 
 QColor colorFromNumber(int number)
@@ -119,13 +123,31 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
 {
     if (text.isEmpty())
         return;
-    PageOp &op = add(PageOp::TextRect, {{x1, y1}, {x2, y2}});
+    const QRectF cell = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    PageOp &op = add(PageOp::TextRect, {cell.topLeft(), cell.bottomRight()});
     op.text = text;
     op.layout = layout;
+    // A spread text fills its rectangle to the ends: across, it is spread over the cell less the reach of the rules
+    // drawn along its ends and a hair; a column, whose rules a sheet mostly draws after it, less the clearance of
+    // the heaviest rule at its top and foot.
+    const double mm = fontResolution_ / 25.4, clearance = kRuleClearance * mm;
+    const auto off = [&](Edge side) {
+        const double reach = ruleReach(cell, side);
+        return reach > 0 ? reach + 0.02 * mm : 0.0;
+    };
+    QRectF spread = cell;
+    if (layout == TextLayout::Justify) {
+        const double l = off(Edge::Left), r = off(Edge::Right);
+        if (cell.width() > 2 * (l + r))
+            spread.adjust(l, 0, -r, 0);
+    } else if (layout == TextLayout::JustifyVertical && cell.height() > 4 * clearance) {
+        spread.adjust(0, clearance, 0, -clearance);
+    }
+    op.points = {spread.topLeft(), spread.bottomRight()};
     if (layout != TextLayout::JustifyVertical)
-        fitToCell(op, QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+        fitToCell(op, spread);
     else {
-        const Column column = columnThatReads(text, std::abs(y2 - y1));
+        const Column column = columnThatReads(text, spread.height());
         op.text = column.text;
         if (column.points < op.font.size) {
             op.fontHeight *= column.points / op.font.size;
@@ -150,12 +172,17 @@ PageCanvas::Column PageCanvas::columnThatReads(const QString &text, double heigh
     if (reads(smaller, text.size()))
         return c;
     const qsizetype fits = std::max<qsizetype>(2, qsizetype(height / (least * smaller)));
-    if (fits >= text.size())
-        return c;
-    qsizetype keep = fits - 1;
-    if (keep > 0 && text.at(keep).isLowSurrogate())
-        --keep;
-    c.text = text.left(keep) + QChar(0x2026);
+    if (fits < text.size()) {
+        qsizetype keep = fits - 1;
+        if (keep > 0 && text.at(keep).isLowSurrogate())
+            --keep;
+        c.text = text.left(keep) + QChar(0x2026);
+    }
+    // Two characters (a heading of two, or one and the mark) that a low cell would still squeeze past reading at
+    // 5 points are drawn smaller, down to the least size that reads (4 points), rather than squeezed further.
+    const qsizetype n = c.text.size();
+    if (!reads(smaller, n))
+        c.points = std::max(std::min(font_.size, 4.0), font_.size * height / (least * line * double(n)));
     return c;
 }
 
@@ -192,7 +219,7 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
     if (cell.isEmpty() || op.font.escapement != 0 || op.text.trimmed().isEmpty())
         return;
     const double mm = fontResolution_ / 25.4;
-    const double clearance = 0.05 * mm;
+    const double clearance = kRuleClearance * mm;
     const double minimum = 5.0 * fontResolution_ / 72.0;
     const bool atPoint = op.kind == PageOp::Text;
     QPointF centre0 =
@@ -212,11 +239,34 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
     }
     const bool left = !atPoint && op.layout == TextLayout::LeftCentre;
     const bool across = atPoint || left || op.layout == TextLayout::CentreCentre;
-    const double room = cell.width() - 2 * clearance;
+    // Across, the ink keeps clear of the rules drawn along the cell's sides (their strokes reach into it by half
+    // their width), and of the cell's edge by a hair where none stands: a text set piece by piece, each piece where
+    // the one before ends, keeps its pieces together. Only an edge the ink comes near is looked at.
+    const double hair = 0.05 * mm;
+    double clearLeft = hair, clearRight = hair;
+    {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
+        const double advance = textmetrics::width(op.font, op.fontHeight, op.text);
+        const double start = left ? cell.left() : atPoint ? centre0.x() - advance / 2 : cell.center().x() - advance / 2;
+        const bool spread = !atPoint && op.layout == TextLayout::Justify;
+        if (spread || start + ink.left < cell.left() + clearance)
+            clearLeft = std::max(hair, ruleReach(cell, Edge::Left) + 0.02 * mm);
+        if (spread || start + ink.right > cell.right() - clearance)
+            clearRight = std::max(hair, ruleReach(cell, Edge::Right) + 0.02 * mm);
+    }
+    const double room = cell.width() - clearLeft - clearRight;
+    // A text set flush left in its cell (its first glyph, or a blank before it, on the rule) moves in off the rule,
+    // as far as the room after it allows; its cell starts there.
+    const auto leftStart = [&](const FontSpec &font, double em) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(font, em, op.text);
+        const double lack = clearLeft - ink.left;
+        const double spare = cell.width() - clearRight - ink.right;
+        return cell.left() + std::max(0.0, std::min(lack, spare));
+    };
     const auto clearAcross = [&](const FontSpec &font, double em) {
         const textmetrics::InkExtent ink = textmetrics::inkExtent(font, em, op.text);
-        const double start = left ? cell.left() : centre0.x() - textmetrics::width(font, em, op.text) / 2;
-        return (left || start + ink.left >= cell.left() + clearance) && start + ink.right <= cell.right() - clearance;
+        const double start = left ? leftStart(font, em) : centre0.x() - textmetrics::width(font, em, op.text) / 2;
+        return (left || start + ink.left >= cell.left() + clearLeft) && start + ink.right <= cell.right() - clearRight;
     };
     const auto setSize = [&](double em) {
         op.fontHeight = em;
@@ -250,12 +300,26 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
         }
     }
 
+    if (left)
+        op.points[0].setX(leftStart(op.font, op.fontHeight));
+
+    // Up and down, the ink keeps the clearance of the heaviest rule from the cell's edges, and more from a rule
+    // drawn inside the cell near its top or foot.
+    double clearTop = clearance, clearBottom = clearance;
+    {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
+        const double top = centre0.y() - textmetrics::height(op.font, op.fontHeight) / 2;
+        if (top + ink.top < cell.top() + 2 * clearance)
+            clearTop = std::max(clearance, ruleReach(cell, Edge::Top) + 0.02 * mm);
+        if (top + ink.bottom > cell.bottom() - 2 * clearance)
+            clearBottom = std::max(clearance, ruleReach(cell, Edge::Bottom) + 0.02 * mm);
+    }
     const auto clearUpDown = [&](const FontSpec &font) {
         const textmetrics::InkExtent ink = textmetrics::inkExtent(font, op.fontHeight, op.text);
         const double top = centre0.y() - textmetrics::height(font, op.fontHeight) / 2; // the line box is centred
-        return top + ink.top >= cell.top() + clearance && top + ink.bottom <= cell.bottom() - clearance;
+        return top + ink.top >= cell.top() + clearTop && top + ink.bottom <= cell.bottom() - clearBottom;
     };
-    if (cell.height() > 2 * clearance && !clearUpDown(op.font)) {
+    if (cell.height() > clearTop + clearBottom && !clearUpDown(op.font)) {
         FontSpec font = op.font;
         while (font.heightScale * op.fontHeight > minimum && !clearUpDown(font))
             font.heightScale = std::max(minimum / op.fontHeight, font.heightScale * 0.97);
@@ -264,6 +328,55 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
     if (atPoint)
         op.points[0] = QPointF(centre0.x() - textmetrics::width(op.font, op.fontHeight, op.text) / 2,
                                centre0.y() - textmetrics::height(op.font, op.fontHeight) / 2);
+}
+
+double PageCanvas::ruleReach(const QRectF &cell, Edge side) const
+{
+    if (!page_ || page_->ops.size() < 2)
+        return 0;
+    const double near = kRuleClearance * fontResolution_ / 25.4;
+    const bool upright = side == Edge::Left || side == Edge::Right;
+    double reach = 0;
+    const auto take = [&](QPointF a, QPointF b, const Pen &pen) {
+        // A rule along the edge: upright for a side, level for the top or the foot, alongside the cell.
+        const double at = upright ? a.x() : a.y();
+        if (std::abs(at - (upright ? b.x() : b.y())) > 0.5)
+            return;
+        const double lo = upright ? std::min(a.y(), b.y()) : std::min(a.x(), b.x());
+        const double hi = upright ? std::max(a.y(), b.y()) : std::max(a.x(), b.x());
+        if (hi <= (upright ? cell.top() : cell.left()) || lo >= (upright ? cell.bottom() : cell.right()))
+            return;
+        const double half = std::max(pen.width, 1) / 2.0;
+        // The depth its stroke reaches into the cell past the edge, for a rule standing on or near the edge.
+        double into = 0;
+        switch (side) {
+        case Edge::Left: into = at + half - cell.left(); break;
+        case Edge::Right: into = cell.right() - (at - half); break;
+        case Edge::Top: into = at + half - cell.top(); break;
+        case Edge::Bottom: into = cell.bottom() - (at - half); break;
+        }
+        if (into > 0 && into < near + 2 * half)
+            reach = std::max(reach, into);
+    };
+    // The text's own operation is the last; the rules drawn before it.
+    for (auto it = page_->ops.begin(); it + 1 != page_->ops.end(); ++it) {
+        const PageOp &r = *it;
+        if (r.pen.style == PenStyle::Clear && r.pattern == PenStyle::Solid)
+            continue;
+        if (r.kind == PageOp::Line && r.points.size() >= 2) {
+            take(r.points[0], r.points[1], r.pen);
+        } else if ((r.kind == PageOp::Rectangle || r.kind == PageOp::RoundRect) && r.points.size() >= 2) {
+            const QRectF box = QRectF(r.points[0], r.points[1]).normalized();
+            if (upright) {
+                take(box.topLeft(), box.bottomLeft(), r.pen);
+                take(box.topRight(), box.bottomRight(), r.pen);
+            } else {
+                take(box.topLeft(), box.topRight(), r.pen);
+                take(box.bottomLeft(), box.bottomRight(), r.pen);
+            }
+        }
+    }
+    return reach;
 }
 
 void PageCanvas::stretchDraw(double x1, double y1, double x2, double y2, const QImage &image)

@@ -83,14 +83,17 @@ public:
     // Text with its top-left corner at (x, y); the background is filled with the brush unless the brush is clear.
     // The pen position moves to the end of the text.
     void textOut(double x, double y, const QString &text);
-    // Text laid out inside the rectangle. Across a rectangle lower than its glyphs the text is drawn smaller, so
-    // that it keeps clear of the rules (not below 5 points); the canvas's font is unchanged.
+    // Text laid out inside the rectangle, its ink clear of the cell's rules: of the rules already drawn along the
+    // cell's sides (by their half width; a spread text is spread between them, a text set flush left moves in off
+    // its rule), and of the heaviest rule at the cell's top and foot, where a text too tall for it is drawn lower
+    // (not below 5 points); the canvas's font is unchanged.
     // A column (JustifyVertical) too tall for its cell is drawn smaller, down to 5 points, and squeezed no further
-    // than two fifths of its characters' height: what does not fit then is left out, the cut marked with 「…」.
+    // than two fifths of its characters' height: what does not fit then is left out, the cut marked with 「…」; two
+    // characters left that still do not read are drawn smaller again, down to 4 points.
     void textRect(double x1, double y1, double x2, double y2, const QString &text, TextLayout layout);
     // How text, stacked one line height a character, reads in a column of height (canvas units): the size in
-    // points (the current one, or smaller down to 5 points) and the text (the whole, or its beginning and 「…」)
-    // that are squeezed into it no further than reads.
+    // points (the current one, or smaller down to 5 points, 4 for two characters) and the text (the whole, or its
+    // beginning and 「…」) that are squeezed into it no further than reads.
     struct Column {
         QString text;
         double points;
@@ -108,6 +111,9 @@ public:
 private:
     PageOp &add(PageOp::Kind kind, std::vector<QPointF> points);
     void fitToCell(PageOp &op, const QRectF &cell) const;
+    // How far into the cell, past one of its edges, the strokes of the rules already drawn along that edge reach.
+    enum class Edge { Left, Right, Top, Bottom };
+    double ruleReach(const QRectF &cell, Edge side) const;
 
     Page *page_;
     DeviceCaps caps_;

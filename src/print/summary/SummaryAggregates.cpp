@@ -91,14 +91,14 @@ void DrawSinkotuFrame(SummaryPage &P)
         if (j == 3 && zekkan)
             head = QStringLiteral("絶乾\\\\密度");
         P.text(head, 1, x, 10.95f, x + s, j == 2 || j == 3 ? 11.75f : 11.55f);
-        P.text(QString::fromUtf16(kSinkotuColumns[j].unit), 1, x, 11.55f, x + s, 11.85f);
+        P.text(QString::fromUtf16(kSinkotuColumns[j].unit), 1, x, 11.55f, x + s, 11.846f);
         P.line(x, 10.95f, x, 15.158f);
     }
     P.fontSize(8);
     const float xs = 4.4f + float(props) * s;
     P.rect(xs, 10.95f, 19.5f, 11.32f);
     P.text(QStringLiteral("粒度"), 1, xs, 10.95f, 19.5f, 11.32f);
-    drawSieveHeads(P, props, s, 11.32f, 11.68f, 11.6f, 11.85f, 11.32f, 15.158f);
+    drawSieveHeads(P, props, s, 11.32f, 11.68f, 11.6f, 11.846f, 11.32f, 15.158f);
 
     P.pen(1);
     for (int m = 0; m <= 6; ++m)
@@ -233,14 +233,14 @@ void DrawSaikotuFrame(SummaryPage &P)
         const float x = 4.4f + float(j) * s;
         P.fontSize(9);
         P.text(heads[j], 1, x, 15.3f, x + s, 15.9f);
-        P.text(units[j], 1, x, 15.9f, x + s, 16.2f);
+        P.text(units[j], 1, x, 15.9f, x + s, 16.18f);
         P.line(x, 15.276f, x, 17.284f);
     }
     P.fontSize(8);
     const float xs = 4.4f + 6 * s;
     P.rect(xs, 15.276f, 19.5f, 15.644f);
     P.text(QStringLiteral("粒度"), 1, xs, 15.276f, 19.5f, 15.644f);
-    drawSieveHeads(P, 6, s, 15.644f, 16.0f, 15.85f, 16.2f, 15.644f, 17.284f);
+    drawSieveHeads(P, 6, s, 15.644f, 16.0f, 15.85f, 16.18f, 15.644f, 17.284f);
 
     P.pen(2);
     P.rect(2.5f, 16.18f, 19.5f, 16.548f);
