@@ -135,15 +135,24 @@ TEST_P(MixDataRoundTrip, EverySavedFieldComesBackAndNothingElseIsTouched)
     EXPECT_EQ(differences(dump(*read), dump(*written)), QStringList());
 
     // A record that held other values keeps every byte the section does not carry. The site mix table's two
-    // options are also those of the final site mix table.
+    // options are also those of the final site mix table; the blend tables' material columns are known again from
+    // the names of their columns.
     auto before = patternRecord();
     auto after = std::make_unique<TIPData>(*before);
     readSectionFile(*after, file);
     Ranges ranges(*after);
     forEachSavedField(*after, ranges);
-    for (const auto *f : {&after->IGenbaHaigoHyo[1].ITenkaZairyoTuika, &after->IGenbaHaigoHyo[1].IGanryoKeisanFlg})
-        ranges.ranges.emplace_back(reinterpret_cast<const char *>(f) - reinterpret_cast<const char *>(after.get()),
-                                   sizeof *f);
+    const auto alsoSet = [&](const void *f, size_t size) {
+        ranges.ranges.emplace_back(reinterpret_cast<const char *>(f) - reinterpret_cast<const char *>(after.get()), size);
+    };
+    alsoSet(&after->IGenbaHaigoHyo[1].ITenkaZairyoTuika, sizeof after->IGenbaHaigoHyo[1].ITenkaZairyoTuika);
+    alsoSet(&after->IGenbaHaigoHyo[1].IGanryoKeisanFlg, sizeof after->IGenbaHaigoHyo[1].IGanryoKeisanFlg);
+    for (TIKotuhaigo *t : {&after->IKotuhaigo, &after->ISetASKotuhaigo}) {
+        alsoSet(&t->ISinkotuIndex, sizeof t->ISinkotuIndex);
+        alsoSet(&t->ISaikotuIndex, sizeof t->ISaikotuIndex);
+        alsoSet(&t->IIsikoIndex, sizeof t->IIsikoIndex);
+        alsoSet(&t->IGanryoIndex, sizeof t->IGanryoIndex);
+    }
     std::vector<bool> saved(sizeof(TIPData), false);
     for (const auto &[offset, size] : ranges.ranges)
         for (size_t i = offset; i < offset + size; ++i)
