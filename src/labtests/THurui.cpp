@@ -143,7 +143,7 @@ bool THurui::PutData()
     if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData)))
         return false;
     const QString where = QStringLiteral("KOUJIID=:F and %1 and SIKENBI=:C and DNo=:L").arg(huruiSampleIs());
-    return table().PutAsked(
+    return table().PutAsked(TestKeyOf(HuData),
         where,
         {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
                         "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,F236,F75,DNo)"),

@@ -50,11 +50,50 @@ QString TTestTable::ByKey() const
 
 void TTestTable::BindKey(platform::Query &q, const TTestKey &key) const
 {
+    BindKey(q, key, StoredNameOf(key.sample));
+}
+
+void TTestTable::BindKey(platform::Query &q, const TTestKey &key, const QString &stored) const
+{
     q.setString(QStringLiteral("A"), StoredNameOf(key.code));
-    BindNamedRow(q, QStringLiteral("B"), StoredNameOf(key.sample));
+    BindNamedRow(q, QStringLiteral("B"), stored);
     q.setDateTime(QStringLiteral("C"), wholeDay(key.day));
     if (numbered_)
         q.setInteger(QStringLiteral("D"), key.number);
+}
+
+namespace {
+
+// The other columns of a test's key, as the condition on the rows of its sample name (KeyedRows).
+KeyedRowsFilter otherKeyColumns(const TTestKey &key, bool numbered, bool withCode)
+{
+    QStringList where;
+    if (withCode)
+        where << QStringLiteral("KOUJIID=:KEYCODE");
+    where << QStringLiteral("SIKENBI=:KEYDAY");
+    if (numbered)
+        where << QStringLiteral("DNO=:KEYNO");
+    return {where.join(QStringLiteral(" and ")), [key, numbered, withCode](platform::Query &q) {
+                if (withCode)
+                    q.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
+                q.setDateTime(QStringLiteral("KEYDAY"), wholeDay(key.day));
+                if (numbered)
+                    q.setInteger(QStringLiteral("KEYNO"), key.number);
+            }};
+}
+
+const QString kSample = QStringLiteral("SIRYOUMEI");
+
+} // namespace
+
+QString TTestTable::StoredSample(platform::Query &q, const TTestKey &key, bool anyProject) const
+{
+    return StoredNameOfKey(q, name_, kSample, StoredNameOf(key.sample), otherKeyColumns(key, numbered_, !anyProject));
+}
+
+void TTestTable::RekeySample(platform::Query &q, const TTestKey &key) const
+{
+    RekeyPaddedRows(q, name_, kSample, StoredNameOf(key.sample), otherKeyColumns(key, numbered_, true));
 }
 
 bool TTestTable::Exists(const TTestKey &key) const
@@ -65,8 +104,9 @@ bool TTestTable::Exists(const TTestKey &key) const
 bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
+        const QString stored = StoredSample(q, key);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
-        BindKey(q, key);
+        BindKey(q, key, stored);
         return readFirst(q, read);
     });
 }
@@ -74,8 +114,9 @@ bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
+        const QString stored = StoredSample(q, key);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
-        BindKey(q, key);
+        BindKey(q, key, stored);
         q.open();
         if (q.eof()) {
             q.setSql(QStringLiteral("select * from ") + name_ +
@@ -91,9 +132,10 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
+        const QString stored = StoredSample(q, key, true);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where %1 and SIKENBI=:B").arg(sampleIs(QStringLiteral("A"))) +
                  (numbered_ ? QStringLiteral(" and DNO=:C") : QString()));
-        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(key.sample));
+        BindNamedRow(q, QStringLiteral("A"), stored);
         q.setDateTime(QStringLiteral("B"), wholeDay(key.day));
         if (numbered_)
             q.setInteger(QStringLiteral("C"), key.number);
@@ -104,7 +146,7 @@ bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) cons
 bool TTestTable::Delete(const TTestKey &key) const
 {
     const auto db = CreateDBConnection(GetFileDBName());
-    return DeleteRows(*db, name_, ByKey(), [&](platform::Query &q) { BindKey(q, key); });
+    return DeleteKeyedRows(*db, name_, kSample, StoredNameOf(key.sample), otherKeyColumns(key, numbered_, true));
 }
 
 int TTestTable::ForEachTest(const QString &code, const QString &sample, const RowReader &read) const
@@ -153,14 +195,15 @@ bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key) const
     return true;
 }
 
-bool TTestTable::PutAsked(const QString &where, const QStringList &insertSql, const QStringList &updateSql,
+bool TTestTable::PutAsked(const TTestKey &key, const QString &where, const QStringList &insertSql, const QStringList &updateSql,
                           const std::function<void(platform::Query &)> &bind,
                           const std::function<void()> &beforeWrite) const
 {
     auto db = CreateDBConnection(GetFileDBName());
     const bool stored = PutRowAsked(
         *db, name_, where, insertSql, updateSql, bind,
-        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); }, beforeWrite);
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); }, beforeWrite,
+        [&](platform::Query &q) { RekeySample(q, key); });
     FreeDBConnection(db);
     return stored;
 }
@@ -187,7 +230,7 @@ bool TTestTable::Put(const TTestKey &key, const QString &where, const QStringLis
                      const QStringList &updateSql, const std::function<void(platform::Query &)> &bind) const
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const bool stored = PutRow(*db, name_, where, insertSql, updateSql, bind);
+    const bool stored = PutRow(*db, name_, where, insertSql, updateSql, bind, [&](platform::Query &q) { RekeySample(q, key); });
     FreeDBConnection(db);
     if (stored && updateSql.isEmpty()) {
         reportStored(key.day);
