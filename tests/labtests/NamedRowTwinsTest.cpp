@@ -100,13 +100,27 @@ std::vector<NamedRowTable> namedRowTables()
              PrintHaigoritu().PData.PrintMei1 = QString::number(mark);
              PrintHaigoritu().PutData(n);
          },
-         [](const QString &n) { PrintHaigoritu().DelData(n); }},
+         [](const QString &n) { PrintHaigoritu().DelData(n); },
+         [](const QString &n) {
+             PrintHaigoritu().GetData(n);
+             return PrintHaigoritu().PData.PrintMei1.str();
+         }},
         {"site-mix simulation", true, "GHSIM", "DATANAME",
-         [](const QString &n, int) {
+         [](const QString &n, int mark) {
              TGHSimulation g;
+             g.IGHSImData.IBin[0].Ryudo[0] = QString::number(mark);
              g.PutData(n);
          },
-         [](const QString &n) { TGHSimulation().DelData(n); }},
+         [](const QString &n) { TGHSimulation().DelData(n); },
+         [](const QString &n) {
+             // What the list shows is what loads.
+             QStringList shown;
+             TGHSimulation().MakeList(shown);
+             EXPECT_EQ(shown.filter(QStringLiteral("K1")), QStringList{n});
+             TGHSimulation g;
+             g.GetData(n);
+             return g.IGHSImData.IBin[0].Ryudo[0].str();
+         }},
         {"marshall simulation rows", true, "MRSSIM", "DATANAME",
          [](const QString &n, int mark) {
              TISimData d{};
