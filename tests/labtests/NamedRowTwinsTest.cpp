@@ -94,6 +94,11 @@ std::vector<NamedRowTable> namedRowTables()
              GozaiDef().OffsetX = QString::number(mark);
              GozaiDef().OffsetY = QStringLiteral("0");
              GozaiDef().PutOffSet(n, QStringLiteral("縦"));
+         },
+         nullptr,
+         [](const QString &n) {
+             GozaiDef().GetOffset(n, QStringLiteral("縦"));
+             return GozaiDef().OffsetX;
          }},
         {"mix record", true, "HAIGOUDATA", "KONGOUBUTUNAME",
          [](const QString &n, int mark) {
@@ -220,7 +225,8 @@ std::vector<NamedRowTable> namedRowTables()
          }},
         {"project", false, "KOJI", "CODE",
          [](const QString &n, int mark) { ASSERT_TRUE(PutKouji(n, QStringLiteral("工事%1").arg(mark))); },
-         [](const QString &n) { DeleteKouji(n); }},
+         [](const QString &n) { DeleteKouji(n); },
+         [](const QString &n) { return KoujiNameOfCode(n).remove(QStringLiteral("工事")); }},
     };
 }
 
