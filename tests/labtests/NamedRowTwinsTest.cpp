@@ -132,7 +132,12 @@ std::vector<NamedRowTable> namedRowTables()
              d.ISimName = n + QString::number(mark);
              mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).write(n, d);
          },
-         [](const QString &n) { mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).remove(n); }},
+         [](const QString &n) { mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).remove(n); },
+         [](const QString &n) {
+             TISimData d{};
+             mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).read(n, d);
+             return d.ISimName.str().mid(2);
+         }},
         {"sieve test", false, "KOTUZAIHURUIWAKESIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              THurui h;
