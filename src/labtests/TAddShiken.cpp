@@ -22,6 +22,7 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 
 namespace {
 
@@ -115,17 +116,7 @@ void TAddShiken::GetSiryouData()
 
 void TAddShiken::GetSikenbi(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select SIKENBI from %1 where KOUJIID=:A and %2 order by SIKENBI desc")
-                 .arg(table_, NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("B"))));
-    q.setString(QStringLiteral("A"), StoredNameOf(head_->KoujiID.str()));
-    BindNamedRow(q, QStringLiteral("B"), StoredNameOf(head_->Siryoumei.str()));
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-    FreeDBConnection(db);
+    SL = TestDaysOfSample(table_, head_->Siryoumei.str(), head_->KoujiID.str());
 }
 
 void TAddShiken::GetSokuteisya(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }

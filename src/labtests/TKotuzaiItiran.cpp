@@ -19,6 +19,7 @@
 #include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ platform::TDateTime itiranWholeDay(platform::TDateTime t) { return std::trunc(t)
 
 // The rows of the material's key (a row an older program stored under " 6号砕石" is the record of "6号砕石",
 // KeyedRows) on the test day.
-KeyedRowsFilter onDay(platform::TDateTime day)
-{
-    return {QStringLiteral("SIKENBI=:KEYDAY"),
-            [day](platform::Query &q) { q.setDateTime(QStringLiteral("KEYDAY"), itiranWholeDay(day)); }};
-}
+KeyedRowsFilter onDay(platform::TDateTime day) { return TestKeyColumns({{}, {}, day}, false, true); }
 
 QPointer<TKotuzaiItiran> &current()
 {
@@ -161,16 +158,7 @@ void TKotuzaiItiran::DeleteData()
 
 void TKotuzaiItiran::GetSakuseibi(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI from ASKOTUZAISIKENITIRANHYOU where %1 ORDER BY SIKENBI DESC")
-                 .arg(kItiranMaterialIs));
-    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-    FreeDBConnection(db);
+    SL = TestDaysOfSample(kTable, ItiData.fZairyoName.str(), {}, true);
 }
 
 void TKotuzaiItiran::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }

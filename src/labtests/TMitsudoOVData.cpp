@@ -16,6 +16,7 @@
 #include "labtests/THurui.h"
 #include "labtests/TKouji.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
@@ -37,14 +38,7 @@ const QString kMitsudoTable = QStringLiteral("MITUDOGOUSEIDATA");
 // KeyedRows) on the test day and, unless anyProject, of the project.
 KeyedRowsFilter mitsudoKeyColumns(const TMOVData &d, bool anyProject = false)
 {
-    const QString code = d.CODE.str();
-    const platform::TDateTime day = std::trunc(d.Shikenbi);
-    return {anyProject ? QStringLiteral("SIKENBI=:KEYDAY") : QStringLiteral("KOUJIID=:KEYCODE and SIKENBI=:KEYDAY"),
-            [code, day, anyProject](platform::Query &q) {
-                if (!anyProject)
-                    q.setString(QStringLiteral("KEYCODE"), code);
-                q.setDateTime(QStringLiteral("KEYDAY"), day);
-            }};
+    return TestKeyColumns({d.CODE.str(), d.fZairyoName.str(), d.Shikenbi}, false, anyProject);
 }
 
 QList<QPointer<TMitsudoOVData>> &mitsudoOVDataInstances()
@@ -188,15 +182,7 @@ void TMitsudoOVData::DeleteData()
 
 void TMitsudoOVData::GetHiduke(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("select DISTINCT SIKENBI from MITUDOGOUSEIDATA where %1 and KOUJIID=:B ORDER BY "
-                                    "SIKENBI DESC").arg(mitsudoSampleIs(QStringLiteral("A"))));
-    BindNamedRow(db->Query, QStringLiteral("A"), MOVD.fZairyoName);
-    db->Query.setString(QStringLiteral("B"), MOVD.CODE);
-    db->Query.open();
-    for (; !db->Query.eof(); db->Query.next())
-        SL << TestDayText(db->Query.fieldDateTime(QStringLiteral("SIKENBI")));
+    SL = TestDaysOfSample(kMitsudoTable, MOVD.fZairyoName.str(), MOVD.CODE.str());
 }
 
 void TMitsudoOVData::GetSiryouData()

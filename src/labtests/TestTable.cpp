@@ -64,9 +64,13 @@ void TTestTable::BindKey(platform::Query &q, const TTestKey &key, const QString 
 
 namespace {
 
-// The other columns of a test's key, as the condition on the rows of its sample name (KeyedRows).
-KeyedRowsFilter otherKeyColumns(const TTestKey &key, bool numbered, bool withCode)
+const QString kSample = QStringLiteral("SIRYOUMEI");
+
+} // namespace
+
+KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, bool anyProject)
 {
+    const bool withCode = !anyProject;
     QStringList where;
     if (withCode)
         where << QStringLiteral("KOUJIID=:KEYCODE");
@@ -82,18 +86,34 @@ KeyedRowsFilter otherKeyColumns(const TTestKey &key, bool numbered, bool withCod
             }};
 }
 
-const QString kSample = QStringLiteral("SIRYOUMEI");
-
-} // namespace
+QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject)
+{
+    const QString key = StoredNameOf(sample);
+    return withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select distinct SIKENBI,SIRYOUMEI from %1 where %2%3 order by SIKENBI desc")
+                     .arg(table, KeyedRowsWhere(kSample),
+                          anyProject ? QString() : QStringLiteral(" and KOUJIID=:KEYCODE")));
+        BindKeyedRows(q, key);
+        if (!anyProject)
+            q.setString(QStringLiteral("KEYCODE"), StoredNameOf(code));
+        QStringList days;
+        for (q.open(); !q.eof(); q.next()) {
+            const QString day = TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+            if (IsNameOfKey(q.fieldString(kSample), key) && !days.contains(day))
+                days << day;
+        }
+        return days;
+    });
+}
 
 QString TTestTable::StoredSample(platform::Query &q, const TTestKey &key, bool anyProject) const
 {
-    return StoredNameOfKey(q, name_, kSample, StoredNameOf(key.sample), otherKeyColumns(key, numbered_, !anyProject));
+    return StoredNameOfKey(q, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_, anyProject));
 }
 
 void TTestTable::RekeySample(platform::Query &q, const TTestKey &key) const
 {
-    RekeyPaddedRows(q, name_, kSample, StoredNameOf(key.sample), otherKeyColumns(key, numbered_, true));
+    RekeyPaddedRows(q, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_));
 }
 
 bool TTestTable::Exists(const TTestKey &key) const
@@ -146,29 +166,35 @@ bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) cons
 bool TTestTable::Delete(const TTestKey &key) const
 {
     const auto db = CreateDBConnection(GetFileDBName());
-    return DeleteKeyedRows(*db, name_, kSample, StoredNameOf(key.sample), otherKeyColumns(key, numbered_, true));
+    return DeleteKeyedRows(*db, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_));
 }
 
 int TTestTable::ForEachTest(const QString &code, const QString &sample, const RowReader &read) const
 {
+    const QString key = StoredNameOf(sample);
     const QList<platform::TDateTime> days = withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
-                 QStringLiteral(" where KOUJIID=:A and %1 ORDER BY SIKENBI").arg(sampleIs(QStringLiteral("B"))));
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI,SIRYOUMEI from ") + name_ +
+                 QStringLiteral(" where KOUJIID=:A and %1 ORDER BY SIKENBI").arg(KeyedRowsWhere(kSample)));
         q.setString(QStringLiteral("A"), StoredNameOf(code));
-        BindNamedRow(q, QStringLiteral("B"), StoredNameOf(sample));
+        BindKeyedRows(q, key);
         q.open();
         QList<platform::TDateTime> found;
-        for (; !q.eof(); q.next())
-            found << wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        for (; !q.eof(); q.next()) {
+            const platform::TDateTime day = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+            if (IsNameOfKey(q.fieldString(kSample), key) && !found.contains(day))
+                found << day;
+        }
         return found;
     });
     int count = 0;
     for (const platform::TDateTime day : days) {
         withQuery([&](platform::Query &q) {
+            // The tests of the day stored under the name the key stands for on that day (its twins are their own).
+            const QString stored = StoredNameOfKey(q, name_, kSample, key, TestKeyColumns({code, key, day}, false));
             q.setSql(QStringLiteral("select * from ") + name_ +
                      QStringLiteral(" where KOUJIID=:A and %1 and SIKENBI=:C").arg(sampleIs(QStringLiteral("B"))));
             q.setString(QStringLiteral("A"), StoredNameOf(code));
-            BindNamedRow(q, QStringLiteral("B"), StoredNameOf(sample));
+            BindNamedRow(q, QStringLiteral("B"), stored);
             q.setDateTime(QStringLiteral("C"), day);
             q.open();
             for (; !q.eof(); q.next(), ++count)
@@ -241,30 +267,25 @@ bool TTestTable::Put(const TTestKey &key, const QString &where, const QStringLis
 
 QStringList TTestTable::Days(const QString &code, const QString &sample) const
 {
-    return withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
-                 QStringLiteral(" where %1 and KOUJIID=:B ORDER BY SIKENBI DESC").arg(sampleIs(QStringLiteral("A"))));
-        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(sample));
-        q.setString(QStringLiteral("B"), StoredNameOf(code));
-        q.open();
-        QStringList days;
-        for (; !q.eof(); q.next())
-            days << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-        return days;
-    });
+    return TestDaysOfSample(name_, sample, code);
 }
 
 QStringList TTestTable::DaysWithProjects(const QString &sample) const
 {
     // The project names are looked up once the table's connection is freed.
+    const QString key = StoredNameOf(sample);
     const auto rows = withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from ") + name_ +
-                 QStringLiteral(" where %1 ORDER BY KOUJIMEI,SIKENBI").arg(sampleIs(QStringLiteral("A"))));
-        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(sample));
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID,SIRYOUMEI from ") + name_ +
+                 QStringLiteral(" where %1 ORDER BY KOUJIMEI,SIKENBI").arg(KeyedRowsWhere(kSample)));
+        BindKeyedRows(q, key);
         q.open();
         QList<QPair<platform::TDateTime, QString>> found;
-        for (; !q.eof(); q.next())
-            found.append({q.fieldDateTime(QStringLiteral("SIKENBI")), q.fieldString(QStringLiteral("KOUJIID"))});
+        for (; !q.eof(); q.next()) {
+            const QPair<platform::TDateTime, QString> row{q.fieldDateTime(QStringLiteral("SIKENBI")),
+                                                          q.fieldString(QStringLiteral("KOUJIID"))};
+            if (IsNameOfKey(q.fieldString(kSample), key) && !found.contains(row))
+                found.append(row);
+        }
         return found;
     });
     TKoujiNames names;

@@ -7,6 +7,7 @@
 
 #include "core/StoredName.h"
 #include "platform/DateTime.h"
+#include "registers/KeyedRows.h"
 
 class QTreeWidget;
 namespace platform {
@@ -53,6 +54,14 @@ void SetTestKey(Record &d, const TTestKey &key)
     if constexpr (requires { d.DNo; })
         d.DNo = key.number;
 }
+
+// The other columns of a test's key beside its sample name, as the condition on the rows of the sample's key
+// (KeyedRows): the day of the test (a whole day), its number where numbered, its project code unless anyProject.
+KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, bool anyProject = false);
+
+// The test days ("yyyy/mm/dd"), newest first, each once, of the rows of TABLE whose sample is SAMPLE's key (a row
+// an older program stored under " 6号砕石" is a test of "6号砕石", KeyedRows) and, unless anyProject, of project CODE.
+QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject = false);
 
 class TTestTable {
 public:

@@ -37,7 +37,10 @@ struct NamedRowTable {
     std::function<void(const QString &name)> remove = {};
     // The mark of the record the program loads for the name, where it loads one.
     std::function<QString(const QString &name)> load = {};
+    // The test days the program lists for the name, where it lists them.
+    std::function<QStringList(const QString &name)> days = {};
 };
+
 
 // Each test sheet's record emptied, then keyed by the sample name on the twins' day of project K1.
 void keyed(THurui &h, const QString &n)
@@ -80,6 +83,19 @@ void keyed(TTanniYousekiShiken &t, const QString &n)
     t.Head().Koujimei = QStringLiteral("本線工事");
     t.Head().Siryoumei = n;
     t.Head().Sikenbi = kTwinDay;
+}
+
+// The days listed by a test sheet keyed by a name.
+template <class Sheet, class Base>
+std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStringList &))
+{
+    return [list](const QString &n) {
+        Sheet s;
+        keyed(s, n);
+        QStringList days;
+        (s.*list)(days);
+        return days;
+    };
 }
 
 std::vector<NamedRowTable> namedRowTables()
@@ -155,7 +171,8 @@ std::vector<NamedRowTable> namedRowTables()
              keyed(h, n);
              h.GetOldData({QStringLiteral("K1"), n, kTwinDay, 1});
              return h.HuData.SikenData[0][7].str();
-         }},
+         },
+         daysListed<THurui>(&THurui::GetHiduke)},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
@@ -173,7 +190,8 @@ std::vector<NamedRowTable> namedRowTables()
              keyed(m, n);
              m.GetData();
              return m.MKData.SikenData[0][0].str();
-         }},
+         },
+         daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke)},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
@@ -191,7 +209,8 @@ std::vector<NamedRowTable> namedRowTables()
              keyed(t, n);
              t.GetData();
              return t.ItiData.Kikaku[0].str();
-         }},
+         },
+         daysListed<TKotuzaiItiran>(&TKotuzaiItiran::GetSakuseibi)},
         {"combined density", false, "MITUDOGOUSEIDATA", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitsudoOVData g;
@@ -209,7 +228,8 @@ std::vector<NamedRowTable> namedRowTables()
              keyed(g, n);
              g.GetData();
              return g.MOVD.GouseiKyusui.str();
-         }},
+         },
+         daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke)},
         {"unit volume mass test", false, "TANNIYOUSEKISITSURYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TTanniYousekiShiken t;
@@ -227,7 +247,8 @@ std::vector<NamedRowTable> namedRowTables()
              keyed(t, n);
              t.GetData();
              return t.Head().Printmei.str();
-         }},
+         },
+         daysListed<TTanniYousekiShiken>(&TAddShiken::GetSikenbi)},
         {"project", false, "KOJI", "CODE",
          [](const QString &n, int mark) { ASSERT_TRUE(PutKouji(n, QStringLiteral("工事%1").arg(mark))); },
          [](const QString &n) { DeleteKouji(n); },
@@ -320,6 +341,9 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
         if (t.load) {
             EXPECT_EQ(t.load(QStringLiteral("K1")), QStringLiteral("8")) << "the name loads its own row";
         }
+        if (t.days) {
+            EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the day once";
+        }
         // The first store of the name adds its row; the second replaces it. Neither reaches the twin.
         t.store(QStringLiteral("K1"), 1);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
@@ -346,6 +370,9 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
             storeAs(t, padded, 7, true);
             if (t.load) {
                 EXPECT_EQ(t.load(QStringLiteral("K1")), QStringLiteral("7")) << "the name loads the padded row";
+            }
+            if (t.days) {
+                EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")});
             }
             t.store(QStringLiteral("K1"), 3);
             EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1」")}) << "the store replaced the row, under the name";
