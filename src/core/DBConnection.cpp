@@ -105,11 +105,14 @@ bool rowIsThere(platform::Query &q, const QString &table, const QString &where,
 } // namespace
 
 bool PutRow(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
-            const QStringList &updateSql, const std::function<void(platform::Query &)> &bind)
+            const QStringList &updateSql, const std::function<void(platform::Query &)> &bind,
+            const std::function<void(platform::Query &)> &beforeLookUp)
 {
     platform::Query &q = c.Query;
     bool found = false;
     WriteRows(c, table, [&] {
+        if (beforeLookUp)
+            beforeLookUp(q);
         found = rowIsThere(q, table, where, bind);
         if (found && updateSql.isEmpty())
             return;

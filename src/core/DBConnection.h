@@ -60,9 +60,12 @@ void WriteRows(TDBConnection &c, const QString &table, const std::function<void(
 // parameters) is looked up, then updateSql runs when it is there and insertSql when it is not. bind sets the
 // parameters of the three statements, by the same names, on the query it is given; it runs before each of them. With
 // updateSql empty a row already there is left as it is (the caller reports it: a new row only). Returns whether the
-// row was there. Raises platform::DatabaseError; nothing is written then.
+// row was there. beforeLookUp, where given, runs on the query inside the transaction before the look-up (a row
+// stored under the key with blanks around it takes the key: RekeyPaddedRows). Raises platform::DatabaseError;
+// nothing is written then.
 bool PutRow(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
-            const QStringList &updateSql, const std::function<void(platform::Query &)> &bind);
+            const QStringList &updateSql, const std::function<void(platform::Query &)> &bind,
+            const std::function<void(platform::Query &)> &beforeLookUp = {});
 
 // Deletes the rows of table where holds (a condition on a register's key, with parameters that bind sets), as one
 // WriteRows transaction: the rows are looked up first, so a delete of a key no row holds says so. Returns whether

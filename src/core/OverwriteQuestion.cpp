@@ -31,6 +31,8 @@ bool WriteRowAsked(TDBConnection &c, const QString &table, const TAskedWrite &ho
             beforeAskedWrite()();
         bool appeared = false;
         WriteRows(c, table, [&] {
+            if (how.beforeLookUp)
+                how.beforeLookUp();
             const bool exists = how.lookUp();
             appeared = exists && !confirmed;
             if (!appeared)
@@ -44,7 +46,8 @@ bool WriteRowAsked(TDBConnection &c, const QString &table, const TAskedWrite &ho
 
 bool PutRowAsked(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
                  const QStringList &updateSql, const std::function<void(platform::Query &)> &bind,
-                 const std::function<bool()> &ask, const std::function<void()> &beforeWrite)
+                 const std::function<bool()> &ask, const std::function<void()> &beforeWrite,
+                 const std::function<void(platform::Query &)> &beforeLookUp)
 {
     platform::Query &q = c.Query;
     TAskedWrite how;
@@ -61,5 +64,7 @@ bool PutRowAsked(TDBConnection &c, const QString &table, const QString &where, c
         q.execSql();
     };
     how.beforeWrite = beforeWrite;
+    if (beforeLookUp)
+        how.beforeLookUp = [&] { beforeLookUp(q); };
     return WriteRowAsked(c, table, how);
 }

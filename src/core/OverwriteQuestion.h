@@ -27,6 +27,9 @@ struct TAskedWrite {
     std::function<void(bool exists)> write;
     // Runs once, after the question and before the first write (the save notice); may be empty.
     std::function<void()> beforeWrite;
+    // Runs inside the transaction before its look-up (a row stored under the key with blanks around it takes the
+    // key: RekeyPaddedRows); may be empty. A row it makes the key's is one that appeared: the question follows.
+    std::function<void()> beforeLookUp;
 };
 
 // Stores as above on connection c, as a WriteRows transaction on table. Returns false when the user declined the
@@ -37,7 +40,8 @@ bool WriteRowAsked(TDBConnection &c, const QString &table, const TAskedWrite &ho
 // row, insertSql or updateSql writes it, bind sets the parameters of the three statements on the query it is given.
 bool PutRowAsked(TDBConnection &c, const QString &table, const QString &where, const QStringList &insertSql,
                  const QStringList &updateSql, const std::function<void(platform::Query &)> &bind,
-                 const std::function<bool()> &ask, const std::function<void()> &beforeWrite = {});
+                 const std::function<bool()> &ask, const std::function<void()> &beforeWrite = {},
+                 const std::function<void(platform::Query &)> &beforeLookUp = {});
 
 // For tests: work that runs each time between a look-up a question was decided on and the transaction that
 // writes, where another copy of the program may store the same key. Empty (the default) for none.

@@ -22,6 +22,7 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TSimei.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 
 namespace {
 
@@ -61,11 +62,25 @@ const QString kByKey = QStringLiteral(" where ") + kKey;
 
 // The project code and the sample name key a test as every register keys its records (StoredNameOf): the store,
 // the find and the delete of a code typed with blanks at its ends meet the one row.
-void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi)
+// The sample is bound as STORED, the name its row stores, where that is not the key itself (StoredNameOfKey).
+void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi, const QString &stored = {})
 {
     q.setString(QStringLiteral("KOUJIID"), StoredNameOf(h.KoujiID.str()));
-    BindNamedRow(q, QStringLiteral("SIRYOUMEI"), StoredNameOf(h.Siryoumei.str()));
+    BindNamedRow(q, QStringLiteral("SIRYOUMEI"), stored.isNull() ? StoredNameOf(h.Siryoumei.str()) : stored);
     q.setDateTime(QStringLiteral("SIKENBI"), sikenbi);
+}
+
+const QString kSample = QStringLiteral("SIRYOUMEI");
+
+// The rows of the sample's key (a row an older program stored under " 6号砕石" is the record of "6号砕石",
+// KeyedRows) in the project on the day.
+KeyedRowsFilter projectAndDay(const TAddShikenHead &h, platform::TDateTime sikenbi)
+{
+    const QString code = StoredNameOf(h.KoujiID.str());
+    return {QStringLiteral("KOUJIID=:KEYCODE and SIKENBI=:KEYDAY"), [code, sikenbi](platform::Query &q) {
+                q.setString(QStringLiteral("KEYCODE"), code);
+                q.setDateTime(QStringLiteral("KEYDAY"), sikenbi);
+            }};
 }
 
 } // namespace
@@ -101,17 +116,7 @@ void TAddShiken::GetSiryouData()
 
 void TAddShiken::GetSikenbi(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select SIKENBI from %1 where KOUJIID=:A and %2 order by SIKENBI desc")
-                 .arg(table_, NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("B"))));
-    q.setString(QStringLiteral("A"), StoredNameOf(head_->KoujiID.str()));
-    BindNamedRow(q, QStringLiteral("B"), StoredNameOf(head_->Siryoumei.str()));
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-    FreeDBConnection(db);
+    SL = TestDaysOfSample(table_, head_->Siryoumei.str(), head_->KoujiID.str());
 }
 
 void TAddShiken::GetSokuteisya(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }
@@ -147,8 +152,10 @@ QString TAddShiken::CreateMessageText(bool kouji, bool siryou, bool sikenbi)
 std::unique_ptr<TDBConnection> TAddShiken::keyed(const QString &verb, platform::TDateTime sikenbi, bool select)
 {
     auto db = CreateDBConnection(GetFileDBName());
+    const QString stored =
+        StoredNameOfKey(db->Query, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, sikenbi));
     db->Query.setSql(verb + table_ + kByKey);
-    bindKey(db->Query, *head_, sikenbi);
+    bindKey(db->Query, *head_, sikenbi, stored);
     if (select)
         db->Query.open();
     else
@@ -170,7 +177,7 @@ void TAddShiken::load(platform::TDateTime sikenbi)
     const platform::ReadingStoredTexts reading;
     head_->KoujiID = q.fieldString(QStringLiteral("KOUJIID"));
     head_->Koujimei = q.fieldString(QStringLiteral("KOUJIMEI"));
-    head_->Siryoumei = q.fieldString(QStringLiteral("SIRYOUMEI"));
+    head_->Siryoumei = StoredNameOf(q.fieldString(QStringLiteral("SIRYOUMEI"))); // the record of its key
     head_->Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
     head_->Sikenbi = q.fieldDateTime(QStringLiteral("SIKENBI"));
     if (kubun_) {
@@ -195,10 +202,8 @@ bool TAddShiken::exists(platform::TDateTime sikenbi)
 
 bool TAddShiken::DeleteShowData()
 {
-    if (!exists(head_->Sikenbi))
-        return false;
-    keyed(QStringLiteral("delete from "), head_->Sikenbi, false);
-    return true;
+    auto db = CreateDBConnection(GetFileDBName());
+    return DeleteKeyedRows(*db, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, head_->Sikenbi));
 }
 
 void TAddShiken::MakeList(QTreeWidget &LV)
@@ -270,7 +275,10 @@ bool TAddShiken::PutData()
                 q.setString(c.column, c.field());
             q.setBlob(QStringLiteral("DATA"), QByteArray(bytes(), int(size_)));
         },
-        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")); }, ShowRegisterSaveNotice);
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")); }, ShowRegisterSaveNotice,
+        [this](platform::Query &q) {
+            RekeyPaddedRows(q, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, head_->Sikenbi));
+        });
     FreeDBConnection(db);
     return stored;
 }

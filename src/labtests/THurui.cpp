@@ -143,7 +143,7 @@ bool THurui::PutData()
     if (!table().ReadyToPut(HuData.Koujimei.str(), TestKeyOf(HuData)))
         return false;
     const QString where = QStringLiteral("KOUJIID=:F and %1 and SIKENBI=:C and DNo=:L").arg(huruiSampleIs());
-    return table().PutAsked(
+    return table().PutAsked(TestKeyOf(HuData),
         where,
         {QStringLiteral("insert into KOTUZAIHURUIWAKESIKEN (KOUJIMEI,SIRYOUMEI,SIKENBI,KUBUN,DATA,KOUJIID,"
                         "PRINTMEI,RYUDOHEIKINTI,RYUDOKIKAKUMEI,F236,F75,DNo)"),
@@ -237,9 +237,12 @@ void THurui::GetNoList(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
+    // The tests of the day stored under the name the sample's key stands for on that day (KeyedRows).
+    const TTestKey key = TestKeyOf(HuData);
+    const QString stored = StoredNameOfKey(q, table().Name(), QStringLiteral("SIRYOUMEI"), key.sample, TestKeyColumns(key, false));
     q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where %1 and KOUJIID=:B and "
                             "SIKENBI=:C ORDER BY DNO ASC").arg(huruiSampleIs(QStringLiteral("A"))));
-    BindNamedRow(q, QStringLiteral("A"), HuData.fZairyoName);
+    BindNamedRow(q, QStringLiteral("A"), stored);
     q.setString(QStringLiteral("B"), HuData.CODE);
     q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
     q.open();

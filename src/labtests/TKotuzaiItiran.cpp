@@ -8,6 +8,7 @@
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "labtests/TKouji.h"
 #include "platform/DelphiFormat.h"
@@ -18,6 +19,7 @@
 #include "registers/TSimei.h"
 #include "registers/TTourokuSiryou.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 
 namespace {
 
@@ -25,13 +27,17 @@ const QString kTable = QStringLiteral("ASKOTUZAISIKENITIRANHYOU");
 // The rows of the material stored under exactly its name (parameter A): the engine's "=" takes "K1 " for "K1".
 const QString kItiranMaterialIs = NamedRowWhere(QStringLiteral("SIRYOUMEI"));
 
+platform::TDateTime itiranWholeDay(platform::TDateTime t) { return std::trunc(t); }
+
+// The rows of the material's key (a row an older program stored under " 6号砕石" is the record of "6号砕石",
+// KeyedRows) on the test day.
+KeyedRowsFilter onDay(platform::TDateTime day) { return TestKeyColumns({{}, {}, day}, false, true); }
+
 QPointer<TKotuzaiItiran> &current()
 {
     static QPointer<TKotuzaiItiran> instance;
     return instance;
 }
-
-platform::TDateTime itiranWholeDay(platform::TDateTime t) { return std::trunc(t); }
 
 template <int N, size_t M>
 void clearAll(platform::ShortStr<N> (&texts)[M])
@@ -100,14 +106,16 @@ void TKotuzaiItiran::GetData()
     ItiData.GousekCheck = QStringLiteral("False");
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
+    const QString key = StoredNameOf(ItiData.fZairyoName.str());
+    const QString stored = StoredNameOfKey(q, kTable, QStringLiteral("SIRYOUMEI"), key, onDay(ItiData.fShikenbi));
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where %1 and SIKENBI=:B").arg(kItiranMaterialIs));
-    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
+    BindNamedRow(q, QStringLiteral("A"), stored);
     q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
     q.open();
     if (q.eof()) {
         OneClear();
     } else {
-        const QString name = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        const QString name = key; // the record of the key, whatever blanks its row was stored with
         const platform::TDateTime day = itiranWholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
         // The blob is read over a cleared record: a shorter, older record leaves its missing fields empty.
         DBClear();
@@ -122,18 +130,20 @@ bool TKotuzaiItiran::PutData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     const platform::TDateTime day = itiranWholeDay(ItiData.fShikenbi);
+    const QString key = StoredNameOf(ItiData.fZairyoName.str());
     const bool stored = PutRowAsked(
         *db, QStringLiteral("ASKOTUZAISIKENITIRANHYOU"), kItiranMaterialIs + QStringLiteral(" and SIKENBI=:B"),
         {QStringLiteral("insert into ASKOTUZAISIKENITIRANHYOU (SIRYOUMEI,SIKENBI,DATA) values (:A,:B,:C)")},
         {QStringLiteral("update ASKOTUZAISIKENITIRANHYOU set SIRYOUMEI=:A, SIKENBI=:B, DATA=:C"),
          QStringLiteral("where %1 and SIKENBI=:B").arg(kItiranMaterialIs)},
         [&](platform::Query &r) {
-            BindNamedRow(r, QStringLiteral("A"), ItiData.fZairyoName);
+            BindNamedRow(r, QStringLiteral("A"), key);
             r.setDateTime(QStringLiteral("B"), day);
             r.setRecord(QStringLiteral("C"), ItiData);
         },
         [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); },
-        ShowRegisterSaveNotice);
+        ShowRegisterSaveNotice,
+        [&](platform::Query &r) { RekeyPaddedRows(r, kTable, QStringLiteral("SIRYOUMEI"), key, onDay(day)); });
     FreeDBConnection(db);
     return stored;
 }
@@ -141,26 +151,14 @@ bool TKotuzaiItiran::PutData()
 void TKotuzaiItiran::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from ASKOTUZAISIKENITIRANHYOU where %1 and SIKENBI=:B").arg(kItiranMaterialIs));
-    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
-    q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
-    q.execSql();
+    DeleteKeyedRows(*db, kTable, QStringLiteral("SIRYOUMEI"), StoredNameOf(ItiData.fZairyoName.str()),
+                    onDay(ItiData.fShikenbi));
     FreeDBConnection(db);
 }
 
 void TKotuzaiItiran::GetSakuseibi(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI from ASKOTUZAISIKENITIRANHYOU where %1 ORDER BY SIKENBI DESC")
-                 .arg(kItiranMaterialIs));
-    BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
-    q.open();
-    for (; !q.eof(); q.next())
-        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-    FreeDBConnection(db);
+    SL = TestDaysOfSample(kTable, ItiData.fZairyoName.str(), {}, true);
 }
 
 void TKotuzaiItiran::GetSimei(QStringList &SL) { Simei().MakeSokuteisyaList(SL); }

@@ -26,9 +26,20 @@ QString lookUp(const QString &sql, const QString &param, const QString &column)
 
 } // namespace
 
+const QString kCode = QStringLiteral("CODE");
+
 QString KoujiNameOfCode(const QString &Code)
 {
-    return lookUp(QStringLiteral("select * from KOJI where CODE =:A"), Code, QStringLiteral("KOJIMEI"));
+    // The row of the code's key: one an older program stored under " K1" is the project K1 (KeyedRows).
+    const QString key = StoredNameOf(Code);
+    auto db = CreateDBConnection(GetFileDBName());
+    platform::Query &q = db->Query;
+    q.setSql(QStringLiteral("select CODE,KOJIMEI from KOJI where ") + KeyedRowsWhere(kCode));
+    BindKeyedRows(q, key);
+    q.open();
+    const QString found = SeekKeyedRow(q, kCode, key) ? q.fieldString(QStringLiteral("KOJIMEI")) : QString();
+    FreeDBConnection(db);
+    return found;
 }
 
 QString KoujiCodeOfName(const QString &Name)
@@ -110,13 +121,17 @@ bool PutKouji(const QString &Code, const QString &Name)
     RequireStoredName(QStringLiteral("工事ID"), Code, 16);
     RequireStoredName(QStringLiteral("工事名"), Name, 128);
     dekiDm().CheckTables({QStringLiteral("KOJI")});
+    const QString key = StoredNameOf(Code); // the code its tests are keyed by
     auto db = CreateDBConnection(GetFileDBName());
-    const QString coded = NamedRowWhere(QStringLiteral("CODE"));
-    PutRow(*db, QStringLiteral("KOJI"), coded, {QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)")},
-           {QStringLiteral("update KOJI set KOJIMEI=:B where ") + coded}, [&](platform::Query &q) {
-               BindNamedRow(q, QStringLiteral("A"), Code);
-               q.setString(QStringLiteral("B"), Name);
-           });
+    const QString coded = NamedRowWhere(kCode);
+    PutRow(
+        *db, QStringLiteral("KOJI"), coded, {QStringLiteral("insert into KOJI (CODE,KOJIMEI) values (:A,:B)")},
+        {QStringLiteral("update KOJI set KOJIMEI=:B where ") + coded},
+        [&](platform::Query &q) {
+            BindNamedRow(q, QStringLiteral("A"), key);
+            q.setString(QStringLiteral("B"), Name);
+        },
+        [&](platform::Query &q) { RekeyPaddedRows(q, QStringLiteral("KOJI"), kCode, key); });
     FreeDBConnection(db);
     return true;
 }
@@ -124,9 +139,6 @@ bool PutKouji(const QString &Code, const QString &Name)
 void DeleteKouji(const QString &Code)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from KOJI where ") + NamedRowWhere(QStringLiteral("CODE")));
-    BindNamedRow(q, QStringLiteral("A"), Code);
-    q.execSql();
+    DeleteKeyedRows(*db, QStringLiteral("KOJI"), kCode, StoredNameOf(Code));
     FreeDBConnection(db);
 }

@@ -16,9 +16,11 @@
 #include "labtests/THurui.h"
 #include "labtests/TKouji.h"
 #include "labtests/TestLookups.h"
+#include "labtests/TestTable.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/StoredText.h"
+#include "core/StoredName.h"
 #include "registers/KeyedRows.h"
 #include "registers/RegisterSaveNotice.h"
 
@@ -29,6 +31,15 @@ QString mitsudoSampleIs(const QString &param) { return NamedRowWhere(QStringLite
 
 const QString kMitsudoOVDataSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and %1 and SIKENBI=:C")
                                          .arg(mitsudoSampleIs(QStringLiteral("B")));
+
+const QString kMitsudoTable = QStringLiteral("MITUDOGOUSEIDATA");
+
+// The rows of the sample's key (a row an older program stored under " 6号砕石" is the record of "6号砕石",
+// KeyedRows) on the test day and, unless anyProject, of the project.
+KeyedRowsFilter mitsudoKeyColumns(const TMOVData &d, bool anyProject = false)
+{
+    return TestKeyColumns({d.CODE.str(), d.fZairyoName.str(), d.Shikenbi}, false, anyProject);
+}
 
 QList<QPointer<TMitsudoOVData>> &mitsudoOVDataInstances()
 {
@@ -83,14 +94,16 @@ void TMitsudoOVData::read(bool anyProject)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
+    const QString key = StoredNameOf(MOVD.fZairyoName.str());
+    const QString storedName = StoredNameOfKey(q, kMitsudoTable, QStringLiteral("SIRYOUMEI"), key, mitsudoKeyColumns(MOVD, anyProject));
     if (anyProject) {
         q.setSql(QStringLiteral("select * from MITUDOGOUSEIDATA where %1 and SIKENBI=:B").arg(mitsudoSampleIs(QStringLiteral("A"))));
-        BindNamedRow(q, QStringLiteral("A"), MOVD.fZairyoName);
+        BindNamedRow(q, QStringLiteral("A"), storedName);
         q.setDateTime(QStringLiteral("B"), std::trunc(MOVD.Shikenbi));
     } else {
         q.setSql(kMitsudoOVDataSelect);
         q.setString(QStringLiteral("A"), MOVD.CODE);
-        BindNamedRow(q, QStringLiteral("B"), MOVD.fZairyoName);
+        BindNamedRow(q, QStringLiteral("B"), storedName);
         q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
     }
     q.open();
@@ -111,6 +124,7 @@ void TMitsudoOVData::read(bool anyProject)
     TMOVData stored{};
     if (q.fieldRecord(QStringLiteral("DATA"), stored))
         d = stored;
+    d.fZairyoName = key; // the record of the key, whatever blanks its row was stored with
     MOVD = d;
 }
 
@@ -131,6 +145,7 @@ bool TMitsudoOVData::PutData()
         platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
         return false;
     }
+    MOVD.fZairyoName = StoredNameOf(MOVD.fZairyoName.str()); // stored under the key it is found and deleted by
     auto db = CreateDBConnection(GetFileDBName());
     const QString where = QStringLiteral("KOUJIID=:A and %1 and SIKENBI=:E").arg(mitsudoSampleIs(QStringLiteral("C")));
     const bool stored = PutRowAsked(
@@ -150,7 +165,10 @@ bool TMitsudoOVData::PutData()
             r.setString(QStringLiteral("G"), MOVD.Sikensya);
         },
         [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); },
-        ShowRegisterSaveNotice);
+        ShowRegisterSaveNotice,
+        [this](platform::Query &r) {
+            RekeyPaddedRows(r, kMitsudoTable, QStringLiteral("SIRYOUMEI"), MOVD.fZairyoName.str(), mitsudoKeyColumns(MOVD));
+        });
     FreeDBConnection(db);
     return stored;
 }
@@ -158,25 +176,13 @@ bool TMitsudoOVData::PutData()
 void TMitsudoOVData::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("delete from MITUDOGOUSEIDATA where KOUJIID=:A and %1 and SIKENBI=:C")
-                         .arg(mitsudoSampleIs(QStringLiteral("B"))));
-    db->Query.setString(QStringLiteral("A"), MOVD.CODE);
-    BindNamedRow(db->Query, QStringLiteral("B"), MOVD.fZairyoName);
-    db->Query.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
-    db->Query.execSql();
+    DeleteKeyedRows(*db, kMitsudoTable, QStringLiteral("SIRYOUMEI"), StoredNameOf(MOVD.fZairyoName.str()),
+                    mitsudoKeyColumns(MOVD));
 }
 
 void TMitsudoOVData::GetHiduke(QStringList &SL)
 {
-    SL.clear();
-    auto db = CreateDBConnection(GetFileDBName());
-    db->Query.setSql(QStringLiteral("select DISTINCT SIKENBI from MITUDOGOUSEIDATA where %1 and KOUJIID=:B ORDER BY "
-                                    "SIKENBI DESC").arg(mitsudoSampleIs(QStringLiteral("A"))));
-    BindNamedRow(db->Query, QStringLiteral("A"), MOVD.fZairyoName);
-    db->Query.setString(QStringLiteral("B"), MOVD.CODE);
-    db->Query.open();
-    for (; !db->Query.eof(); db->Query.next())
-        SL << TestDayText(db->Query.fieldDateTime(QStringLiteral("SIKENBI")));
+    SL = TestDaysOfSample(kMitsudoTable, MOVD.fZairyoName.str(), MOVD.CODE.str());
 }
 
 void TMitsudoOVData::GetSiryouData()

@@ -125,7 +125,7 @@ bool TMitudoKyusuiShiken::PutData()
     SetTestKey(MKData, TestKeyOf(MKData)); // stored under the key it is found and deleted by
     if (!mitudoTable().ReadyToPut(MKData.Koujimei.str(), TestKeyOf(MKData)) || refuseImpossible())
         return false;
-    return mitudoTable().PutAsked(kWhere, kInsert,
+    return mitudoTable().PutAsked(TestKeyOf(MKData), kWhere, kInsert,
                                   {QStringLiteral("update KOTUZAIMITUDOHIJYUSIKEN set KOUJIID=:A, KOUJIMEI=:B, "
                                                   "SIRYOUMEI=:C, PRINTMEI=:D, KUBUN=:E, SIKENBI=:F,DATA=:G"),
                                    QStringLiteral("where ") + kWhere},

@@ -50,11 +50,70 @@ QString TTestTable::ByKey() const
 
 void TTestTable::BindKey(platform::Query &q, const TTestKey &key) const
 {
+    BindKey(q, key, StoredNameOf(key.sample));
+}
+
+void TTestTable::BindKey(platform::Query &q, const TTestKey &key, const QString &stored) const
+{
     q.setString(QStringLiteral("A"), StoredNameOf(key.code));
-    BindNamedRow(q, QStringLiteral("B"), StoredNameOf(key.sample));
+    BindNamedRow(q, QStringLiteral("B"), stored);
     q.setDateTime(QStringLiteral("C"), wholeDay(key.day));
     if (numbered_)
         q.setInteger(QStringLiteral("D"), key.number);
+}
+
+namespace {
+
+const QString kSample = QStringLiteral("SIRYOUMEI");
+
+} // namespace
+
+KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, bool anyProject)
+{
+    const bool withCode = !anyProject;
+    QStringList where;
+    if (withCode)
+        where << QStringLiteral("KOUJIID=:KEYCODE");
+    where << QStringLiteral("SIKENBI=:KEYDAY");
+    if (numbered)
+        where << QStringLiteral("DNO=:KEYNO");
+    return {where.join(QStringLiteral(" and ")), [key, numbered, withCode](platform::Query &q) {
+                if (withCode)
+                    q.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
+                q.setDateTime(QStringLiteral("KEYDAY"), wholeDay(key.day));
+                if (numbered)
+                    q.setInteger(QStringLiteral("KEYNO"), key.number);
+            }};
+}
+
+QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject)
+{
+    const QString key = StoredNameOf(sample);
+    return withQuery([&](platform::Query &q) {
+        q.setSql(QStringLiteral("select distinct SIKENBI,SIRYOUMEI from %1 where %2%3 order by SIKENBI desc")
+                     .arg(table, KeyedRowsWhere(kSample),
+                          anyProject ? QString() : QStringLiteral(" and KOUJIID=:KEYCODE")));
+        BindKeyedRows(q, key);
+        if (!anyProject)
+            q.setString(QStringLiteral("KEYCODE"), StoredNameOf(code));
+        QStringList days;
+        for (q.open(); !q.eof(); q.next()) {
+            const QString day = TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
+            if (IsNameOfKey(q.fieldString(kSample), key) && !days.contains(day))
+                days << day;
+        }
+        return days;
+    });
+}
+
+QString TTestTable::StoredSample(platform::Query &q, const TTestKey &key, bool anyProject) const
+{
+    return StoredNameOfKey(q, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_, anyProject));
+}
+
+void TTestTable::RekeySample(platform::Query &q, const TTestKey &key) const
+{
+    RekeyPaddedRows(q, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_));
 }
 
 bool TTestTable::Exists(const TTestKey &key) const
@@ -65,8 +124,9 @@ bool TTestTable::Exists(const TTestKey &key) const
 bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
+        const QString stored = StoredSample(q, key);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
-        BindKey(q, key);
+        BindKey(q, key, stored);
         return readFirst(q, read);
     });
 }
@@ -74,8 +134,9 @@ bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
+        const QString stored = StoredSample(q, key);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
-        BindKey(q, key);
+        BindKey(q, key, stored);
         q.open();
         if (q.eof()) {
             q.setSql(QStringLiteral("select * from ") + name_ +
@@ -91,9 +152,10 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
+        const QString stored = StoredSample(q, key, true);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where %1 and SIKENBI=:B").arg(sampleIs(QStringLiteral("A"))) +
                  (numbered_ ? QStringLiteral(" and DNO=:C") : QString()));
-        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(key.sample));
+        BindNamedRow(q, QStringLiteral("A"), stored);
         q.setDateTime(QStringLiteral("B"), wholeDay(key.day));
         if (numbered_)
             q.setInteger(QStringLiteral("C"), key.number);
@@ -104,29 +166,35 @@ bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) cons
 bool TTestTable::Delete(const TTestKey &key) const
 {
     const auto db = CreateDBConnection(GetFileDBName());
-    return DeleteRows(*db, name_, ByKey(), [&](platform::Query &q) { BindKey(q, key); });
+    return DeleteKeyedRows(*db, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_));
 }
 
 int TTestTable::ForEachTest(const QString &code, const QString &sample, const RowReader &read) const
 {
+    const QString key = StoredNameOf(sample);
     const QList<platform::TDateTime> days = withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
-                 QStringLiteral(" where KOUJIID=:A and %1 ORDER BY SIKENBI").arg(sampleIs(QStringLiteral("B"))));
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI,SIRYOUMEI from ") + name_ +
+                 QStringLiteral(" where KOUJIID=:A and %1 ORDER BY SIKENBI").arg(KeyedRowsWhere(kSample)));
         q.setString(QStringLiteral("A"), StoredNameOf(code));
-        BindNamedRow(q, QStringLiteral("B"), StoredNameOf(sample));
+        BindKeyedRows(q, key);
         q.open();
         QList<platform::TDateTime> found;
-        for (; !q.eof(); q.next())
-            found << wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+        for (; !q.eof(); q.next()) {
+            const platform::TDateTime day = wholeDay(q.fieldDateTime(QStringLiteral("SIKENBI")));
+            if (IsNameOfKey(q.fieldString(kSample), key) && !found.contains(day))
+                found << day;
+        }
         return found;
     });
     int count = 0;
     for (const platform::TDateTime day : days) {
         withQuery([&](platform::Query &q) {
+            // The tests of the day stored under the name the key stands for on that day (its twins are their own).
+            const QString stored = StoredNameOfKey(q, name_, kSample, key, TestKeyColumns({code, key, day}, false));
             q.setSql(QStringLiteral("select * from ") + name_ +
                      QStringLiteral(" where KOUJIID=:A and %1 and SIKENBI=:C").arg(sampleIs(QStringLiteral("B"))));
             q.setString(QStringLiteral("A"), StoredNameOf(code));
-            BindNamedRow(q, QStringLiteral("B"), StoredNameOf(sample));
+            BindNamedRow(q, QStringLiteral("B"), stored);
             q.setDateTime(QStringLiteral("C"), day);
             q.open();
             for (; !q.eof(); q.next(), ++count)
@@ -153,14 +221,15 @@ bool TTestTable::ReadyToPut(const QString &project, const TTestKey &key) const
     return true;
 }
 
-bool TTestTable::PutAsked(const QString &where, const QStringList &insertSql, const QStringList &updateSql,
+bool TTestTable::PutAsked(const TTestKey &key, const QString &where, const QStringList &insertSql, const QStringList &updateSql,
                           const std::function<void(platform::Query &)> &bind,
                           const std::function<void()> &beforeWrite) const
 {
     auto db = CreateDBConnection(GetFileDBName());
     const bool stored = PutRowAsked(
         *db, name_, where, insertSql, updateSql, bind,
-        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); }, beforeWrite);
+        [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); }, beforeWrite,
+        [&](platform::Query &q) { RekeySample(q, key); });
     FreeDBConnection(db);
     return stored;
 }
@@ -187,7 +256,7 @@ bool TTestTable::Put(const TTestKey &key, const QString &where, const QStringLis
                      const QStringList &updateSql, const std::function<void(platform::Query &)> &bind) const
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const bool stored = PutRow(*db, name_, where, insertSql, updateSql, bind);
+    const bool stored = PutRow(*db, name_, where, insertSql, updateSql, bind, [&](platform::Query &q) { RekeySample(q, key); });
     FreeDBConnection(db);
     if (stored && updateSql.isEmpty()) {
         reportStored(key.day);
@@ -198,30 +267,25 @@ bool TTestTable::Put(const TTestKey &key, const QString &where, const QStringLis
 
 QStringList TTestTable::Days(const QString &code, const QString &sample) const
 {
-    return withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI from ") + name_ +
-                 QStringLiteral(" where %1 and KOUJIID=:B ORDER BY SIKENBI DESC").arg(sampleIs(QStringLiteral("A"))));
-        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(sample));
-        q.setString(QStringLiteral("B"), StoredNameOf(code));
-        q.open();
-        QStringList days;
-        for (; !q.eof(); q.next())
-            days << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-        return days;
-    });
+    return TestDaysOfSample(name_, sample, code);
 }
 
 QStringList TTestTable::DaysWithProjects(const QString &sample) const
 {
     // The project names are looked up once the table's connection is freed.
+    const QString key = StoredNameOf(sample);
     const auto rows = withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID from ") + name_ +
-                 QStringLiteral(" where %1 ORDER BY KOUJIMEI,SIKENBI").arg(sampleIs(QStringLiteral("A"))));
-        BindNamedRow(q, QStringLiteral("A"), StoredNameOf(sample));
+        q.setSql(QStringLiteral("select DISTINCT SIKENBI,KOUJIMEI,KOUJIID,SIRYOUMEI from ") + name_ +
+                 QStringLiteral(" where %1 ORDER BY KOUJIMEI,SIKENBI").arg(KeyedRowsWhere(kSample)));
+        BindKeyedRows(q, key);
         q.open();
         QList<QPair<platform::TDateTime, QString>> found;
-        for (; !q.eof(); q.next())
-            found.append({q.fieldDateTime(QStringLiteral("SIKENBI")), q.fieldString(QStringLiteral("KOUJIID"))});
+        for (; !q.eof(); q.next()) {
+            const QPair<platform::TDateTime, QString> row{q.fieldDateTime(QStringLiteral("SIKENBI")),
+                                                          q.fieldString(QStringLiteral("KOUJIID"))};
+            if (IsNameOfKey(q.fieldString(kSample), key) && !found.contains(row))
+                found.append(row);
+        }
         return found;
     });
     TKoujiNames names;

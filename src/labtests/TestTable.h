@@ -7,6 +7,7 @@
 
 #include "core/StoredName.h"
 #include "platform/DateTime.h"
+#include "registers/KeyedRows.h"
 
 class QTreeWidget;
 namespace platform {
@@ -54,6 +55,14 @@ void SetTestKey(Record &d, const TTestKey &key)
         d.DNo = key.number;
 }
 
+// The other columns of a test's key beside its sample name, as the condition on the rows of the sample's key
+// (KeyedRows): the day of the test (a whole day), its number where numbered, its project code unless anyProject.
+KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, bool anyProject = false);
+
+// The test days ("yyyy/mm/dd"), newest first, each once, of the rows of TABLE whose sample is SAMPLE's key (a row
+// an older program stored under " 6号砕石" is a test of "6号砕石", KeyedRows) and, unless anyProject, of project CODE.
+QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject = false);
+
 class TTestTable {
 public:
     using RowReader = std::function<void(const platform::Query &)>;
@@ -65,6 +74,15 @@ public:
     // "KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C", with " and DNO=:D" where numbered, and its parameters.
     QString ByKey() const;
     void BindKey(platform::Query &q, const TTestKey &key) const;
+    // The same, the sample bound as STORED (the name its row stores: StoredSample).
+    void BindKey(platform::Query &q, const TTestKey &key, const QString &stored) const;
+    // The sample name stored in the row the key stands for: a row an older program stored under " 6号砕石" is the
+    // test of "6号砕石" (the key rule of the registers, KeyedRows), unless one is stored as the key itself. With
+    // anyProject the project code does not count. Uses q.
+    QString StoredSample(platform::Query &q, const TTestKey &key, bool anyProject = false) const;
+    // Within the transaction of a store of the key, before its look-up: the row of the key stored with blanks
+    // around the sample takes the key's sample name (RekeyPaddedRows), so that the store replaces it.
+    void RekeySample(platform::Query &q, const TTestKey &key) const;
 
     // Whether the key is stored.
     bool Exists(const TTestKey &key) const;
@@ -97,7 +115,7 @@ public:
     // The same, a stored test replaced only after "データを上書き保存しますか？" is answered Yes, also one another copy
     // of the program stored after the question was decided (PutRowAsked); beforeWrite (the save notice) runs after
     // the question. False when the overwrite was declined: nothing is written then.
-    bool PutAsked(const QString &where, const QStringList &insertSql, const QStringList &updateSql,
+    bool PutAsked(const TTestKey &key, const QString &where, const QStringList &insertSql, const QStringList &updateSql,
                   const std::function<void(platform::Query &)> &bind, const std::function<void()> &beforeWrite) const;
 
     // The test days of the project and sample, newest first.

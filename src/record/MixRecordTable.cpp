@@ -17,8 +17,9 @@ using platform::Query;
 
 namespace {
 
-// The name as the record and the column hold it: at most 128 bytes, never cut inside a character.
-QString rowName(const QString &K) { return platform::ShortStr<128>(K).str(); }
+// The name as the record and the column hold it: the key of the name (without the blanks at its ends), at most 128
+// bytes, never cut inside a character.
+QString rowName(const QString &K) { return platform::ShortStr<128>(StoredNameOf(K)).str(); }
 
 } // namespace
 
@@ -41,6 +42,7 @@ bool TPrintHaigoritu::PutData(const QString &K)
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     Query &q = db->Query;
     WriteRows(*db, QStringLiteral("HAIGOUDATA"), [&] {
+        HaigouDataTable::RekeyPadded(q, name);
         const QString named = NamedRowWhere(QStringLiteral("KONGOUBUTUNAME"));
         q.setSql(QStringLiteral("select KONGOUBUTUNAME from HAIGOUDATA where ") + named);
         BindNamedRow(q, QStringLiteral("A"), name);
@@ -84,10 +86,5 @@ void TPrintHaigoritu::DelData(const QString &K)
     // The rows of the name asked for; an empty name would select the rows stored without one, so nothing goes.
     if (K.isEmpty())
         return;
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    Query &q = db->Query;
-    q.setSql(QStringLiteral("delete from HAIGOUDATA where ") + NamedRowWhere(QStringLiteral("KONGOUBUTUNAME")));
-    BindNamedRow(q, QStringLiteral("A"), rowName(K));
-    q.execSql();
-    FreeDBConnection(db);
+    HaigouDataTable::Delete(rowName(K));
 }

@@ -180,6 +180,15 @@ QStringList StoredNamesOfRows(platform::Query &q, const QString &column)
     return namesOfRows(q, column, [](const QString &stored) { return stored; });
 }
 
+QString StoredNameOfKey(platform::Query &q, const QString &table, const QString &column, const QString &key,
+                        const KeyedRowsFilter &filter)
+{
+    if (key.isEmpty())
+        return key;
+    const QString shown = ShownNameOfKey(storedNamesOfKey(q, table, column, key, filter), key);
+    return shown.isNull() ? key : shown;
+}
+
 bool DeleteKeyedRows(TDBConnection &c, const QString &table, const QString &column, const QString &key,
                      const KeyedRowsFilter &filter)
 {

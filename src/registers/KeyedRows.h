@@ -70,6 +70,12 @@ struct KeyedRowsFilter {
     std::function<void(platform::Query &)> bind;
 };
 
+// The name stored in the row of TABLE that KEY stands for (ShownNameOfKey among the rows whose name in COLUMN is
+// KEY and that FILTER holds for), to bind with BindNamedRow where a statement reads or deletes that row; KEY itself
+// when no row is there. Uses q, whose statement and rows it leaves changed.
+QString StoredNameOfKey(platform::Query &q, const QString &table, const QString &column, const QString &key,
+                        const KeyedRowsFilter &filter = {});
+
 // Deletes the rows of TABLE whose name in COLUMN is the one KEY stands for (ShownNameOfKey; and that FILTER holds
 // for), as one WriteRows transaction; twins stay, said. Returns whether there was any. Raises platform::DatabaseError; nothing is deleted then.
 bool DeleteKeyedRows(TDBConnection &c, const QString &table, const QString &column, const QString &key,

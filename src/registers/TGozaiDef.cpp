@@ -280,13 +280,23 @@ void TGozaiDef::DeleteGouzaiNarabi() { TourokuSiryou().DeleteGouzaiNarabi(); }
 
 namespace {
 
+// The rows of a name's key in one direction: a row an older program stored under " 試験1" is the offset of
+// "試験1" (KeyedRows).
+KeyedRowsFilter inDirection(const QString &HName)
+{
+    return {QStringLiteral("HOUKOU=:KEYHOUKOU"), [HName](platform::Query &q) { q.setString(QStringLiteral("KEYHOUKOU"), HName); }};
+}
+
+const QString kOffsetTable = QStringLiteral("HINKANPRINTOFFSETDATA");
+
 // The connection with the query of the offset row of window SName and direction HName open.
 std::unique_ptr<TDBConnection> openOffset(const QString &SName, const QString &HName)
 {
     auto db = CreateDBConnection(GetFileDBName());
+    const QString stored = StoredNameOfKey(db->Query, kOffsetTable, QStringLiteral("NAME"), StoredNameOf(SName), inDirection(HName));
     db->Query.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where %1 and HOUKOU=:B")
                          .arg(NamedRowWhere(QStringLiteral("NAME"))));
-    BindNamedRow(db->Query, QStringLiteral("A"), SName);
+    BindNamedRow(db->Query, QStringLiteral("A"), stored);
     db->Query.setString(QStringLiteral("B"), HName);
     db->Query.open();
     return db;
@@ -300,7 +310,7 @@ void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
     platform::Query &q = db->Query;
     if (!q.eof()) {
         const platform::ReadingStoredTexts reading; // the row as the database holds it
-        OffsetName = q.fieldString(QStringLiteral("NAME"));
+        OffsetName = StoredNameOf(q.fieldString(QStringLiteral("NAME")));
         OffsetHoukou = q.fieldString(QStringLiteral("HOUKOU"));
         OffsetX = q.fieldString(QStringLiteral("X"));
         OffsetY = q.fieldString(QStringLiteral("Y"));
@@ -315,19 +325,21 @@ void TGozaiDef::GetOffset(const QString &SName, const QString &HName)
 
 void TGozaiDef::PutOffSet(const QString &SName, const QString &HName)
 {
+    const QString key = StoredNameOf(SName);
     auto db = CreateDBConnection(GetFileDBName());
     const QString where = NamedRowWhere(QStringLiteral("NAME")) + QStringLiteral(" and HOUKOU=:C");
-    PutRow(*db, QStringLiteral("HINKANPRINTOFFSETDATA"), where,
+    PutRow(*db, kOffsetTable, where,
            {QStringLiteral("insert into HINKANPRINTOFFSETDATA (NAME,DATA,HOUKOU,X,Y) values (:A,:B,:C,:D,:E)")},
            {QStringLiteral("update HINKANPRINTOFFSETDATA set NAME=:A, DATA=:B, HOUKOU=:C, X=:D, Y=:E"),
             QStringLiteral("where ") + where},
            [&](platform::Query &q) {
-               BindNamedRow(q, QStringLiteral("A"), SName);
+               BindNamedRow(q, QStringLiteral("A"), key);
                q.setString(QStringLiteral("B"), QString());
                q.setString(QStringLiteral("C"), HName);
                q.setString(QStringLiteral("D"), OffsetX);
                q.setString(QStringLiteral("E"), OffsetY);
-           });
+           },
+           [&](platform::Query &q) { RekeyPaddedRows(q, kOffsetTable, QStringLiteral("NAME"), key, inDirection(HName)); });
     FreeDBConnection(db);
 }
 

@@ -83,18 +83,20 @@ void TSikenNarabi::GetGouzaimei(QStringList &work)
 void TSikenNarabi::PutData(const QString &S, int ID)
 {
     RequireStoredName(QStringLiteral("試験名"), S, VarcharBytes(128));
+    const QString key = StoredNameOf(S);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("SIKENNARABI"), [&] {
+        RekeyPaddedRows(q, QStringLiteral("SIKENNARABI"), QStringLiteral("SIKENMEI"), key);
         const QString named = NamedRowWhere(QStringLiteral("SIKENMEI"));
         q.setSql(QStringLiteral("select * from SIKENNARABI where ") + named);
-        BindNamedRow(q, QStringLiteral("A"), S);
+        BindNamedRow(q, QStringLiteral("A"), key);
         q.open();
         if (q.eof())
             q.setSql(QStringLiteral("insert into SIKENNARABI (SIKENMEI,SortID) values (:A,:B)"));
         else
             q.setSql(QStringLiteral("update SIKENNARABI set SIKENMEI=:A,SortID=:B where ") + named);
-        BindNamedRow(q, QStringLiteral("A"), S);
+        BindNamedRow(q, QStringLiteral("A"), key);
         q.setInteger(QStringLiteral("B"), ID);
         q.execSql();
     });

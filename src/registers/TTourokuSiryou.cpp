@@ -206,14 +206,18 @@ void TTourokuSiryou::DeleteGouzaiNarabi()
 void TTourokuSiryou::PutData2(const QString &S, int ID)
 {
     RequireStoredName(QStringLiteral("名前"), S, VarcharBytes(128));
+    const QString key = StoredNameOf(S);
     auto db = CreateDBConnection(GetFileDBName());
     const QString named = NamedRowWhere(QStringLiteral("NAME"));
-    PutRow(*db, QStringLiteral("GOUZAINARABI"), named,
-           {QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)")},
-           {QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where ") + named}, [&](platform::Query &q) {
-               BindNamedRow(q, QStringLiteral("A"), S);
-               q.setInteger(QStringLiteral("B"), ID);
-           });
+    PutRow(
+        *db, QStringLiteral("GOUZAINARABI"), named,
+        {QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)")},
+        {QStringLiteral("update GOUZAINARABI set NAME=:A,SortID=:B where ") + named},
+        [&](platform::Query &q) {
+            BindNamedRow(q, QStringLiteral("A"), key);
+            q.setInteger(QStringLiteral("B"), ID);
+        },
+        [&](platform::Query &q) { RekeyPaddedRows(q, QStringLiteral("GOUZAINARABI"), QStringLiteral("NAME"), key); });
     FreeDBConnection(db);
 }
 
@@ -274,16 +278,21 @@ void closeGapAt(platform::Query &q, qsizetype position)
 // The list order with Name moved to (or added at) its end when toEnd, else without Name, renumbered from 0: one
 // transaction on one connection, a few statements, so that the order of thousands of samples is not rewritten row
 // by row for each name saved or deleted.
-void changeNarabiOf(const QString &Name, bool toEnd)
+void changeNarabiOf(const QString &typed, bool toEnd)
 {
+    // The name's row is the one of its key: one an older program stored under " 6号砕石" stands for "6号砕石"
+    // (KeyedRows); moved, it takes the key as its name.
+    const QString Name = StoredNameOf(typed);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     WriteRows(*db, QStringLiteral("GOUZAINARABI"), [&] {
         const StoredNarabi order = readNarabi(q);
-        const qsizetype at = order.names.indexOf(Name);
+        const QString shown = ShownNameOfKey(order.names, Name);
+        const QString stored = shown.isNull() ? Name : shown;
+        const qsizetype at = order.names.indexOf(stored);
         if (!order.numbered) {
             QStringList names = order.names;
-            names.removeAll(Name);
+            names.removeAll(stored);
             if (toEnd)
                 names << Name;
             rewriteNarabi(q, names);
@@ -295,15 +304,17 @@ void changeNarabiOf(const QString &Name, bool toEnd)
             q.setSql((toEnd ? QStringLiteral("update GOUZAINARABI set SortID=-1 where ")
                             : QStringLiteral("delete from GOUZAINARABI where ")) +
                      NamedRowWhere(QStringLiteral("NAME")));
-            BindNamedRow(q, QStringLiteral("A"), Name);
+            BindNamedRow(q, QStringLiteral("A"), stored);
             q.execSql();
             closeGapAt(q, at);
         }
         if (toEnd) {
             // Name stands last: moved there (from the -1 that kept it out of the shift), or added.
-            q.setSql(at >= 0 ? QStringLiteral("update GOUZAINARABI set SortID=:B where ") + NamedRowWhere(QStringLiteral("NAME"))
+            q.setSql(at >= 0 ? QStringLiteral("update GOUZAINARABI set NAME=:N, SortID=:B where ") + NamedRowWhere(QStringLiteral("NAME"))
                              : QStringLiteral("insert into GOUZAINARABI (NAME,SortID) values (:A,:B)"));
-            BindNamedRow(q, QStringLiteral("A"), Name);
+            BindNamedRow(q, QStringLiteral("A"), at >= 0 ? stored : Name);
+            if (at >= 0)
+                q.setString(QStringLiteral("N"), Name);
             q.setInteger(QStringLiteral("B"), at >= 0 ? order.names.size() - 1 : order.names.size());
             q.execSql();
         }

@@ -158,24 +158,24 @@ void TPrintHaigorituXML::PutData(const QString &K)
     }
     RequireStoredName(QStringLiteral("混合物名"), K, decltype(TIPData::KongoubutuName)::capacity);
     // The row is the one named K, also when the record's own name differs.
+    const QString key = StoredNameOf(K);
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     const QString named = NamedRowWhere(QStringLiteral("KONGOUBUTUNAME"));
-    PutRow(*db, QStringLiteral("HAIGOUDATA"), named,
-           {QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")},
-           {QStringLiteral("update HAIGOUDATA set DATA=:B where ") + named}, [&](platform::Query &q) {
-               BindNamedRow(q, QStringLiteral("A"), K);
-               q.setRecord(QStringLiteral("B"), PData);
-           });
+    PutRow(
+        *db, QStringLiteral("HAIGOUDATA"), named,
+        {QStringLiteral("insert into HAIGOUDATA (KONGOUBUTUNAME,DATA) values (:A,:B)")},
+        {QStringLiteral("update HAIGOUDATA set DATA=:B where ") + named},
+        [&](platform::Query &q) {
+            BindNamedRow(q, QStringLiteral("A"), key);
+            q.setRecord(QStringLiteral("B"), PData);
+        },
+        [&](platform::Query &q) { HaigouDataTable::RekeyPadded(q, key); });
     FreeDBConnection(db);
 }
 
 void TPrintHaigorituXML::DelData(const QString &K)
 {
-    auto db = CreateDBConnection(GetFileDBNameHaigou());
-    db->Query.setSql(QStringLiteral("delete from HAIGOUDATA where ") + NamedRowWhere(QStringLiteral("KONGOUBUTUNAME")));
-    BindNamedRow(db->Query, QStringLiteral("A"), K);
-    db->Query.execSql();
-    FreeDBConnection(db);
+    HaigouDataTable::Delete(K);
 }
 
 int TPrintHaigorituXML::RyudoMojiToRow(const QString &S) { return TPrintHaigoritu::RyudoMojiToRow(S); }

@@ -1,7 +1,9 @@
-// Tables whose rows are found by the name stored in them as it is (the list orders, the print offsets, the mix
-// records, the simulations and the test sheets): an older program may have stored "K1 " beside "K1", which the
-// engine's "=" takes for one name. A store, a second store and a delete of "K1" touch the row "K1" only; the
-// twin keeps its name and its data.
+// Tables whose rows an older program may have stored under a name with blanks around it (the list orders, the
+// print offsets, the mix records, the simulations, the test sheets and the projects). Such a row is the record of
+// the name without them, as in every register: "K1" loads, replaces (its name put back to "K1") and deletes the
+// row stored only under "K1 ", " K1" or "K1　". Beside a row stored as "K1" itself, "K1 " is a twin, which the
+// engine's "=" takes for the same name: a store, a second store and a delete of "K1" touch the row "K1" only, and
+// the twin keeps its name and its data.
 #include <functional>
 
 #include <QRegularExpression>
@@ -33,7 +35,12 @@ struct NamedRowTable {
     const char *column;
     std::function<void(const QString &name, int mark)> store;
     std::function<void(const QString &name)> remove = {};
+    // The mark of the record the program loads for the name, where it loads one.
+    std::function<QString(const QString &name)> load = {};
+    // The test days the program lists for the name, where it lists them.
+    std::function<QStringList(const QString &name)> days = {};
 };
+
 
 // Each test sheet's record emptied, then keyed by the sample name on the twins' day of project K1.
 void keyed(THurui &h, const QString &n)
@@ -78,6 +85,19 @@ void keyed(TTanniYousekiShiken &t, const QString &n)
     t.Head().Sikenbi = kTwinDay;
 }
 
+// The days listed by a test sheet keyed by a name.
+template <class Sheet, class Base>
+std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStringList &))
+{
+    return [list](const QString &n) {
+        Sheet s;
+        keyed(s, n);
+        QStringList days;
+        (s.*list)(days);
+        return days;
+    };
+}
+
 std::vector<NamedRowTable> namedRowTables()
 {
     return {
@@ -90,26 +110,50 @@ std::vector<NamedRowTable> namedRowTables()
              GozaiDef().OffsetX = QString::number(mark);
              GozaiDef().OffsetY = QStringLiteral("0");
              GozaiDef().PutOffSet(n, QStringLiteral("縦"));
+         },
+         nullptr,
+         [](const QString &n) {
+             GozaiDef().GetOffset(n, QStringLiteral("縦"));
+             return GozaiDef().OffsetX;
          }},
         {"mix record", true, "HAIGOUDATA", "KONGOUBUTUNAME",
          [](const QString &n, int mark) {
              PrintHaigoritu().PData.PrintMei1 = QString::number(mark);
              PrintHaigoritu().PutData(n);
          },
-         [](const QString &n) { PrintHaigoritu().DelData(n); }},
+         [](const QString &n) { PrintHaigoritu().DelData(n); },
+         [](const QString &n) {
+             PrintHaigoritu().GetData(n);
+             return PrintHaigoritu().PData.PrintMei1.str();
+         }},
         {"site-mix simulation", true, "GHSIM", "DATANAME",
-         [](const QString &n, int) {
+         [](const QString &n, int mark) {
              TGHSimulation g;
+             g.IGHSImData.IBin[0].Ryudo[0] = QString::number(mark);
              g.PutData(n);
          },
-         [](const QString &n) { TGHSimulation().DelData(n); }},
+         [](const QString &n) { TGHSimulation().DelData(n); },
+         [](const QString &n) {
+             // What the list shows is what loads.
+             QStringList shown;
+             TGHSimulation().MakeList(shown);
+             EXPECT_EQ(shown.filter(QStringLiteral("K1")), QStringList{n});
+             TGHSimulation g;
+             g.GetData(n);
+             return g.IGHSImData.IBin[0].Ryudo[0].str();
+         }},
         {"marshall simulation rows", true, "MRSSIM", "DATANAME",
          [](const QString &n, int mark) {
              TISimData d{};
              d.ISimName = n + QString::number(mark);
              mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).write(n, d);
          },
-         [](const QString &n) { mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).remove(n); }},
+         [](const QString &n) { mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).remove(n); },
+         [](const QString &n) {
+             TISimData d{};
+             mrssim::SimRowTable<TISimData>(QStringLiteral("MRSSIM")).read(n, d);
+             return d.ISimName.str().mid(2);
+         }},
         {"sieve test", false, "KOTUZAIHURUIWAKESIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              THurui h;
@@ -121,7 +165,14 @@ std::vector<NamedRowTable> namedRowTables()
              THurui h;
              keyed(h, n);
              EXPECT_TRUE(h.DeleteData());
-         }},
+         },
+         [](const QString &n) {
+             THurui h;
+             keyed(h, n);
+             h.GetOldData({QStringLiteral("K1"), n, kTwinDay, 1});
+             return h.HuData.SikenData[0][7].str();
+         },
+         daysListed<THurui>(&THurui::GetHiduke)},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
@@ -133,7 +184,14 @@ std::vector<NamedRowTable> namedRowTables()
              TMitudoKyusuiShiken m;
              keyed(m, n);
              EXPECT_TRUE(m.DeleteData());
-         }},
+         },
+         [](const QString &n) {
+             TMitudoKyusuiShiken m;
+             keyed(m, n);
+             m.GetData();
+             return m.MKData.SikenData[0][0].str();
+         },
+         daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke)},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
@@ -145,7 +203,14 @@ std::vector<NamedRowTable> namedRowTables()
              TKotuzaiItiran t;
              keyed(t, n);
              t.DeleteData();
-         }},
+         },
+         [](const QString &n) {
+             TKotuzaiItiran t;
+             keyed(t, n);
+             t.GetData();
+             return t.ItiData.Kikaku[0].str();
+         },
+         daysListed<TKotuzaiItiran>(&TKotuzaiItiran::GetSakuseibi)},
         {"combined density", false, "MITUDOGOUSEIDATA", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitsudoOVData g;
@@ -157,7 +222,14 @@ std::vector<NamedRowTable> namedRowTables()
              TMitsudoOVData g;
              keyed(g, n);
              g.DeleteData();
-         }},
+         },
+         [](const QString &n) {
+             TMitsudoOVData g;
+             keyed(g, n);
+             g.GetData();
+             return g.MOVD.GouseiKyusui.str();
+         },
+         daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke)},
         {"unit volume mass test", false, "TANNIYOUSEKISITSURYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TTanniYousekiShiken t;
@@ -169,10 +241,18 @@ std::vector<NamedRowTable> namedRowTables()
              TTanniYousekiShiken t;
              keyed(t, n);
              EXPECT_TRUE(t.DeleteShowData());
-         }},
+         },
+         [](const QString &n) {
+             TTanniYousekiShiken t;
+             keyed(t, n);
+             t.GetData();
+             return t.Head().Printmei.str();
+         },
+         daysListed<TTanniYousekiShiken>(&TAddShiken::GetSikenbi)},
         {"project", false, "KOJI", "CODE",
          [](const QString &n, int mark) { ASSERT_TRUE(PutKouji(n, QStringLiteral("工事%1").arg(mark))); },
-         [](const QString &n) { DeleteKouji(n); }},
+         [](const QString &n) { DeleteKouji(n); },
+         [](const QString &n) { return KoujiNameOfCode(n).remove(QStringLiteral("工事")); }},
     };
 }
 
@@ -215,15 +295,17 @@ protected:
 
     // What an older program left: a row of the table stored under the name as given (the engine's "=" takes it
     // for the name without its blanks), made by the program under another name and renamed. A database of that
-    // program holds no unique key over such rows; a fresh one's is dropped to stand for it.
-    static void storeTwin(const NamedRowTable &t, const QString &stored)
+    // program holds no unique key over such rows; a fresh one's is dropped to stand for it. The first such row of
+    // a case (alone) empties the table of every other (the fixture's projects go).
+    static void storeAs(const NamedRowTable &t, const QString &stored, int mark, bool alone)
     {
-        t.store(QStringLiteral("T0"), 7);
+        t.store(QStringLiteral("T0"), mark);
         platform::Database db(t.haigou ? GetFileDBNameHaigou() : GetFileDBName());
         platform::Query q(db);
-        // The table holds the twin alone (the fixture's projects go).
-        q.setSql(QStringLiteral("delete from %1 where %2<>'T0'").arg(QLatin1String(t.table), QLatin1String(t.column)));
-        q.execSql();
+        if (alone) {
+            q.setSql(QStringLiteral("delete from %1 where %2<>'T0'").arg(QLatin1String(t.table), QLatin1String(t.column)));
+            q.execSql();
+        }
         for (const schema::RowKey &k : t.haigou ? schema::HaigouRowKeys() : schema::QualityRowKeys()) {
             if (k.numbered || QLatin1String(k.table) != QLatin1String(t.table))
                 continue;
@@ -252,18 +334,56 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
     for (const NamedRowTable &t : namedRowTables()) {
         SCOPED_TRACE(t.what);
         const QString twin = QStringLiteral("K1 ");
-        storeTwin(t, twin);
+        storeAs(t, twin, 7, true);
+        storeAs(t, QStringLiteral("K1"), 8, false);
         const QStringList twinRows = rowsNamed(t, twin);
         ASSERT_EQ(twinRows.size(), 1);
+        if (t.load) {
+            EXPECT_EQ(t.load(QStringLiteral("K1")), QStringLiteral("8")) << "the name loads its own row";
+        }
+        if (t.days) {
+            EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the day once";
+        }
         // The first store of the name adds its row; the second replaces it. Neither reaches the twin.
         t.store(QStringLiteral("K1"), 1);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
         t.store(QStringLiteral("K1"), 2);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
         EXPECT_EQ(rowsNamed(t, twin), twinRows) << "the twin's data is its own";
+        if (t.load) {
+            EXPECT_EQ(t.load(QStringLiteral("K1")), QStringLiteral("2"));
+        }
         if (t.remove) {
             t.remove(QStringLiteral("K1"));
             EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1 」")}) << "the delete of the name deletes its row only";
+        }
+    }
+}
+
+TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDeletedByTheName)
+{
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const NamedRowTable &t : namedRowTables()) {
+        for (const QString &padded : {QStringLiteral("K1 "), QStringLiteral(" K1"), QStringLiteral("K1\u3000")}) {
+            SCOPED_TRACE(QStringLiteral("%1, stored as 「%2」").arg(QLatin1String(t.what), padded).toStdString());
+            storeAs(t, padded, 7, true);
+            if (t.load) {
+                EXPECT_EQ(t.load(QStringLiteral("K1")), QStringLiteral("7")) << "the name loads the padded row";
+            }
+            if (t.days) {
+                EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")});
+            }
+            t.store(QStringLiteral("K1"), 3);
+            EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1」")}) << "the store replaced the row, under the name";
+            if (t.load) {
+                EXPECT_EQ(t.load(QStringLiteral("K1")), QStringLiteral("3"));
+            }
+            if (t.remove) {
+                storeAs(t, padded, 7, true);
+                t.remove(QStringLiteral("K1"));
+                EXPECT_EQ(namesOf(t), QStringList{}) << "the delete of the name deleted the padded row";
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "core/TdekiDm.h"
 #include "registers/KeyedRows.h"
 
@@ -44,20 +45,24 @@ public:
 
     void check() const { dekiDm().CheckTablesHaigou({table_}); }
 
-    // The first row of name over rec (a shorter blob leaves the rest of rec as it was), storedName := its DATANAME;
-    // false, rec untouched, when there is none.
+    // The row of name's key over rec (a shorter blob leaves the rest of rec as it was), storedName := the key: a
+    // row an older program stored under " S1" is the simulation S1, unless one is stored as "S1" itself
+    // (KeyedRows). False, rec untouched, when there is none.
     bool read(const QString &name, Rec &rec, QString *storedName = nullptr) const
     {
         check();
+        const QString key = StoredNameOf(name);
+        if (key.isEmpty())
+            return false;
         auto db = CreateDBConnection(GetFileDBNameHaigou());
         platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select * from %1 where %2").arg(table_, NamedRowWhere(QStringLiteral("DATANAME"))));
-        BindNamedRow(q, QStringLiteral("A"), name);
+        q.setSql(QStringLiteral("select * from %1 where %2").arg(table_, KeyedRowsWhere(kColumn())));
+        BindKeyedRows(q, key);
         q.open();
-        const bool found = !q.eof();
+        const bool found = SeekKeyedRow(q, kColumn(), key);
         if (found) {
             if (storedName)
-                *storedName = q.fieldString(QStringLiteral("DATANAME"));
+                *storedName = key;
             q.fieldRecord(QStringLiteral("DATA"), rec);
         }
         FreeDBConnection(db);
@@ -68,21 +73,25 @@ public:
         Rec scratch{};
         return read(name, scratch);
     }
-    // rec as the row of name: the first row of that name replaced, or a new row.
+    // rec as the row of name's key: that row replaced (under the key, whatever blanks it was stored with), or a
+    // new row.
     void write(const QString &name, const Rec &rec) const
     {
         check();
+        const QString key = StoredNameOf(name);
         auto db = CreateDBConnection(GetFileDBNameHaigou());
-        const QString named = NamedRowWhere(QStringLiteral("DATANAME"));
-        PutRow(*db, table_, named, {QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_)},
-               {QStringLiteral("update %1 set DATANAME=:A,DATA=:B where %2").arg(table_, named)},
-               [&](platform::Query &q) {
-                   BindNamedRow(q, QStringLiteral("A"), name);
-                   q.setRecord(QStringLiteral("B"), rec);
-               });
+        const QString named = NamedRowWhere(kColumn());
+        PutRow(
+            *db, table_, named, {QStringLiteral("insert into %1 (DATANAME,DATA) values (:A,:B)").arg(table_)},
+            {QStringLiteral("update %1 set DATANAME=:A,DATA=:B where %2").arg(table_, named)},
+            [&](platform::Query &q) {
+                BindNamedRow(q, QStringLiteral("A"), key);
+                q.setRecord(QStringLiteral("B"), rec);
+            },
+            [&](platform::Query &q) { RekeyPaddedRows(q, table_, kColumn(), key); });
         FreeDBConnection(db);
     }
-    // The names of the rows, as the database returns them.
+    // The names of the rows, each by the key that reads it, each once.
     QStringList names() const
     {
         check();
@@ -91,7 +100,7 @@ public:
         platform::Query &q = db->Query;
         q.setSql(QStringLiteral("select DATANAME from %1 order by DATANAME").arg(table_));
         q.open();
-        list = StoredNamesOfRows(q, QStringLiteral("DATANAME"));
+        list = KeysOfRows(q, kColumn());
         FreeDBConnection(db);
         return list;
     }
@@ -99,13 +108,12 @@ public:
     {
         check();
         auto db = CreateDBConnection(GetFileDBNameHaigou());
-        db->Query.setSql(QStringLiteral("delete from %1 where %2").arg(table_, NamedRowWhere(QStringLiteral("DATANAME"))));
-        BindNamedRow(db->Query, QStringLiteral("A"), name);
-        db->Query.execSql();
+        DeleteKeyedRows(*db, table_, kColumn(), StoredNameOf(name));
         FreeDBConnection(db);
     }
 
 private:
+    static QString kColumn() { return QStringLiteral("DATANAME"); }
     QString table_;
 };
 

@@ -19,6 +19,7 @@
 
 namespace {
 const QString kTable = QStringLiteral("GHSIM");
+const QString kColumn = QStringLiteral("DATANAME");
 }
 
 TGHSimulation::TGHSimulation()
@@ -35,15 +36,13 @@ void TGHSimulation::GetData(const QString &typed)
         return;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GHSIM where ") + NamedRowWhere(QStringLiteral("DATANAME")));
-    BindNamedRow(q, QStringLiteral("A"), S);
+    // The row of the key: one an older program stored under " S1" is the simulation S1 (KeyedRows).
+    q.setSql(QStringLiteral("select * from GHSIM where ") + KeyedRowsWhere(kColumn));
+    BindKeyedRows(q, S);
     q.open();
-    if (!q.eof()) {
-        IGHSImData.ISimName = q.fieldString(QStringLiteral("DATANAME"));
+    if (SeekKeyedRow(q, kColumn, S))
         q.fieldRecord(QStringLiteral("DATA"), IGHSImData);
-    } else {
-        IGHSImData.ISimName = S;
-    }
+    IGHSImData.ISimName = S;
     FreeDBConnection(db);
 }
 
@@ -59,10 +58,12 @@ bool TGHSimulation::PutData(const QString &typed)
     auto db = CreateDBConnection(GetFileDBNameHaigou());
     const QString named = NamedRowWhere(QStringLiteral("DATANAME"));
     PutRow(*db, QStringLiteral("GHSIM"), named, {QStringLiteral("insert into GHSIM (DATANAME,DATA) values (:A,:B)")},
-           {QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where ") + named}, [&](platform::Query &q) {
+           {QStringLiteral("update GHSIM set DATANAME=:A,DATA=:B where ") + named},
+           [&](platform::Query &q) {
                BindNamedRow(q, QStringLiteral("A"), name);
                q.setRecord(QStringLiteral("B"), IGHSImData);
-           });
+           },
+           [&](platform::Query &q) { RekeyPaddedRows(q, kTable, kColumn, name); });
     FreeDBConnection(db);
     return true;
 }
@@ -73,8 +74,7 @@ bool TGHSimulation::DelData(const QString &typed)
     if (S.isEmpty())
         return false;
     auto db = CreateDBConnection(GetFileDBNameHaigou());
-    const bool found = DeleteRows(*db, kTable, NamedRowWhere(QStringLiteral("DATANAME")),
-                                  [&](platform::Query &q) { BindNamedRow(q, QStringLiteral("A"), S); });
+    const bool found = DeleteKeyedRows(*db, kTable, kColumn, S);
     FreeDBConnection(db);
     return found;
 }
@@ -91,7 +91,7 @@ void TGHSimulation::MakeList(QStringList &TS)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select DATANAME from GHSIM order by DATANAME"));
     q.open();
-    TS = StoredNamesOfRows(q, QStringLiteral("DATANAME"));
+    TS = KeysOfRows(q, kColumn); // each simulation by the name that loads it
     FreeDBConnection(db);
 }
 
