@@ -1,9 +1,12 @@
 #include "labtests/TestLookups.h"
 
+#include <algorithm>
+
 #include <QTreeWidget>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
 #include "platform/DelphiFormat.h"
@@ -76,20 +79,35 @@ QString TKoujiNames::operator()(const QString &code)
     return *it;
 }
 
-QList<TStoredTest> StoredTests(const QString &table, const QString &where, const QString &sample, const QString &order)
+QList<TStoredTest> StoredTests(const QString &table, const QString &sample, const QString &order)
 {
     QList<TStoredTest> rows;
+    const QString key = StoredNameOf(sample);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from %1 %2 order by %3").arg(table, where, order));
-    if (!where.isEmpty())
-        BindNamedRow(q, QStringLiteral("A"), sample);
+    q.setSql(QStringLiteral("select * from %1 %2 order by %3")
+                 .arg(table, key.isEmpty() ? QString() : QStringLiteral("where ") + KeyedRowsWhere(QStringLiteral("SIRYOUMEI")),
+                      order));
+    if (!key.isEmpty())
+        BindKeyedRows(q, key);
     q.open();
     const bool numbered = q.hasField(QStringLiteral("DNO"));
-    for (; !q.eof(); q.next())
-        rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
-                     q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
-                     numbered ? q.fieldInteger(QStringLiteral("DNO")) : 0});
+    for (; !q.eof(); q.next()) {
+        TStoredTest t{q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
+                      q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
+                      numbered ? q.fieldInteger(QStringLiteral("DNO")) : 0};
+        if (!key.isEmpty()) {
+            // The sample's tests by its key: a row stored under the name with blanks around it is one of them,
+            // and a twin of a test already listed is that test once more.
+            if (!IsNameOfKey(t.sample, key))
+                continue;
+            if (std::any_of(rows.cbegin(), rows.cend(), [&](const TStoredTest &o) {
+                    return o.code == t.code && o.day == t.day && o.number == t.number;
+                }))
+                continue;
+        }
+        rows.append(t);
+    }
     FreeDBConnection(db);
     return rows;
 }

@@ -31,10 +31,10 @@ struct TStoredTest {
     platform::TDateTime day = 0;
     qint64 number = 0;
 };
-// The rows of a test table: "select * from <table> <where> order by <order>"; where (which may take the rows stored
-// under exactly the sample's name by NamedRowWhere with parameter A) and order are the caller's own constants, never
-// user input.
-QList<TStoredTest> StoredTests(const QString &table, const QString &where, const QString &sample, const QString &order);
+// The rows of a test table in the order ORDER (the caller's own constant, never user input): every row, or with a
+// SAMPLE the tests of its key (KeyedRows: a row an older program stored under " K1" is a test of "K1"), each test
+// (project, day, number) once, twins beside it passed over.
+QList<TStoredTest> StoredTests(const QString &table, const QString &sample, const QString &order);
 
 // Project names by code, each looked up once.
 class TKoujiNames {

@@ -305,7 +305,7 @@ void TTestTable::FillList(QTreeWidget &LV) const
 {
     LV.clear();
     TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(name_, {}, {}, kListOrder)) {
+    for (const TStoredTest &t : StoredTests(name_, {}, kListOrder)) {
         QStringList columns{t.code, names(t.code), t.sample, t.print, TestDayText(t.day)};
         if (numbered_)
             columns << QString::number(t.number);
@@ -317,7 +317,7 @@ void TTestTable::FillOtherProjects(const QString &code, const QString &sample, Q
 {
     LV.clear();
     TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(name_, QStringLiteral("where ") + sampleIs(QStringLiteral("A")), StoredNameOf(sample), kListOrder)) {
+    for (const TStoredTest &t : StoredTests(name_, sample, kListOrder)) {
         if (t.code == code)
             continue;
         QStringList columns{TestDayText(t.day), t.code, names(t.code)};
@@ -333,7 +333,7 @@ void TTestTable::FillDeleteList(platform::Grid &AD) const
     TKoujiNames names;
     int row = 1;
     for (const TStoredTest &t :
-         StoredTests(name_, {}, {}, numbered_ ? kListOrder + QStringLiteral(",DNO") : kListOrder)) {
+         StoredTests(name_, {}, numbered_ ? kListOrder + QStringLiteral(",DNO") : kListOrder)) {
         // The list has room for every stored test.
         if (AD.rowCount() <= row)
             AD.setRowCount(row + 1);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QRegularExpression>
+#include <QTreeWidget>
 
 #include "MitudoKyusuiTestSupport.h"
 #include "calc/marshall/MrsSimStore.h"
@@ -39,6 +40,8 @@ struct NamedRowTable {
     std::function<QString(const QString &name)> load = {};
     // The test days the program lists for the name, where it lists them.
     std::function<QStringList(const QString &name)> days = {};
+    // The tests of the name the program lists as those of other projects (seen from another one), each its day.
+    std::function<QStringList(const QString &name)> others = {};
 };
 
 
@@ -94,6 +97,22 @@ std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStrin
         keyed(s, n);
         QStringList days;
         (s.*list)(days);
+        return days;
+    };
+}
+
+// The tests of other projects listed by a test sheet keyed by a name, seen from project K9.
+template <class Sheet, class List>
+std::function<QStringList(const QString &)> otherProjectsListed(List list)
+{
+    return [list](const QString &n) {
+        Sheet s;
+        keyed(s, n);
+        QTreeWidget tree;
+        list(s, tree);
+        QStringList days;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            days << tree.topLevelItem(i)->text(0);
         return days;
     };
 }
@@ -172,7 +191,8 @@ std::vector<NamedRowTable> namedRowTables()
              h.GetOldData({QStringLiteral("K1"), n, kTwinDay, 1});
              return h.HuData.SikenData[0][7].str();
          },
-         daysListed<THurui>(&THurui::GetHiduke)},
+         daysListed<THurui>(&THurui::GetHiduke),
+         otherProjectsListed<THurui>([](THurui &h, QTreeWidget &t) { h.MakeAnyHidukeKoji(QStringLiteral("K9"), t); })},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
@@ -191,7 +211,10 @@ std::vector<NamedRowTable> namedRowTables()
              m.GetData();
              return m.MKData.SikenData[0][0].str();
          },
-         daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke)},
+         daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke),
+         otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
+             m.MakeAnyHidukeKoji(QStringLiteral("K9"), QString(), t);
+         })},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
@@ -344,6 +367,9 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
         if (t.days) {
             EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the day once";
         }
+        if (t.others) {
+            EXPECT_EQ(t.others(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the test once";
+        }
         // The first store of the name adds its row; the second replaces it. Neither reaches the twin.
         t.store(QStringLiteral("K1"), 1);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
@@ -373,6 +399,10 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
             }
             if (t.days) {
                 EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")});
+            }
+            if (t.others) {
+                EXPECT_EQ(t.others(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")})
+                    << "listed among the tests of other projects";
             }
             t.store(QStringLiteral("K1"), 3);
             EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1」")}) << "the store replaced the row, under the name";
