@@ -138,13 +138,25 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
         BindKey(q, key, stored);
         q.open();
-        if (q.eof()) {
-            q.setSql(QStringLiteral("select * from ") + name_ +
-                     QStringLiteral(" where KOUJIID=:A and %1 order by SIKENBI DESC").arg(sampleIs(QStringLiteral("B"))) +
-                     (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
-            q.setString(QStringLiteral("A"), StoredNameOf(key.code));
-            BindNamedRow(q, QStringLiteral("B"), StoredNameOf(key.sample));
-        }
+        if (!q.eof())
+            return readFirst(q, read);
+        // The newest test of the project and the sample's key (a row stored under the name with blanks around it
+        // is one of them), then its row as the key of that test stands for it.
+        const QString sample = StoredNameOf(key.sample);
+        q.setSql(QStringLiteral("select * from ") + name_ +
+                 QStringLiteral(" where KOUJIID=:KEYCODE and %1 order by SIKENBI DESC").arg(KeyedRowsWhere(kSample)) +
+                 (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
+        q.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
+        BindKeyedRows(q, sample);
+        for (q.open(); !q.eof() && !IsNameOfKey(q.fieldString(kSample), sample);)
+            q.next();
+        if (q.eof())
+            return false;
+        const TTestKey newest{key.code, sample, q.fieldDateTime(QStringLiteral("SIKENBI")),
+                              numbered_ ? int(q.fieldInteger(QStringLiteral("DNO"))) : 0};
+        const QString newestStored = StoredSample(q, newest);
+        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
+        BindKey(q, newest, newestStored);
         return readFirst(q, read);
     });
 }

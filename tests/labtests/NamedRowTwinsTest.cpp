@@ -42,6 +42,8 @@ struct NamedRowTable {
     std::function<QStringList(const QString &name)> days = {};
     // The tests of the name the program lists as those of other projects (seen from another one), each its day.
     std::function<QStringList(const QString &name)> others = {};
+    // The mark of the test the program loads for the name on a day without one (the newest test), where it does.
+    std::function<QString(const QString &name)> newest = {};
 };
 
 
@@ -192,7 +194,14 @@ std::vector<NamedRowTable> namedRowTables()
              return h.HuData.SikenData[0][7].str();
          },
          daysListed<THurui>(&THurui::GetHiduke),
-         otherProjectsListed<THurui>([](THurui &h, QTreeWidget &t) { h.MakeAnyHidukeKoji(QStringLiteral("K9"), t); })},
+         otherProjectsListed<THurui>([](THurui &h, QTreeWidget &t) { h.MakeAnyHidukeKoji(QStringLiteral("K9"), t); }),
+         [](const QString &n) {
+             THurui h;
+             keyed(h, n);
+             h.HuData.fShikenbi = day(2024, 5, 1);
+             h.GetData();
+             return h.HuData.SikenData[0][7].str();
+         }},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
@@ -214,7 +223,14 @@ std::vector<NamedRowTable> namedRowTables()
          daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke),
          otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
              m.MakeAnyHidukeKoji(QStringLiteral("K9"), QString(), t);
-         })},
+         }),
+         [](const QString &n) {
+             TMitudoKyusuiShiken m;
+             keyed(m, n);
+             m.MKData.fShikenbi = day(2024, 5, 1);
+             m.GetData();
+             return m.MKData.SikenData[0][0].str();
+         }},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
@@ -370,6 +386,9 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
         if (t.others) {
             EXPECT_EQ(t.others(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the test once";
         }
+        if (t.newest) {
+            EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("8")) << "the newest test is the name's own row";
+        }
         // The first store of the name adds its row; the second replaces it. Neither reaches the twin.
         t.store(QStringLiteral("K1"), 1);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
@@ -403,6 +422,9 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
             if (t.others) {
                 EXPECT_EQ(t.others(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")})
                     << "listed among the tests of other projects";
+            }
+            if (t.newest) {
+                EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("7")) << "the newest test of the name";
             }
             t.store(QStringLiteral("K1"), 3);
             EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1」")}) << "the store replaced the row, under the name";
