@@ -16,6 +16,7 @@
 #include "labtests/TAddShiken.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TMitsudoOVData.h"
+#include "platform/Grid.h"
 #include "record/MarshallRecords.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TGozaiDef.h"
@@ -40,8 +41,9 @@ struct NamedRowTable {
     std::function<QString(const QString &name)> load = {};
     // The test days the program lists for the name, where it lists them.
     std::function<QStringList(const QString &name)> days = {};
-    // The tests of the name the program lists as those of other projects (seen from another one), each its day.
-    std::function<QStringList(const QString &name)> others = {};
+    // The program's lists of the name's tests (its tests of other projects seen from another one, ...), each test
+    // its day.
+    std::vector<std::function<QStringList(const QString &name)>> lists = {};
     // The mark of the test the program loads for the name on a day without one (the newest test), where it does.
     std::function<QString(const QString &name)> newest = {};
 };
@@ -194,7 +196,26 @@ std::vector<NamedRowTable> namedRowTables()
              return h.HuData.SikenData[0][7].str();
          },
          daysListed<THurui>(&THurui::GetHiduke),
-         otherProjectsListed<THurui>([](THurui &h, QTreeWidget &t) { h.MakeAnyHidukeKoji(QStringLiteral("K9"), t); }),
+         {otherProjectsListed<THurui>([](THurui &h, QTreeWidget &t) { h.MakeAnyHidukeKoji(QStringLiteral("K9"), t); }),
+          [](const QString &n) {
+              // the days of the 粒度規格
+              THurui h;
+              keyed(h, n);
+              QStringList days;
+              h.MakeDayList(days);
+              return days.replaceInStrings(QStringLiteral(":1"), QString());
+          },
+          [](const QString &n) {
+              // the 変換 list
+              THurui h;
+              platform::Grid grid;
+              grid.setColumnCount(3);
+              h.MakeListConvert(grid, QStringLiteral("K1"), n);
+              QStringList days;
+              for (int row = 1; row < grid.rowCount() && !grid.cells(1, row).isEmpty(); ++row)
+                  days << grid.cells(1, row);
+              return days;
+          }},
          [](const QString &n) {
              THurui h;
              keyed(h, n);
@@ -221,9 +242,9 @@ std::vector<NamedRowTable> namedRowTables()
              return m.MKData.SikenData[0][0].str();
          },
          daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke),
-         otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
+         {otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
              m.MakeAnyHidukeKoji(QStringLiteral("K9"), QString(), t);
-         }),
+         })},
          [](const QString &n) {
              TMitudoKyusuiShiken m;
              keyed(m, n);
@@ -383,8 +404,8 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
         if (t.days) {
             EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the day once";
         }
-        if (t.others) {
-            EXPECT_EQ(t.others(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the test once";
+        for (const auto &list : t.lists) {
+            EXPECT_EQ(list(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the test once";
         }
         if (t.newest) {
             EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("8")) << "the newest test is the name's own row";
@@ -419,9 +440,8 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
             if (t.days) {
                 EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")});
             }
-            if (t.others) {
-                EXPECT_EQ(t.others(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")})
-                    << "listed among the tests of other projects";
+            for (const auto &list : t.lists) {
+                EXPECT_EQ(list(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "listed as its test";
             }
             if (t.newest) {
                 EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("7")) << "the newest test of the name";
