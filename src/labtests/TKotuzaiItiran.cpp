@@ -250,26 +250,12 @@ void TKotuzaiItiran::MakeDeleteList(platform::Grid &Grid)
 void TKotuzaiItiran::makeTestList(QTreeWidget &LV, const QString &table, const QString &order, bool withNumber)
 {
     LV.clear();
-    struct Row {
-        QString code, day, number;
-    };
-    QList<Row> rows;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        // Table and order are this class's own constants; only the material name is a parameter.
-        q.setSql(QStringLiteral("select * from %1 where %2 order by %3").arg(table, kItiranMaterialIs, order));
-        BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
-        q.open();
-        for (; !q.eof(); q.next())
-            rows.append({q.fieldString(QStringLiteral("KOUJIID")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))),
-                         withNumber ? QString::number(q.fieldInteger(QStringLiteral("DNO"))) : QString()});
-        FreeDBConnection(db);
-    }
-    for (const Row &r : rows) {
-        QStringList columns{GetKoujiToCode(r.code), r.day};
+    // The material's tests by its key (a row stored under the name with blanks around it is one of them), each
+    // once; table and order are this class's own constants.
+    for (const TStoredTest &t : StoredTests(table, ItiData.fZairyoName.str(), order)) {
+        QStringList columns{GetKoujiToCode(t.code), TestDayText(t.day)};
         if (withNumber)
-            columns << r.number;
+            columns << QString::number(t.number);
         addItem(LV, columns);
     }
 }

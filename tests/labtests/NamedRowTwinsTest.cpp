@@ -105,6 +105,21 @@ std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStrin
     };
 }
 
+// A list of the 一覧表 of a material keyed by a name, each test its day.
+std::function<QStringList(const QString &)> itiranListed(void (TKotuzaiItiran::*list)(QTreeWidget &))
+{
+    return [list](const QString &n) {
+        TKotuzaiItiran t;
+        keyed(t, n);
+        QTreeWidget tree;
+        (t.*list)(tree);
+        QStringList days;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            days << tree.topLevelItem(i)->text(1);
+        return days;
+    };
+}
+
 // The tests of other projects listed by a test sheet keyed by a name, seen from project K9.
 template <class Sheet, class List>
 std::function<QStringList(const QString &)> otherProjectsListed(List list)
@@ -215,7 +230,8 @@ std::vector<NamedRowTable> namedRowTables()
               for (int row = 1; row < grid.rowCount() && !grid.cells(1, row).isEmpty(); ++row)
                   days << grid.cells(1, row);
               return days;
-          }},
+          },
+          itiranListed(&TKotuzaiItiran::MakeListHurui)},
          [](const QString &n) {
              THurui h;
              keyed(h, n);
@@ -244,7 +260,8 @@ std::vector<NamedRowTable> namedRowTables()
          daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke),
          {otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
              m.MakeAnyHidukeKoji(QStringLiteral("K9"), QString(), t);
-         })},
+         }),
+          itiranListed(&TKotuzaiItiran::MakeListMitudo)},
          [](const QString &n) {
              TMitudoKyusuiShiken m;
              keyed(m, n);
@@ -289,7 +306,8 @@ std::vector<NamedRowTable> namedRowTables()
              g.GetData();
              return g.MOVD.GouseiKyusui.str();
          },
-         daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke)},
+         daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke),
+         {itiranListed(&TKotuzaiItiran::MakeListGousei)}},
         {"unit volume mass test", false, "TANNIYOUSEKISITSURYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TTanniYousekiShiken t;
