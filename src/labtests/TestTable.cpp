@@ -1,5 +1,6 @@
 #include "labtests/TestTable.h"
 
+#include <QMap>
 #include <QPair>
 #include <QTreeWidget>
 #include <cmath>
@@ -363,12 +364,64 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
     const QString select = QStringLiteral("select * from ") + name_ + QStringLiteral(" where ");
     const QString number = numbered_ ? QStringLiteral(",DNo") : QString();
     if (N == 0) {
+        const QString stored = StoredSample(QRY, key);
         QRY.setSql(select + ByKey());
-        BindKey(QRY, key);
+        BindKey(QRY, key, stored);
     } else if (N == 1) {
-        QRY.setSql(select + QStringLiteral("KOUJIID=:A and %1 ORDER BY SIKENBI").arg(sampleIs(QStringLiteral("B"))) + number);
+        // The project's tests of the sample's key (KeyedRows), each by the row its key stands for: a test an older
+        // program stored under " K1" prints with those of "K1", and a twin beside a test's row is not printed.
+        const QString sample = StoredNameOf(key.sample);
+        QRY.setSql(select + QStringLiteral("KOUJIID=:KEYCODE and ") + KeyedRowsWhere(kSample));
+        QRY.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
+        BindKeyedRows(QRY, sample);
+        QMap<QPair<platform::TDateTime, qint64>, QStringList> tests;
+        for (QRY.open(); !QRY.eof(); QRY.next()) {
+            const QString stored = QRY.fieldString(kSample);
+            if (IsNameOfKey(stored, sample))
+                tests[{QRY.fieldDateTime(QStringLiteral("SIKENBI")),
+                       numbered_ ? QRY.fieldInteger(QStringLiteral("DNO")) : 0}]
+                    << stored;
+        }
+        QStringList printed;
+        for (const QStringList &names : std::as_const(tests)) {
+            const QString shown = ShownNameOfKey(names, sample);
+            if (!printed.contains(shown))
+                printed << shown;
+        }
+        if (printed.isEmpty())
+            printed << sample;
+        // The rows of the names printed, less those of a test whose row is another of its names.
+        QStringList names;
+        for (int i = 0; i < printed.size(); ++i)
+            names << NamedRowWhere(kSample, QStringLiteral("P%1").arg(i));
+        QStringList twins;
+        QList<std::function<void(platform::Query &)>> binds;
+        for (auto it = tests.cbegin(); it != tests.cend(); ++it) {
+            const QString shown = ShownNameOfKey(it.value(), sample);
+            for (const QString &name : it.value()) {
+                if (name == shown || !printed.contains(name))
+                    continue;
+                const int i = int(twins.size());
+                twins << QStringLiteral(" and not (%1 and SIKENBI=:TD%2%3)")
+                             .arg(NamedRowWhere(kSample, QStringLiteral("T%1").arg(i)), QString::number(i),
+                                  numbered_ ? QStringLiteral(" and DNO=:TN%1").arg(i) : QString());
+                const QPair<platform::TDateTime, qint64> test = it.key();
+                binds << [this, i, name, test](platform::Query &q) {
+                    BindNamedRow(q, QStringLiteral("T%1").arg(i), name);
+                    q.setDateTime(QStringLiteral("TD%1").arg(i), test.first);
+                    if (numbered_)
+                        q.setInteger(QStringLiteral("TN%1").arg(i), test.second);
+                };
+            }
+        }
+        QRY.setSql(select + QStringLiteral("KOUJIID=:A and (%1)%2 ORDER BY SIKENBI").arg(names.join(QStringLiteral(" or ")),
+                                                                                         twins.join(QString())) +
+                   number);
         QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));
-        BindNamedRow(QRY, QStringLiteral("B"), StoredNameOf(key.sample));
+        for (int i = 0; i < printed.size(); ++i)
+            BindNamedRow(QRY, QStringLiteral("P%1").arg(i), printed.at(i));
+        for (const auto &bind : binds)
+            bind(QRY);
     } else {
         QRY.setSql(select + QStringLiteral("KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI") + number);
         QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));

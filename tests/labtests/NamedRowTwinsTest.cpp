@@ -105,6 +105,23 @@ std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStrin
     };
 }
 
+// The tests a test sheet keyed by a name prints: N 0 the test of the key, 1 the project's tests of the sample.
+template <class Sheet>
+std::function<QStringList(const QString &)> printed(int N)
+{
+    return [N](const QString &n) {
+        Sheet s;
+        keyed(s, n);
+        auto db = CreateDBConnection(GetFileDBName());
+        s.SetReportQuery(db->Query, N);
+        QStringList days;
+        for (db->Query.open(); !db->Query.eof(); db->Query.next())
+            days << TestDayText(db->Query.fieldDateTime(QStringLiteral("SIKENBI")));
+        FreeDBConnection(db);
+        return days;
+    };
+}
+
 // A list of the 一覧表 of a material keyed by a name, each test its day.
 std::function<QStringList(const QString &)> itiranListed(void (TKotuzaiItiran::*list)(QTreeWidget &))
 {
@@ -231,7 +248,7 @@ std::vector<NamedRowTable> namedRowTables()
                   days << grid.cells(1, row);
               return days;
           },
-          itiranListed(&TKotuzaiItiran::MakeListHurui)},
+          itiranListed(&TKotuzaiItiran::MakeListHurui), printed<THurui>(0), printed<THurui>(1)},
          [](const QString &n) {
              THurui h;
              keyed(h, n);
@@ -261,7 +278,8 @@ std::vector<NamedRowTable> namedRowTables()
          {otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
              m.MakeAnyHidukeKoji(QStringLiteral("K9"), QString(), t);
          }),
-          itiranListed(&TKotuzaiItiran::MakeListMitudo)},
+          itiranListed(&TKotuzaiItiran::MakeListMitudo), printed<TMitudoKyusuiShiken>(0),
+          printed<TMitudoKyusuiShiken>(1)},
          [](const QString &n) {
              TMitudoKyusuiShiken m;
              keyed(m, n);
@@ -475,5 +493,26 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
                 EXPECT_EQ(namesOf(t), QStringList{}) << "the delete of the name deleted the padded row";
             }
         }
+    }
+}
+
+TEST_F(NamedRowTwins, APrintOfTheProjectsTestsOfANamePrintsEachTestOnceWhereATwinStandsBesideItsRow)
+{
+    // " K1" is the test of K1 on one day and a twin beside the row "K1" on another: each day prints once.
+    for (const NamedRowTable &t : namedRowTables()) {
+        if (QLatin1String(t.what) != QLatin1String("sieve test") && QLatin1String(t.what) != QLatin1String("density test"))
+            continue;
+        SCOPED_TRACE(t.what);
+        storeAs(t, QStringLiteral(" K1"), 7, true);
+        platform::Database db(GetFileDBName());
+        platform::Query q(db);
+        q.setSql(QStringLiteral("update %1 set SIKENBI=:B").arg(QLatin1String(t.table)));
+        q.setDateTime(QStringLiteral("B"), day(2024, 5, 1));
+        q.execSql();
+        storeAs(t, QStringLiteral(" K1"), 8, false);
+        storeAs(t, QStringLiteral("K1"), 9, false);
+        const std::function<QStringList(const QString &)> print =
+            QLatin1String(t.what) == QLatin1String("sieve test") ? printed<THurui>(1) : printed<TMitudoKyusuiShiken>(1);
+        EXPECT_EQ(print(QStringLiteral("K1")), (QStringList{QStringLiteral("2024/04/01"), QStringLiteral("2024/05/01")}));
     }
 }
