@@ -1,5 +1,6 @@
 #include "labtests/TKotuzaiItiran.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTreeWidget>
 #include <cmath>
@@ -223,8 +224,15 @@ void TKotuzaiItiran::MakeList(QTreeWidget &LV)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
     q.open();
-    for (; !q.eof(); q.next())
-        addItem(LV, {q.fieldString(QStringLiteral("SIRYOUMEI")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))});
+    // Each sheet under its material's key (KeyedRows), a twin beside its row passed over.
+    QHash<QString, QString> listed;
+    for (; !q.eof(); q.next()) {
+        const QString stored = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        const QStringList sheet{StoredNameOf(stored),
+                                TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))};
+        if (markListed(listed, sheet, stored))
+            addItem(LV, sheet);
+    }
     FreeDBConnection(db);
 }
 
@@ -237,12 +245,20 @@ void TKotuzaiItiran::MakeDeleteList(platform::Grid &Grid)
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
     q.open();
     int row = 1;
-    for (; !q.eof(); q.next(), ++row) {
+    // Each sheet under its material's key (KeyedRows), a twin beside its row passed over: a delete of it deletes the row its key stands for.
+    QHash<QString, QString> listed;
+    for (; !q.eof(); q.next()) {
+        const QString stored = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        const QStringList sheet{StoredNameOf(stored),
+                                TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))};
+        if (!markListed(listed, sheet, stored))
+            continue;
         if (Grid.rowCount() <= row)
             Grid.setRowCount(row + 1);
         Grid.addCheckBox(0, row, false);
-        Grid.setCells(1, row, q.fieldString(QStringLiteral("SIRYOUMEI")));
-        Grid.setCells(2, row, TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
+        Grid.setCells(1, row, sheet.at(0));
+        Grid.setCells(2, row, sheet.at(1));
+        ++row;
     }
     FreeDBConnection(db);
 }

@@ -1,6 +1,6 @@
 #include "labtests/TestLookups.h"
 
-#include <algorithm>
+#include <QHash>
 
 #include <QTreeWidget>
 
@@ -79,6 +79,16 @@ QString TKoujiNames::operator()(const QString &code)
     return *it;
 }
 
+bool markListed(QHash<QString, QString> &listed, const QStringList &test, const QString &stored)
+{
+    const QString id = test.join(QChar(0x1f));
+    const auto it = listed.constFind(id);
+    if (it != listed.cend())
+        return *it == stored;
+    listed.insert(id, stored);
+    return true;
+}
+
 QList<TStoredTest> StoredTests(const QString &table, const QString &sample, const QString &order)
 {
     QList<TStoredTest> rows;
@@ -92,20 +102,19 @@ QList<TStoredTest> StoredTests(const QString &table, const QString &sample, cons
         BindKeyedRows(q, key);
     q.open();
     const bool numbered = q.hasField(QStringLiteral("DNO"));
+    // Each test under its key (a row an older program stored under " K1" is the test of "K1"), once: a twin
+    // beside a test's row is that test once more.
+    QHash<QString, QString> listed;
     for (; !q.eof(); q.next()) {
-        TStoredTest t{q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
+        TStoredTest t{StoredNameOf(q.fieldString(QStringLiteral("KOUJIID"))), q.fieldString(QStringLiteral("SIRYOUMEI")),
                       q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
                       numbered ? q.fieldInteger(QStringLiteral("DNO")) : 0};
-        if (!key.isEmpty()) {
-            // The sample's tests by its key: a row stored under the name with blanks around it is one of them,
-            // and a twin of a test already listed is that test once more.
-            if (!IsNameOfKey(t.sample, key))
-                continue;
-            if (std::any_of(rows.cbegin(), rows.cend(), [&](const TStoredTest &o) {
-                    return o.code == t.code && o.day == t.day && o.number == t.number;
-                }))
-                continue;
-        }
+        if (!key.isEmpty() && !IsNameOfKey(t.sample, key))
+            continue;
+        const QString stored = t.sample;
+        t.sample = StoredNameOf(stored);
+        if (!markListed(listed, {t.code, t.sample, QString::number(t.day, 'g', 17), QString::number(t.number)}, stored))
+            continue;
         rows.append(t);
     }
     FreeDBConnection(db);

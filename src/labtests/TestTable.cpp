@@ -331,7 +331,7 @@ void TTestTable::FillOtherProjects(const QString &code, const QString &sample, Q
     LV.clear();
     TKoujiNames names;
     for (const TStoredTest &t : StoredTests(name_, sample, kListOrder)) {
-        if (t.code == code)
+        if (t.code == StoredNameOf(code))
             continue;
         QStringList columns{TestDayText(t.day), t.code, names(t.code)};
         if (numbered_)

@@ -46,6 +46,8 @@ struct NamedRowTable {
     std::vector<std::function<QStringList(const QString &name)>> lists = {};
     // The mark of the test the program loads for the name on a day without one (the newest test), where it does.
     std::function<QString(const QString &name)> newest = {};
+    // The sample names of the program's list of every test, where it has one.
+    std::function<QStringList()> every = {};
 };
 
 
@@ -92,6 +94,15 @@ void keyed(TTanniYousekiShiken &t, const QString &n)
     t.Head().Sikenbi = kTwinDay;
 }
 
+// The texts of column COLUMN of a list, top to bottom.
+QStringList texts(const QTreeWidget &tree, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(column);
+    return texts;
+}
+
 // The days listed by a test sheet keyed by a name.
 template <class Sheet, class Base>
 std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStringList &))
@@ -102,6 +113,18 @@ std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStrin
         QStringList days;
         (s.*list)(days);
         return days;
+    };
+}
+
+// The sample names in the list of every test of a test sheet, in column COLUMN.
+template <class Sheet>
+std::function<QStringList()> everyListed(int column)
+{
+    return [column] {
+        Sheet s;
+        QTreeWidget tree;
+        s.MakeList(tree);
+        return texts(tree, column);
     };
 }
 
@@ -130,10 +153,7 @@ std::function<QStringList(const QString &)> itiranListed(void (TKotuzaiItiran::*
         keyed(t, n);
         QTreeWidget tree;
         (t.*list)(tree);
-        QStringList days;
-        for (int i = 0; i < tree.topLevelItemCount(); ++i)
-            days << tree.topLevelItem(i)->text(1);
-        return days;
+        return texts(tree, 1);
     };
 }
 
@@ -146,10 +166,7 @@ std::function<QStringList(const QString &)> otherProjectsListed(List list)
         keyed(s, n);
         QTreeWidget tree;
         list(s, tree);
-        QStringList days;
-        for (int i = 0; i < tree.topLevelItemCount(); ++i)
-            days << tree.topLevelItem(i)->text(0);
-        return days;
+        return texts(tree, 0);
     };
 }
 
@@ -255,7 +272,8 @@ std::vector<NamedRowTable> namedRowTables()
              h.HuData.fShikenbi = day(2024, 5, 1);
              h.GetData();
              return h.HuData.SikenData[0][7].str();
-         }},
+         },
+         everyListed<THurui>(2)},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
@@ -286,7 +304,8 @@ std::vector<NamedRowTable> namedRowTables()
              m.MKData.fShikenbi = day(2024, 5, 1);
              m.GetData();
              return m.MKData.SikenData[0][0].str();
-         }},
+         },
+         everyListed<TMitudoKyusuiShiken>(2)},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
@@ -305,7 +324,10 @@ std::vector<NamedRowTable> namedRowTables()
              t.GetData();
              return t.ItiData.Kikaku[0].str();
          },
-         daysListed<TKotuzaiItiran>(&TKotuzaiItiran::GetSakuseibi)},
+         daysListed<TKotuzaiItiran>(&TKotuzaiItiran::GetSakuseibi),
+         {},
+         {},
+         everyListed<TKotuzaiItiran>(0)},
         {"combined density", false, "MITUDOGOUSEIDATA", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitsudoOVData g;
@@ -325,7 +347,9 @@ std::vector<NamedRowTable> namedRowTables()
              return g.MOVD.GouseiKyusui.str();
          },
          daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke),
-         {itiranListed(&TKotuzaiItiran::MakeListGousei)}},
+         {itiranListed(&TKotuzaiItiran::MakeListGousei)},
+         {},
+         everyListed<TMitsudoOVData>(2)},
         {"unit volume mass test", false, "TANNIYOUSEKISITSURYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TTanniYousekiShiken t;
@@ -344,7 +368,10 @@ std::vector<NamedRowTable> namedRowTables()
              t.GetData();
              return t.Head().Printmei.str();
          },
-         daysListed<TTanniYousekiShiken>(&TAddShiken::GetSikenbi)},
+         daysListed<TTanniYousekiShiken>(&TAddShiken::GetSikenbi),
+         {},
+         {},
+         everyListed<TTanniYousekiShiken>(2)},
         {"project", false, "KOJI", "CODE",
          [](const QString &n, int mark) { ASSERT_TRUE(PutKouji(n, QStringLiteral("工事%1").arg(mark))); },
          [](const QString &n) { DeleteKouji(n); },
@@ -446,6 +473,9 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
         if (t.newest) {
             EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("8")) << "the newest test is the name's own row";
         }
+        if (t.every) {
+            EXPECT_EQ(t.every(), QStringList{QStringLiteral("K1")}) << "the test once in the list of every test";
+        }
         // The first store of the name adds its row; the second replaces it. Neither reaches the twin.
         t.store(QStringLiteral("K1"), 1);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
@@ -481,6 +511,9 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
             }
             if (t.newest) {
                 EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("7")) << "the newest test of the name";
+            }
+            if (t.every) {
+                EXPECT_EQ(t.every(), QStringList{QStringLiteral("K1")}) << "listed under the name in the list of every test";
             }
             t.store(QStringLiteral("K1"), 3);
             EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1」")}) << "the store replaced the row, under the name";
