@@ -209,26 +209,10 @@ bool TAddShiken::DeleteShowData()
 void TAddShiken::MakeList(QTreeWidget &LV)
 {
     LV.clear();
-    struct Row {
-        QString code, sample, print;
-        platform::TDateTime day;
-    };
-    QList<Row> rows;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        q.setSql(QStringLiteral("select KOUJIID,SIRYOUMEI,PRINTMEI,SIKENBI from %1 order by "
-                                "KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")
-                     .arg(table_));
-        q.open();
-        for (; !q.eof(); q.next())
-            rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
-                         q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI"))});
-        FreeDBConnection(db);
-    }
+    const QList<TStoredTest> rows = StoredTests(table_, {}, QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI"));
     if (LV.columnCount() < 5)
         LV.setColumnCount(5);
-    for (const Row &r : rows)
+    for (const TStoredTest &r : rows)
         new QTreeWidgetItem(&LV, {r.code, GetKoujiToCode(r.code), r.sample, r.print, TestDayText(r.day)});
 }
 

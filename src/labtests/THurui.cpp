@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPainter>
+#include <QSet>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -254,17 +255,22 @@ void THurui::GetNoList(QStringList &SL)
 void THurui::MakeDayList(QStringList &SL)
 {
     SL.clear();
+    const QString key = StoredNameOf(HuData.fZairyoName.str());
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI,DNO from KOTUZAIHURUIWAKESIKEN where %1 and "
-                            "KOUJIID=:B and RYUDOKIKAKUMEI=:C ORDER BY SIKENBI,DNO").arg(huruiSampleIs(QStringLiteral("A"))));
-    BindNamedRow(q, QStringLiteral("A"), HuData.fZairyoName);
+    q.setSql(QStringLiteral("select DISTINCT SIKENBI,DNO,SIRYOUMEI from KOTUZAIHURUIWAKESIKEN where %1 and "
+                            "KOUJIID=:B and RYUDOKIKAKUMEI=:C ORDER BY SIKENBI,DNO").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
+    BindKeyedRows(q, key);
     q.setString(QStringLiteral("B"), HuData.CODE);
     q.setString(QStringLiteral("C"), HuData.RKikaku);
     q.open();
-    for (; !q.eof(); q.next())
-        SL << TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))) + QLatin1Char(':') +
-                  QString::number(q.fieldInteger(QStringLiteral("DNO")));
+    for (; !q.eof(); q.next()) {
+        // The tests of the sample's key, a twin of a test listed once.
+        const QString test = TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))) + QLatin1Char(':') +
+                             QString::number(q.fieldInteger(QStringLiteral("DNO")));
+        if (IsNameOfKey(q.fieldString(QStringLiteral("SIRYOUMEI")), key) && !SL.contains(test))
+            SL << test;
+    }
     FreeDBConnection(db);
 }
 
@@ -278,18 +284,27 @@ void THurui::MakeAnyHidukeKoji(const QString &NCode, QTreeWidget &LV)
 void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QString &SName)
 {
     AD.clearNormalCells();
+    const QString key = StoredNameOf(SName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and %1 order by "
-                            "KOUJIID,KOUJIMEI,SIKENBI,DNO").arg(huruiSampleIs()));
+                            "KOUJIID,KOUJIMEI,SIKENBI,DNO").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
     q.setString(QStringLiteral("A"), GName);
-    BindNamedRow(q, QStringLiteral("B"), SName);
+    BindKeyedRows(q, key);
     q.open();
-    for (int row = 1; !q.eof(); q.next(), ++row) {
+    // The tests of the sample's key, a twin of a test listed once.
+    QSet<QPair<platform::TDateTime, qint64>> listed;
+    for (int row = 1; !q.eof(); q.next()) {
+        const QPair<platform::TDateTime, qint64> test{q.fieldDateTime(QStringLiteral("SIKENBI")),
+                                                      q.fieldInteger(QStringLiteral("DNO"))};
+        if (!IsNameOfKey(q.fieldString(QStringLiteral("SIRYOUMEI")), key) || listed.contains(test))
+            continue;
+        listed.insert(test);
         if (AD.rowCount() <= row)
             AD.setRowCount(row + 1);
-        AD.setCells(1, row, TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
-        AD.setCells(2, row, QString::number(q.fieldInteger(QStringLiteral("DNO"))));
+        AD.setCells(1, row, TestDayText(test.first));
+        AD.setCells(2, row, QString::number(test.second));
+        ++row;
     }
     FreeDBConnection(db);
 }

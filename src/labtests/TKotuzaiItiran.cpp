@@ -1,5 +1,6 @@
 #include "labtests/TKotuzaiItiran.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTreeWidget>
 #include <cmath>
@@ -223,8 +224,15 @@ void TKotuzaiItiran::MakeList(QTreeWidget &LV)
     platform::Query &q = db->Query;
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
     q.open();
-    for (; !q.eof(); q.next())
-        addItem(LV, {q.fieldString(QStringLiteral("SIRYOUMEI")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))});
+    // Each sheet under its material's key (KeyedRows), a twin beside its row passed over.
+    QHash<QString, QString> listed;
+    for (; !q.eof(); q.next()) {
+        const QString stored = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        const QStringList sheet{StoredNameOf(stored),
+                                TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))};
+        if (markListed(listed, sheet, stored))
+            addItem(LV, sheet);
+    }
     FreeDBConnection(db);
 }
 
@@ -237,12 +245,20 @@ void TKotuzaiItiran::MakeDeleteList(platform::Grid &Grid)
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU order by SIRYOUMEI,SIKENBI"));
     q.open();
     int row = 1;
-    for (; !q.eof(); q.next(), ++row) {
+    // Each sheet under its material's key (KeyedRows), a twin beside its row passed over: a delete of it deletes the row its key stands for.
+    QHash<QString, QString> listed;
+    for (; !q.eof(); q.next()) {
+        const QString stored = q.fieldString(QStringLiteral("SIRYOUMEI"));
+        const QStringList sheet{StoredNameOf(stored),
+                                TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")))};
+        if (!markListed(listed, sheet, stored))
+            continue;
         if (Grid.rowCount() <= row)
             Grid.setRowCount(row + 1);
         Grid.addCheckBox(0, row, false);
-        Grid.setCells(1, row, q.fieldString(QStringLiteral("SIRYOUMEI")));
-        Grid.setCells(2, row, TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))));
+        Grid.setCells(1, row, sheet.at(0));
+        Grid.setCells(2, row, sheet.at(1));
+        ++row;
     }
     FreeDBConnection(db);
 }
@@ -250,26 +266,12 @@ void TKotuzaiItiran::MakeDeleteList(platform::Grid &Grid)
 void TKotuzaiItiran::makeTestList(QTreeWidget &LV, const QString &table, const QString &order, bool withNumber)
 {
     LV.clear();
-    struct Row {
-        QString code, day, number;
-    };
-    QList<Row> rows;
-    {
-        auto db = CreateDBConnection(GetFileDBName());
-        platform::Query &q = db->Query;
-        // Table and order are this class's own constants; only the material name is a parameter.
-        q.setSql(QStringLiteral("select * from %1 where %2 order by %3").arg(table, kItiranMaterialIs, order));
-        BindNamedRow(q, QStringLiteral("A"), ItiData.fZairyoName);
-        q.open();
-        for (; !q.eof(); q.next())
-            rows.append({q.fieldString(QStringLiteral("KOUJIID")), TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))),
-                         withNumber ? QString::number(q.fieldInteger(QStringLiteral("DNO"))) : QString()});
-        FreeDBConnection(db);
-    }
-    for (const Row &r : rows) {
-        QStringList columns{GetKoujiToCode(r.code), r.day};
+    // The material's tests by its key (a row stored under the name with blanks around it is one of them), each
+    // once; table and order are this class's own constants.
+    for (const TStoredTest &t : StoredTests(table, ItiData.fZairyoName.str(), order)) {
+        QStringList columns{GetKoujiToCode(t.code), TestDayText(t.day)};
         if (withNumber)
-            columns << r.number;
+            columns << QString::number(t.number);
         addItem(LV, columns);
     }
 }

@@ -200,7 +200,7 @@ void TMitsudoOVData::MakeList(QTreeWidget &LV)
 {
     LV.clear();
     TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(QStringLiteral("MITUDOGOUSEIDATA"), {}, {},
+    for (const TStoredTest &t : StoredTests(QStringLiteral("MITUDOGOUSEIDATA"), {},
                                             QStringLiteral("KOUJIID,KOUJIMEI,SIRYOUMEI,SIKENBI")))
         AddTestListItem(LV, {t.code, names(t.code), t.sample, TestDayText(t.day)});
 }

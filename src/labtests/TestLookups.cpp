@@ -1,9 +1,12 @@
 #include "labtests/TestLookups.h"
 
+#include <QHash>
+
 #include <QTreeWidget>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
+#include "core/StoredName.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TKouji.h"
 #include "platform/DelphiFormat.h"
@@ -76,20 +79,44 @@ QString TKoujiNames::operator()(const QString &code)
     return *it;
 }
 
-QList<TStoredTest> StoredTests(const QString &table, const QString &where, const QString &sample, const QString &order)
+bool markListed(QHash<QString, QString> &listed, const QStringList &test, const QString &stored)
+{
+    const QString id = test.join(QChar(0x1f));
+    const auto it = listed.constFind(id);
+    if (it != listed.cend())
+        return *it == stored;
+    listed.insert(id, stored);
+    return true;
+}
+
+QList<TStoredTest> StoredTests(const QString &table, const QString &sample, const QString &order)
 {
     QList<TStoredTest> rows;
+    const QString key = StoredNameOf(sample);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from %1 %2 order by %3").arg(table, where, order));
-    if (!where.isEmpty())
-        BindNamedRow(q, QStringLiteral("A"), sample);
+    q.setSql(QStringLiteral("select * from %1 %2 order by %3")
+                 .arg(table, key.isEmpty() ? QString() : QStringLiteral("where ") + KeyedRowsWhere(QStringLiteral("SIRYOUMEI")),
+                      order));
+    if (!key.isEmpty())
+        BindKeyedRows(q, key);
     q.open();
     const bool numbered = q.hasField(QStringLiteral("DNO"));
-    for (; !q.eof(); q.next())
-        rows.append({q.fieldString(QStringLiteral("KOUJIID")), q.fieldString(QStringLiteral("SIRYOUMEI")),
-                     q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
-                     numbered ? q.fieldInteger(QStringLiteral("DNO")) : 0});
+    // Each test under its key (a row an older program stored under " K1" is the test of "K1"), once: a twin
+    // beside a test's row is that test once more.
+    QHash<QString, QString> listed;
+    for (; !q.eof(); q.next()) {
+        TStoredTest t{StoredNameOf(q.fieldString(QStringLiteral("KOUJIID"))), q.fieldString(QStringLiteral("SIRYOUMEI")),
+                      q.fieldString(QStringLiteral("PRINTMEI")), q.fieldDateTime(QStringLiteral("SIKENBI")),
+                      numbered ? q.fieldInteger(QStringLiteral("DNO")) : 0};
+        if (!key.isEmpty() && !IsNameOfKey(t.sample, key))
+            continue;
+        const QString stored = t.sample;
+        t.sample = StoredNameOf(stored);
+        if (!markListed(listed, {t.code, t.sample, QString::number(t.day, 'g', 17), QString::number(t.number)}, stored))
+            continue;
+        rows.append(t);
+    }
     FreeDBConnection(db);
     return rows;
 }

@@ -31,10 +31,14 @@ struct TStoredTest {
     platform::TDateTime day = 0;
     qint64 number = 0;
 };
-// The rows of a test table: "select * from <table> <where> order by <order>"; where (which may take the rows stored
-// under exactly the sample's name by NamedRowWhere with parameter A) and order are the caller's own constants, never
-// user input.
-QList<TStoredTest> StoredTests(const QString &table, const QString &where, const QString &sample, const QString &order);
+// The tests of a test table in the order ORDER (the caller's own constant, never user input): every test, or with
+// a SAMPLE the tests of its key; each under its project's and sample's keys (KeyedRows: a row an older program stored
+// under " K1" is a test of "K1"), a twin beside a test's row passed over (markListed).
+// Whether a row stored under the name STORED of the test TEST (the keys that tell a test apart) is listed, LISTED
+// holding the tests listed before: the first row of a test is, and another stored under that very name (a table
+// without a unique key may hold two); a twin stored under another name of the same key is not.
+bool markListed(QHash<QString, QString> &listed, const QStringList &test, const QString &stored);
+QList<TStoredTest> StoredTests(const QString &table, const QString &sample, const QString &order);
 
 // Project names by code, each looked up once.
 class TKoujiNames {

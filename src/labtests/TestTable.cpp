@@ -1,5 +1,6 @@
 #include "labtests/TestTable.h"
 
+#include <QMap>
 #include <QPair>
 #include <QTreeWidget>
 #include <cmath>
@@ -138,13 +139,25 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
         BindKey(q, key, stored);
         q.open();
-        if (q.eof()) {
-            q.setSql(QStringLiteral("select * from ") + name_ +
-                     QStringLiteral(" where KOUJIID=:A and %1 order by SIKENBI DESC").arg(sampleIs(QStringLiteral("B"))) +
-                     (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
-            q.setString(QStringLiteral("A"), StoredNameOf(key.code));
-            BindNamedRow(q, QStringLiteral("B"), StoredNameOf(key.sample));
-        }
+        if (!q.eof())
+            return readFirst(q, read);
+        // The newest test of the project and the sample's key (a row stored under the name with blanks around it
+        // is one of them), then its row as the key of that test stands for it.
+        const QString sample = StoredNameOf(key.sample);
+        q.setSql(QStringLiteral("select * from ") + name_ +
+                 QStringLiteral(" where KOUJIID=:KEYCODE and %1 order by SIKENBI DESC").arg(KeyedRowsWhere(kSample)) +
+                 (numbered_ ? QStringLiteral(", DNO DESC") : QString()));
+        q.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
+        BindKeyedRows(q, sample);
+        for (q.open(); !q.eof() && !IsNameOfKey(q.fieldString(kSample), sample);)
+            q.next();
+        if (q.eof())
+            return false;
+        const TTestKey newest{key.code, sample, q.fieldDateTime(QStringLiteral("SIKENBI")),
+                              numbered_ ? int(q.fieldInteger(QStringLiteral("DNO"))) : 0};
+        const QString newestStored = StoredSample(q, newest);
+        q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
+        BindKey(q, newest, newestStored);
         return readFirst(q, read);
     });
 }
@@ -305,7 +318,7 @@ void TTestTable::FillList(QTreeWidget &LV) const
 {
     LV.clear();
     TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(name_, {}, {}, kListOrder)) {
+    for (const TStoredTest &t : StoredTests(name_, {}, kListOrder)) {
         QStringList columns{t.code, names(t.code), t.sample, t.print, TestDayText(t.day)};
         if (numbered_)
             columns << QString::number(t.number);
@@ -317,8 +330,8 @@ void TTestTable::FillOtherProjects(const QString &code, const QString &sample, Q
 {
     LV.clear();
     TKoujiNames names;
-    for (const TStoredTest &t : StoredTests(name_, QStringLiteral("where ") + sampleIs(QStringLiteral("A")), StoredNameOf(sample), kListOrder)) {
-        if (t.code == code)
+    for (const TStoredTest &t : StoredTests(name_, sample, kListOrder)) {
+        if (t.code == StoredNameOf(code))
             continue;
         QStringList columns{TestDayText(t.day), t.code, names(t.code)};
         if (numbered_)
@@ -333,7 +346,7 @@ void TTestTable::FillDeleteList(platform::Grid &AD) const
     TKoujiNames names;
     int row = 1;
     for (const TStoredTest &t :
-         StoredTests(name_, {}, {}, numbered_ ? kListOrder + QStringLiteral(",DNO") : kListOrder)) {
+         StoredTests(name_, {}, numbered_ ? kListOrder + QStringLiteral(",DNO") : kListOrder)) {
         // The list has room for every stored test.
         if (AD.rowCount() <= row)
             AD.setRowCount(row + 1);
@@ -351,12 +364,64 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
     const QString select = QStringLiteral("select * from ") + name_ + QStringLiteral(" where ");
     const QString number = numbered_ ? QStringLiteral(",DNo") : QString();
     if (N == 0) {
+        const QString stored = StoredSample(QRY, key);
         QRY.setSql(select + ByKey());
-        BindKey(QRY, key);
+        BindKey(QRY, key, stored);
     } else if (N == 1) {
-        QRY.setSql(select + QStringLiteral("KOUJIID=:A and %1 ORDER BY SIKENBI").arg(sampleIs(QStringLiteral("B"))) + number);
+        // The project's tests of the sample's key (KeyedRows), each by the row its key stands for: a test an older
+        // program stored under " K1" prints with those of "K1", and a twin beside a test's row is not printed.
+        const QString sample = StoredNameOf(key.sample);
+        QRY.setSql(select + QStringLiteral("KOUJIID=:KEYCODE and ") + KeyedRowsWhere(kSample));
+        QRY.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
+        BindKeyedRows(QRY, sample);
+        QMap<QPair<platform::TDateTime, qint64>, QStringList> tests;
+        for (QRY.open(); !QRY.eof(); QRY.next()) {
+            const QString stored = QRY.fieldString(kSample);
+            if (IsNameOfKey(stored, sample))
+                tests[{QRY.fieldDateTime(QStringLiteral("SIKENBI")),
+                       numbered_ ? QRY.fieldInteger(QStringLiteral("DNO")) : 0}]
+                    << stored;
+        }
+        QStringList printed;
+        for (const QStringList &names : std::as_const(tests)) {
+            const QString shown = ShownNameOfKey(names, sample);
+            if (!printed.contains(shown))
+                printed << shown;
+        }
+        if (printed.isEmpty())
+            printed << sample;
+        // The rows of the names printed, less those of a test whose row is another of its names.
+        QStringList names;
+        for (int i = 0; i < printed.size(); ++i)
+            names << NamedRowWhere(kSample, QStringLiteral("P%1").arg(i));
+        QStringList twins;
+        QList<std::function<void(platform::Query &)>> binds;
+        for (auto it = tests.cbegin(); it != tests.cend(); ++it) {
+            const QString shown = ShownNameOfKey(it.value(), sample);
+            for (const QString &name : it.value()) {
+                if (name == shown || !printed.contains(name))
+                    continue;
+                const int i = int(twins.size());
+                twins << QStringLiteral(" and not (%1 and SIKENBI=:TD%2%3)")
+                             .arg(NamedRowWhere(kSample, QStringLiteral("T%1").arg(i)), QString::number(i),
+                                  numbered_ ? QStringLiteral(" and DNO=:TN%1").arg(i) : QString());
+                const QPair<platform::TDateTime, qint64> test = it.key();
+                binds << [this, i, name, test](platform::Query &q) {
+                    BindNamedRow(q, QStringLiteral("T%1").arg(i), name);
+                    q.setDateTime(QStringLiteral("TD%1").arg(i), test.first);
+                    if (numbered_)
+                        q.setInteger(QStringLiteral("TN%1").arg(i), test.second);
+                };
+            }
+        }
+        QRY.setSql(select + QStringLiteral("KOUJIID=:A and (%1)%2 ORDER BY SIKENBI").arg(names.join(QStringLiteral(" or ")),
+                                                                                         twins.join(QString())) +
+                   number);
         QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));
-        BindNamedRow(QRY, QStringLiteral("B"), StoredNameOf(key.sample));
+        for (int i = 0; i < printed.size(); ++i)
+            BindNamedRow(QRY, QStringLiteral("P%1").arg(i), printed.at(i));
+        for (const auto &bind : binds)
+            bind(QRY);
     } else {
         QRY.setSql(select + QStringLiteral("KOUJIID=:A ORDER BY SIRYOUMEI,SIKENBI") + number);
         QRY.setString(QStringLiteral("A"), StoredNameOf(key.code));

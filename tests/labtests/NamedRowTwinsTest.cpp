@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <QRegularExpression>
+#include <QTreeWidget>
 
 #include "MitudoKyusuiTestSupport.h"
 #include "calc/marshall/MrsSimStore.h"
@@ -15,6 +16,7 @@
 #include "labtests/TAddShiken.h"
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TMitsudoOVData.h"
+#include "platform/Grid.h"
 #include "record/MarshallRecords.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TGozaiDef.h"
@@ -39,6 +41,13 @@ struct NamedRowTable {
     std::function<QString(const QString &name)> load = {};
     // The test days the program lists for the name, where it lists them.
     std::function<QStringList(const QString &name)> days = {};
+    // The program's lists of the name's tests (its tests of other projects seen from another one, ...), each test
+    // its day.
+    std::vector<std::function<QStringList(const QString &name)>> lists = {};
+    // The mark of the test the program loads for the name on a day without one (the newest test), where it does.
+    std::function<QString(const QString &name)> newest = {};
+    // The sample names of the program's list of every test, where it has one.
+    std::function<QStringList()> every = {};
 };
 
 
@@ -85,6 +94,15 @@ void keyed(TTanniYousekiShiken &t, const QString &n)
     t.Head().Sikenbi = kTwinDay;
 }
 
+// The texts of column COLUMN of a list, top to bottom.
+QStringList texts(const QTreeWidget &tree, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(column);
+    return texts;
+}
+
 // The days listed by a test sheet keyed by a name.
 template <class Sheet, class Base>
 std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStringList &))
@@ -95,6 +113,60 @@ std::function<QStringList(const QString &)> daysListed(void (Base::*list)(QStrin
         QStringList days;
         (s.*list)(days);
         return days;
+    };
+}
+
+// The sample names in the list of every test of a test sheet, in column COLUMN.
+template <class Sheet>
+std::function<QStringList()> everyListed(int column)
+{
+    return [column] {
+        Sheet s;
+        QTreeWidget tree;
+        s.MakeList(tree);
+        return texts(tree, column);
+    };
+}
+
+// The tests a test sheet keyed by a name prints: N 0 the test of the key, 1 the project's tests of the sample.
+template <class Sheet>
+std::function<QStringList(const QString &)> printed(int N)
+{
+    return [N](const QString &n) {
+        Sheet s;
+        keyed(s, n);
+        auto db = CreateDBConnection(GetFileDBName());
+        s.SetReportQuery(db->Query, N);
+        QStringList days;
+        for (db->Query.open(); !db->Query.eof(); db->Query.next())
+            days << TestDayText(db->Query.fieldDateTime(QStringLiteral("SIKENBI")));
+        FreeDBConnection(db);
+        return days;
+    };
+}
+
+// A list of the 一覧表 of a material keyed by a name, each test its day.
+std::function<QStringList(const QString &)> itiranListed(void (TKotuzaiItiran::*list)(QTreeWidget &))
+{
+    return [list](const QString &n) {
+        TKotuzaiItiran t;
+        keyed(t, n);
+        QTreeWidget tree;
+        (t.*list)(tree);
+        return texts(tree, 1);
+    };
+}
+
+// The tests of other projects listed by a test sheet keyed by a name, seen from project K9.
+template <class Sheet, class List>
+std::function<QStringList(const QString &)> otherProjectsListed(List list)
+{
+    return [list](const QString &n) {
+        Sheet s;
+        keyed(s, n);
+        QTreeWidget tree;
+        list(s, tree);
+        return texts(tree, 0);
     };
 }
 
@@ -172,7 +244,36 @@ std::vector<NamedRowTable> namedRowTables()
              h.GetOldData({QStringLiteral("K1"), n, kTwinDay, 1});
              return h.HuData.SikenData[0][7].str();
          },
-         daysListed<THurui>(&THurui::GetHiduke)},
+         daysListed<THurui>(&THurui::GetHiduke),
+         {otherProjectsListed<THurui>([](THurui &h, QTreeWidget &t) { h.MakeAnyHidukeKoji(QStringLiteral("K9"), t); }),
+          [](const QString &n) {
+              // the days of the 粒度規格
+              THurui h;
+              keyed(h, n);
+              QStringList days;
+              h.MakeDayList(days);
+              return days.replaceInStrings(QStringLiteral(":1"), QString());
+          },
+          [](const QString &n) {
+              // the 変換 list
+              THurui h;
+              platform::Grid grid;
+              grid.setColumnCount(3);
+              h.MakeListConvert(grid, QStringLiteral("K1"), n);
+              QStringList days;
+              for (int row = 1; row < grid.rowCount() && !grid.cells(1, row).isEmpty(); ++row)
+                  days << grid.cells(1, row);
+              return days;
+          },
+          itiranListed(&TKotuzaiItiran::MakeListHurui), printed<THurui>(0), printed<THurui>(1)},
+         [](const QString &n) {
+             THurui h;
+             keyed(h, n);
+             h.HuData.fShikenbi = day(2024, 5, 1);
+             h.GetData();
+             return h.HuData.SikenData[0][7].str();
+         },
+         everyListed<THurui>(2)},
         {"density test", false, "KOTUZAIMITUDOHIJYUSIKEN", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitudoKyusuiShiken m;
@@ -191,7 +292,20 @@ std::vector<NamedRowTable> namedRowTables()
              m.GetData();
              return m.MKData.SikenData[0][0].str();
          },
-         daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke)},
+         daysListed<TMitudoKyusuiShiken>(&TMitudoKyusuiShiken::GetHiduke),
+         {otherProjectsListed<TMitudoKyusuiShiken>([](TMitudoKyusuiShiken &m, QTreeWidget &t) {
+             m.MakeAnyHidukeKoji(QStringLiteral("K9"), QString(), t);
+         }),
+          itiranListed(&TKotuzaiItiran::MakeListMitudo), printed<TMitudoKyusuiShiken>(0),
+          printed<TMitudoKyusuiShiken>(1)},
+         [](const QString &n) {
+             TMitudoKyusuiShiken m;
+             keyed(m, n);
+             m.MKData.fShikenbi = day(2024, 5, 1);
+             m.GetData();
+             return m.MKData.SikenData[0][0].str();
+         },
+         everyListed<TMitudoKyusuiShiken>(2)},
         {"aggregate test list", false, "ASKOTUZAISIKENITIRANHYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TKotuzaiItiran t;
@@ -210,7 +324,10 @@ std::vector<NamedRowTable> namedRowTables()
              t.GetData();
              return t.ItiData.Kikaku[0].str();
          },
-         daysListed<TKotuzaiItiran>(&TKotuzaiItiran::GetSakuseibi)},
+         daysListed<TKotuzaiItiran>(&TKotuzaiItiran::GetSakuseibi),
+         {},
+         {},
+         everyListed<TKotuzaiItiran>(0)},
         {"combined density", false, "MITUDOGOUSEIDATA", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TMitsudoOVData g;
@@ -229,7 +346,10 @@ std::vector<NamedRowTable> namedRowTables()
              g.GetData();
              return g.MOVD.GouseiKyusui.str();
          },
-         daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke)},
+         daysListed<TMitsudoOVData>(&TMitsudoOVData::GetHiduke),
+         {itiranListed(&TKotuzaiItiran::MakeListGousei)},
+         {},
+         everyListed<TMitsudoOVData>(2)},
         {"unit volume mass test", false, "TANNIYOUSEKISITSURYOU", "SIRYOUMEI",
          [](const QString &n, int mark) {
              TTanniYousekiShiken t;
@@ -248,7 +368,10 @@ std::vector<NamedRowTable> namedRowTables()
              t.GetData();
              return t.Head().Printmei.str();
          },
-         daysListed<TTanniYousekiShiken>(&TAddShiken::GetSikenbi)},
+         daysListed<TTanniYousekiShiken>(&TAddShiken::GetSikenbi),
+         {},
+         {},
+         everyListed<TTanniYousekiShiken>(2)},
         {"project", false, "KOJI", "CODE",
          [](const QString &n, int mark) { ASSERT_TRUE(PutKouji(n, QStringLiteral("工事%1").arg(mark))); },
          [](const QString &n) { DeleteKouji(n); },
@@ -344,6 +467,15 @@ TEST_F(NamedRowTwins, AStoreOrDeleteOfANameLeavesTheRowOfThatNameWithBlanksAfter
         if (t.days) {
             EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the day once";
         }
+        for (const auto &list : t.lists) {
+            EXPECT_EQ(list(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "the test once";
+        }
+        if (t.newest) {
+            EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("8")) << "the newest test is the name's own row";
+        }
+        if (t.every) {
+            EXPECT_EQ(t.every(), QStringList{QStringLiteral("K1")}) << "the test once in the list of every test";
+        }
         // The first store of the name adds its row; the second replaces it. Neither reaches the twin.
         t.store(QStringLiteral("K1"), 1);
         EXPECT_EQ(namesOf(t), (QStringList{QStringLiteral("「K1 」"), QStringLiteral("「K1」")}));
@@ -374,6 +506,15 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
             if (t.days) {
                 EXPECT_EQ(t.days(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")});
             }
+            for (const auto &list : t.lists) {
+                EXPECT_EQ(list(QStringLiteral("K1")), QStringList{QStringLiteral("2024/04/01")}) << "listed as its test";
+            }
+            if (t.newest) {
+                EXPECT_EQ(t.newest(QStringLiteral("K1")), QStringLiteral("7")) << "the newest test of the name";
+            }
+            if (t.every) {
+                EXPECT_EQ(t.every(), QStringList{QStringLiteral("K1")}) << "listed under the name in the list of every test";
+            }
             t.store(QStringLiteral("K1"), 3);
             EXPECT_EQ(namesOf(t), QStringList{QStringLiteral("「K1」")}) << "the store replaced the row, under the name";
             if (t.load) {
@@ -385,5 +526,26 @@ TEST_F(NamedRowTwins, ARowStoredOnlyWithBlanksAroundTheNameIsLoadedReplacedAndDe
                 EXPECT_EQ(namesOf(t), QStringList{}) << "the delete of the name deleted the padded row";
             }
         }
+    }
+}
+
+TEST_F(NamedRowTwins, APrintOfTheProjectsTestsOfANamePrintsEachTestOnceWhereATwinStandsBesideItsRow)
+{
+    // " K1" is the test of K1 on one day and a twin beside the row "K1" on another: each day prints once.
+    for (const NamedRowTable &t : namedRowTables()) {
+        if (QLatin1String(t.what) != QLatin1String("sieve test") && QLatin1String(t.what) != QLatin1String("density test"))
+            continue;
+        SCOPED_TRACE(t.what);
+        storeAs(t, QStringLiteral(" K1"), 7, true);
+        platform::Database db(GetFileDBName());
+        platform::Query q(db);
+        q.setSql(QStringLiteral("update %1 set SIKENBI=:B").arg(QLatin1String(t.table)));
+        q.setDateTime(QStringLiteral("B"), day(2024, 5, 1));
+        q.execSql();
+        storeAs(t, QStringLiteral(" K1"), 8, false);
+        storeAs(t, QStringLiteral("K1"), 9, false);
+        const std::function<QStringList(const QString &)> print =
+            QLatin1String(t.what) == QLatin1String("sieve test") ? printed<THurui>(1) : printed<TMitudoKyusuiShiken>(1);
+        EXPECT_EQ(print(QStringLiteral("K1")), (QStringList{QStringLiteral("2024/04/01"), QStringLiteral("2024/05/01")}));
     }
 }
