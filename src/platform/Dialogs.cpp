@@ -8,6 +8,7 @@ namespace {
 DialogResponder *g_responder = nullptr;
 DialogPresenter *g_presenter = nullptr;
 bool g_ending = false;
+int g_waitBoxes = 0; // wait boxes standing now, one inside another
 
 // The answer of a box closed without pressing a button.
 int closedAnswer(Buttons buttons) { return buttons == Buttons::YesNo ? mrNo : mrCancel; }
@@ -100,10 +101,17 @@ int Dialogs::waitBox(const QString &text, const std::function<bool()> &finished,
     shown.buttonTexts = {QStringLiteral("中止")};
     if (g_responder)
         return g_responder->respond(shown, nullptr) == mrAbort ? mrAbort : mrNone;
-    if (g_presenter)
+    if (g_presenter) {
+        ++g_waitBoxes;
+        const struct Standing {
+            ~Standing() { --g_waitBoxes; }
+        } standing;
         return g_presenter->showWaitBox(shown, finished);
+    }
     return mrNone;
 }
+
+bool Dialogs::waitBoxStanding() { return g_waitBoxes > 0; }
 
 void Dialogs::setEnding(bool ending) { g_ending = ending; }
 

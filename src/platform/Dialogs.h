@@ -106,6 +106,8 @@ public:
     // stands. A responder answers it at once as a box of kind Wait: mrAbort presses 中止, any other answer closes it
     // without (the caller waits on without a box, as it does when nothing shows boxes).
     static int waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption = {});
+    // Whether a wait box stands now (its event loop runs the program's other events meanwhile).
+    static bool waitBoxStanding();
 
     // Runs the window modally and returns its modal result.
     static int execModal(QDialog *window);

@@ -22,7 +22,7 @@ bool ActivatedOutsideLongWork(const QWidget &window, const QEvent &event)
 {
     const bool activated = event.type() == QEvent::WindowActivate ||
                            (event.type() == QEvent::ActivationChange && window.isActiveWindow());
-    return activated && !LongWork::current();
+    return activated && !LongWork::current() && !Dialogs::waitBoxStanding();
 }
 
 Form::Form(QWidget *parent) : QDialog(parent) {}

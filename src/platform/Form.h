@@ -15,8 +15,8 @@ class QSpinBox;
 namespace platform {
 
 // Whether event activates window (WindowActivate, or an ActivationChange that left it active), outside a long piece
-// of work (LongWork): for what a window does when it is activated. A long piece of work lets window events in while
-// it runs, and a window can be activated then; what it does on activation (defaults put back, a register read
+// of work (LongWork) and outside the wait box of a file or database call: for what a window does when it is
+// activated. Both let window events in while they run, and a window can be activated then; what it does on activation (defaults put back, a register read
 // again) would read the databases and change entries in the middle of that work (a backup would find the file it had
 // just let go attached again). The activation after the work does it.
 bool ActivatedOutsideLongWork(const QWidget &window, const QEvent &event);

@@ -9,7 +9,10 @@
 #include <functional>
 
 #include "support/GridInput.h"
+#include "platform/DialogBoxes.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/LongWork.h"
 #include "platform/Grid.h"
 #include "platform/Timer.h"
 #include "platform/UnsavedEntries.h"
@@ -539,4 +542,36 @@ TEST(Form, AWindowOpenedFromAModalWindowTakesInput)
         EXPECT_TRUE(modalrun::TakesPress(child.ok));
         EXPECT_TRUE(modalrun::TakesPress(mainButton));
     }
+}
+
+// A window's work on activation waits while a long piece of work runs or a file or database call's wait box stands:
+// both let window events in, and the work would read the databases in the middle of theirs.
+TEST(Form, ActivationWorkWaitsWhileLongWorkOrAWaitBoxRuns)
+{
+    platform::Form window;
+    const QEvent activate(QEvent::WindowActivate);
+    EXPECT_TRUE(platform::ActivatedOutsideLongWork(window, activate));
+    {
+        platform::LongWork work(QStringLiteral("作業"), 1);
+        EXPECT_FALSE(platform::ActivatedOutsideLongWork(window, activate));
+    }
+    struct Presenter : platform::DialogPresenter {
+        platform::Form *window = nullptr;
+        bool activatedInside = true;
+        int showBox(const platform::Shown &) override { return platform::mrOk; }
+        bool inputQuery(const QString &, const QString &, QString &) override { return false; }
+        QString displayName() override { return {}; }
+        void beep() override {}
+        int showWaitBox(const platform::Shown &, const std::function<bool()> &) override
+        {
+            activatedInside = platform::ActivatedOutsideLongWork(*window, QEvent(QEvent::WindowActivate));
+            return platform::mrOk;
+        }
+    } presenter;
+    presenter.window = &window;
+    platform::Dialogs::setPresenter(&presenter);
+    platform::Dialogs::waitBox(QStringLiteral("待っています"), [] { return true; });
+    platform::InstallDialogBoxes();
+    EXPECT_FALSE(presenter.activatedInside);
+    EXPECT_TRUE(platform::ActivatedOutsideLongWork(window, activate));
 }
