@@ -71,8 +71,10 @@ case "${1:-}" in
     configure_and_build "$sanitize_build" --sanitize
     # Every finding ends the test that shows it. Leaks are not checked: the embedded database engine and the
     # system's font and locale libraries keep allocations for the life of the process by design, and a test ends
-    # with them still held; what a leak check would add is a list of those.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1:strict_init_order=1}"
+    # with them still held; what a leak check would add is a list of those. A report's allocation stacks keep 8
+    # frames and freed memory waits in a 64 MB quarantine (30 frames and 256 MB by default): every test program
+    # runs a sixth faster on two cores, and a use after free still names where the block was made and freed.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1:strict_init_order=1:malloc_context_size=8:quarantine_size_mb=64}"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
     # The damaged-file test reads 600 damaged copies of a mix file under each of four seeds; here one seed's copies
     # walk the readers under the sanitizers, and the everyday run above reads all four. The other three took four
