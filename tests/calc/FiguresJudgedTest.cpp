@@ -14,6 +14,7 @@
 #include "StepWindowSupport.h"
 #include "TheoreticalDensityMix.h"
 #include "calc/leab/LeabMarshall.h"
+#include "calc/marshall/MrsSim2Calc.h"
 #include "calc/marshall/MrsZuhyo.h"
 #include "calc/marshall/TMrs.h"
 #include "calc/mix/AtsuKeisan.h"
@@ -23,6 +24,7 @@
 #include "core/SettingsStore.h"
 #include "graph/GraphModel.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
+#include "record/LeabRecords.h"
 #include "record/TIPData.h"
 
 namespace {
@@ -144,6 +146,42 @@ Outcome indirectTensile(bool thickness, const QString &value)
     return {why, s.cell(AtsuKeisan::ItemCol(TAtsuback::Kyodo), r)};
 }
 
+// A LEAB block of three specimens as the Marshall block (asphalt 5.0 %, A 1.030, theoretical density 2.500, plant
+// actual density 2.400), with `set` changing one entry; the figure read by `figure`. Specimen 2 has a flow of 33.
+Outcome leabBlock(const std::function<void(TIMrsLEAB &)> &set, const std::function<QString(const TIMrsLEAB &)> &figure)
+{
+    TIMrsLEAB m{};
+    m.IAsRyo = QStringLiteral("5.0");
+    m.IAsMitsudo = QStringLiteral("1.030");
+    m.IRironMax = QStringLiteral("2.500");
+    m.IPlantMitsudo = QStringLiteral("2.400");
+    const int cell[] = {0, 1, 2, 3, 6, 8};
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 6; ++k)
+            m.IMrsDataTsujyou[0].IKyoSitaiData[j][cell[k]] = j == 1 && k == 5 ? QStringLiteral("33") : kSpecimen[size_t(k)];
+    set(m);
+    const QString why = LeabShikenBlocks(m, 0.05);
+    return {why, figure(m)};
+}
+
+// A column of the value grid of マーシャル試験結果図表 at 5.0 % (theoretical density 2.500, stability 6.50, flow 30)
+// after an edit of `row` (3: the density typed, 4: the voids), with asphalt density gb; the figure at index `out`.
+Outcome chartColumn(int row, const QString &density, const QString &voids, const QString &gb, int out)
+{
+    QString why;
+    const auto column = MrsZuhyoReCalc({"5.0", "2.500", density, voids, "", "6.50", "30", ""}, row, gb, &why);
+    return {why, column[size_t(out)]};
+}
+
+// A row of the chart-method simulation's value grid at 5.0 % (theoretical density 2.500) recomputed from its density
+// (sub 1) or its voids (sub 2) with asphalt density a; the figure in column `out`.
+Outcome simulationRow(int sub, const QString &density, const QString &voids, double a, int out)
+{
+    Sim2Row r = {"", density, voids, "", "", "", ""};
+    const QString why = sub == 1 ? Sim2KeisanSub1(r, 2.5, 5.0, a) : Sim2KeisanSub2(r, 2.5, 5.0, a);
+    return {why, r[size_t(out)]};
+}
+
 const EntryCase kEntries[] = {
     {"Marshall", "表乾質量", "1215.3", "2.349", {"12153", "99999", "121.53"}, "", "供試体2",
      specimen(3, false, specimen2Density)},
@@ -219,6 +257,44 @@ const EntryCase kEntries[] = {
      [](const QString &v) { return indirectTensile(true, v); }},
     {"圧裂試験", "直径", "10.16", "0.99", {"101.6", "1.016"}, "", "条件1 No.1の直径1",
      [](const QString &v) { return indirectTensile(false, v); }},
+    // The LEAB blocks take the Marshall block's rules: asphalt volume 11.4, voids 6.0, flows 30, 33, 30.
+    {"LEAB", "アス密度", "1.030", "11.4", {"10.30", "0.103", "0.1"}, "", "アスファルトの密度 A",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IAsMitsudo = v; },
+                          [](const TIMrsLEAB &m) { return m.IMrsDataTsujyou[0].IAsYosekiRitu.str(); });
+     }},
+    {"LEAB", "理論最大密度", "2.500", "6.0", {"25.00", "0.250", "10"}, "", "理論最大密度",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IRironMax = v; },
+                          [](const TIMrsLEAB &m) { return m.IMrsDataTsujyou[0].IKugekiritu.str(); });
+     }},
+    {"LEAB", "フロー値", "33", "31", {"3300", "99999"}, "30", "供試体2のフロー値",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IMrsDataTsujyou[0].IKyoSitaiData[1][8] = v; },
+                          [](const TIMrsLEAB &m) { return m.IMrsDataTsujyou[0].IFllowHeikin.str(); });
+     }},
+    // Compaction degree 2.349 / 2.400 × 100 = 97.9.
+    {"LEAB", "プラント実際密度", "2.400", "97.9", {"24.00", "0.240", "0.1"}, "", "プラント実際密度",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IPlantMitsudo = v; }, [](const TIMrsLEAB &m) {
+             return LeabShimekatamedo(m.IMrsDataTsujyou[0].IJituMituHeikin, m.IPlantMitsudo);
+         });
+     }},
+    // The value grid of the charts: voids (1 − 2.349 / 2.500) × 100 = 6.0; density (1 − 6.0 / 100) × 2.500 = 2.350;
+    // saturation 11.4 / (11.4 + 6.0) × 100 = 65.5. Voids of −6.0 put the density above the theoretical one.
+    {"図表の値", "実際密度", "2.349", "6.0", {"23.49", "0.2349"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return chartColumn(3, v, {}, QStringLiteral("1.030"), 3); }},
+    {"図表の値", "空隙率", "6.0", "2.350", {"150", "-6.0"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return chartColumn(4, {}, v, QStringLiteral("1.030"), 2); }},
+    {"図表の値", "アスファルト密度", "1.030", "65.5", {"10.30", "0.103", "0.1"}, "", "アスファルトの密度 A",
+     [](const QString &v) { return chartColumn(3, QStringLiteral("2.349"), {}, v, 4); }},
+    // The chart-method simulation's grid: density 2.400 gives voids 4.0 and a saturation of 74.5.
+    {"図表法シミュレーション", "実際密度", "2.400", "4.0", {"24.00", "0.240"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return simulationRow(1, v, {}, 1.03, 2); }},
+    {"図表法シミュレーション", "空隙率", "4.0", "2.400", {"150", "-4.0"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return simulationRow(2, {}, v, 1.03, 1); }},
+    {"図表法シミュレーション", "アスファルト密度", "1.030", "74.5", {"10.30", "0.103"}, "", "アスファルトの密度 A",
+     [](const QString &v) { return simulationRow(1, QStringLiteral("2.400"), {}, v.toDouble(), 3); }},
 };
 
 TEST(FiguresJudged, EveryCalculationRefusesAnEntryNoSpecimenOrMaterialCanHaveByName)
@@ -249,6 +325,47 @@ TEST(FiguresJudged, ASlippedSpecimenStaysOutOfTheMeans)
         EXPECT_EQ(b.IJituMituHeikin.str(), QStringLiteral("2.349")) << ssd;
         EXPECT_EQ(b.IKugekiritu.str(), QStringLiteral("6.0")) << ssd;
         EXPECT_TRUE(b.IKyoSitaiData[1][4].isEmpty()) << ssd;
+    }
+}
+
+// Figures no mix can have in a stored chart table (a file of an earlier version, a value typed in the chart's grid)
+// are no point of the charts, on the window and on every sheet that draws them, and are said naming the content.
+class StoredChartFigures : public StepWindowTest {};
+
+TEST_F(StoredChartFigures, AreNoPointOfAnyChartAndAreSaid)
+{
+    // content, density, theoretical density, voids, saturation; the slipped figure in the middle row
+    const struct {
+        const char *what;
+        const char *middle[5];
+        const char *named;
+        int voidsPoints, saturationPoints;
+    } cases[] = {
+        {"as computed", {"5.0", "2.349", "2.500", "6.0", "65.5"}, "", 3, 3},
+        {"a density above the theoretical one", {"5.0", "23.49", "2.500", "6.0", "65.5"}, "アスファルト量 5.0％：実際密度", 2, 2},
+        {"a theoretical density no mix has", {"5.0", "2.349", "25.00", "6.0", "65.5"}, "理論最大密度", 2, 2},
+        {"voids above the whole", {"5.0", "", "2.500", "150.0", ""}, "空隙率", 2, 2},
+        {"a saturation above the whole", {"5.0", "2.349", "2.500", "6.0", "165.5"}, "飽和度", 3, 2},
+    };
+    const char *others[2][5] = {{"4.5", "2.340", "2.520", "7.1", "60.0"}, {"5.5", "2.355", "2.480", "5.0", "70.0"}};
+    for (const auto &c : cases) {
+        TIMrsZuhyo &z = d().IMrsZuhyo;
+        z = TIMrsZuhyo{};
+        const char *const *rows[3] = {others[0], c.middle, others[1]};
+        for (int q = 0; q < 3; ++q) {
+            const int cells[] = {0, 9, 10, 11, 13};
+            for (int k = 0; k < 5; ++k)
+                z.IMrsZuhyoData[q][cells[k]] = QString::fromLatin1(rows[q][k]);
+        }
+        const QString named = QString::fromUtf8(c.named);
+        const QString why = MrsZuhyoFiguresImpossible(d(), 3);
+        EXPECT_EQ(why.isEmpty(), named.isEmpty()) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(named)) << c.what << ": " << why.toStdString();
+        graph::GraphModel voids, saturation;
+        MrsZuhyoFillChart(voids, d(), 1, 3);
+        MrsZuhyoFillChart(saturation, d(), 2, 3);
+        EXPECT_EQ(voids.DataCount(), c.voidsPoints) << c.what;
+        EXPECT_EQ(saturation.DataCount(), c.saturationPoints) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "graph/TMGraph.h"
+#include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
 
@@ -81,6 +82,7 @@ void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, c
 
 void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d)
 {
+    QString why;
     const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
     for (int row = 1; row <= lastRow && row <= 13; ++row) {
         const int i = row - 1;
@@ -90,13 +92,21 @@ void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d
         Sim2Row r;
         for (int c = 0; c < 7; ++c)
             r[size_t(c)] = grid->cells(c, row);
+        QString w;
         if (sub == 1)
-            Sim2KeisanSub1(r, D, P, A);
+            w = Sim2KeisanSub1(r, D, P, A);
         else if (sub == 2)
-            Sim2KeisanSub2(r, D, P, A);
+            w = Sim2KeisanSub2(r, D, P, A);
         else
             Sim2KeisanSub3(r);
+        // The S/F changes no volumetric figure: the row's are judged as they stand.
+        if (sub != 1 && sub != 2)
+            w = Sim2JudgeRow(r, D, P, A);
+        if (why.isEmpty())
+            why = w;
         for (int c = 1; c < 7; ++c)
             grid->setCells(c, row, r[size_t(c)]);
     }
+    if (!why.isEmpty())
+        throw platform::CommandError(why);
 }
