@@ -15,6 +15,7 @@
 #include "TheoreticalDensityMix.h"
 #include "calc/leab/LeabMarshall.h"
 #include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/MrsSim2Graphs.h"
 #include "calc/marshall/MrsZuhyo.h"
 #include "calc/marshall/TMrs.h"
 #include "calc/mix/AtsuKeisan.h"
@@ -23,6 +24,7 @@
 #include "calc/mix/TSinAsRyo.h"
 #include "core/SettingsStore.h"
 #include "graph/GraphModel.h"
+#include "graph/TMGraph.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "record/LeabRecords.h"
 #include "record/TIPData.h"
@@ -452,6 +454,10 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
         MrsZuhyoFillChart(density, d(), 0, 3);
         if (!named.isEmpty() || *s.contents[1])
             EXPECT_EQ(density.DataCount(), named.isEmpty() ? 3 : 0) << where;
+        // The chart-method simulation forms its graphs over the same contents.
+        TMGraph simulation;
+        Sim2GraphInit(simulation, d(), 0);
+        EXPECT_EQ(simulation.DataCount(), named.isEmpty() ? (*s.contents[1] ? 3 : 2) : 0) << where;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/TMrs.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
@@ -33,6 +34,10 @@ void Sim2GraphInit(TMGraph &g, TIPData &d, int property)
     for (int q = 0; q < 9; ++q)
         if (StrToFloatOrZero(d.IMrs.IMrsData[q].IAsRyo.str()) > 0)
             ++n;
+    // The graphs are formed over the contents in block order: contents that do not rise give no points, so no
+    // curve, no range and no set content (MrsContentsNotRising says which).
+    if (!MrsContentsNotRising(d).isEmpty())
+        n = 0;
     d.IMrsZuhyo.IOverRange = false;
     g.SetDataCount(n);
     g.SetOverRange(false);

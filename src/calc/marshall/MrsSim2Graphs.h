@@ -10,7 +10,7 @@ class Grid;
 // What the chart-method simulation window and its enlarged graphs do alike to their graphs.
 
 // Prepares graph g for Marshall property `property` (0 density .. 5 S/F): a point per asphalt content above 0 of
-// blocks 0..8 (x the content), the criterion band, the manual Y range when the record asks for it, the curve
+// blocks 0..8 (x the content; none at all when the contents do not rise: MrsContentsNotRising), the criterion band, the manual Y range when the record asks for it, the curve
 // mode from MrsLineIsRag / MrsLineIsRag2; OverRange off (also in the record).
 void Sim2GraphInit(TMGraph &g, TIPData &d, int property);
 // SetRanges and DrawLines on the graph's own picture; a range that cannot be computed is drawn as it is.

@@ -17,6 +17,7 @@
 
 #include "calc/ChartPicture.h"
 #include "calc/marshall/MrsSim2Graphs.h"
+#include "calc/marshall/TMrs.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TFormMrs.h"
@@ -744,6 +745,9 @@ void TFormMrsSim2::FormShowData()
     CopyToForm();
     CheckBox16->setChecked(readFlag(QStringLiteral("MrsSimAtsusaKeisanKotei")));
     CheckBox17->setChecked(readFlag(QStringLiteral("MrsSimRikikeiKeta2Kotei")));
+    // Contents that do not rise give the graphs no points (Sim2GraphInit): said, as the Marshall test says it.
+    if (const QString order = MrsContentsNotRising(data); !order.isEmpty())
+        throw platform::CommandError(order);
 }
 
 void TFormMrsSim2::showEvent(QShowEvent *event)
