@@ -189,6 +189,14 @@ bool MrsZuhyoLeftOut(const MrsContentFigures &f, int chart)
     return (chart <= 1 && !f.volumetric) || (chart == 2 && !f.saturation);
 }
 
+QString MrsZuhyoContentsNotRising(const TIPData &d, int n)
+{
+    std::vector<double> contents;
+    for (int q = 0; q < std::clamp(n, 0, 9); ++q)
+        contents.push_back(N(d.IMrsZuhyo.IMrsZuhyoData[q][0]));
+    return ContentsNotRising(contents);
+}
+
 void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
 {
     const TIMrsZuhyo &z = d.IMrsZuhyo;
@@ -197,10 +205,7 @@ void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
     n = std::clamp(n, 0, 9);
     // The chart is formed over its contents in order: contents that do not rise give no points (no curve, no
     // range), on the window and on every sheet that draws it.
-    std::vector<double> contents;
-    for (int q = 0; q < n; ++q)
-        contents.push_back(N(z.IMrsZuhyoData[q][0]));
-    if (!ContentsNotRising(contents).isEmpty())
+    if (!MrsZuhyoContentsNotRising(d, n).isEmpty())
         n = 0;
     std::vector<graph::GraphModel::PositionValue> values;
     // A figure no mix can have is no point (MrsZuhyoFiguresImpossible says it).

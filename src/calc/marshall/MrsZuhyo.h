@@ -83,6 +83,10 @@ MrsContentFigures MrsJudgeContentTexts(const QString &content, double theoretica
 // (0 or blank: none): what the charts may take of it.
 MrsContentFigures MrsJudgeColumn(const std::array<QString, 8> &column, const QString &gb);
 
+// Why the contents of the first n rows of the chart data table do not rise (ContentsNotRising), over which the
+// charts and their ranges are formed; empty when they do.
+QString MrsZuhyoContentsNotRising(const TIPData &d, int n);
+
 // Why a measured row among the first n of the chart data table holds a density, voids or saturation no mix can
 // have (MrsJudgeContentTexts; the first such row), which MrsZuhyoFillChart leaves out; empty when none does.
 QString MrsZuhyoFiguresImpossible(const TIPData &d, int n);
