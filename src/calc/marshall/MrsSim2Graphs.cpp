@@ -102,7 +102,7 @@ void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d
             w = Sim2KeisanSub1(r, D, P, A);
         else if (sub == 2)
             w = Sim2KeisanSub2(r, D, P, A);
-        else
+        else if (sub == 3)
             Sim2KeisanSub3(r);
         // The S/F changes no volumetric figure: the row's are judged as they stand.
         if (sub != 1 && sub != 2)

@@ -22,7 +22,8 @@ void Sim2DrawGraph(TMGraph &g);
 // DataCount of the first graph.
 void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, const TIPData &d);
 
-// One of the value-grid recomputations (sub 1: from the density, 2: from the voids, 3: S/F) on the rows 1..lastRow
+// One of the value-grid recomputations (sub 1: from the density, 2: from the voids, 3: S/F; 0: none, the rows are
+// only judged as they stand) on the rows 1..lastRow
 // of grid (row = block + 1; columns 1..6 the six properties). A block's asphalt content is its own for blocks
 // 0..8 and the set asphalt content for 9..12. A figure no mix can have is left blank (Sim2KeisanSub1) and, once
 // every row is written, refused: CommandError with the first row's reason, so that nothing after the recomputation
