@@ -185,7 +185,7 @@ TEST_F(Sim2Window, TypingAndDraggingKeepTheGraphsAndTheGridTogether)
 
 // A density typed ten times too large (or voids that put the density above the theoretical one) is refused naming
 // the content: its voids and saturation stay blank, the graphs, the ranges and the set content keep what they had,
-// and 登録 stores nothing. Contents that do not rise give the graphs no points and are said when the window opens.
+// and 保存 stores nothing. A density dragged above the theoretical one goes back. Contents that do not rise give the graphs no points and are said when the window opens.
 TEST_F(Sim2Window, AFigureNoMixCanHaveIsRefusedBeforeTheGraphsTakeItAndIsNotStored)
 {
     w.FormShowData();
@@ -208,6 +208,15 @@ TEST_F(Sim2Window, AFigureNoMixCanHaveIsRefusedBeforeTheGraphsTakeItAndIsNotStor
         EXPECT_EQ(w.MGraph[0]->PVal[0].Y, before) << typed;
         EXPECT_EQ(d().IMrsZuhyo.ICenter.str(), center) << typed;
     }
+    // Dragged above the theoretical density 2.512: the point goes back and the voids do not follow.
+    const double voids = w.MGraph[1]->PVal[0].Y;
+    w.MGraph[0]->TVal[0].Y = 2.60;
+    EXPECT_THROW(w.GraphReleased(0), platform::CommandError);
+    EXPECT_EQ(w.MGraph[0]->PVal[0].Y, before);
+    EXPECT_EQ(w.MGraph[0]->TVal[0].Y, before);
+    EXPECT_EQ(w.MGraph[1]->PVal[0].Y, voids);
+    EXPECT_EQ(d().IMrsZuhyo.ICenter.str(), center);
+
     ScriptedResponder r;
     r.answerAllWith(platform::mrOk);
     ctl<QPushButton>("BitBtn4")->click();

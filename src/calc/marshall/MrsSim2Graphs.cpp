@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/MrsZuhyo.h"
 #include "calc/marshall/TMrs.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "graph/TMGraph.h"
 #include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
 
@@ -63,9 +65,27 @@ void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, c
     const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
     TMGraph &r = *g[size_t(released)];
     const int n = g[0]->DataCount();
+    QString why;
     for (int i = 0; i < n && i < 9; ++i) {
         const size_t q = size_t(i);
         r.TVal[q].X = r.PVal[q].X;
+        // A density or voids dragged to where no mix can be (a density above the theoretical one, voids below 0)
+        // is refused: the point goes back, nothing follows it, and the first is said once every point is placed.
+        // A point not moved is as it was.
+        if (kind == 0 && r.TVal[q].Y != r.PVal[q].Y) {
+            const double D = StrToFloatOrZero(d.IMrs.IMrsData[i].IRironMitudo.str());
+            const double x = r.PVal[q].X, y = r.TVal[q].Y;
+            const Sim2Follow f = released == 0 ? Sim2FromDensity(y, D, x, A) : Sim2FromVoids(y, D, x, A);
+            if (const QString w = MrsJudgeContentFigures(platform::FormatFloat(QStringLiteral("0.0#"), x), D,
+                                                         f.density, f.voids, A, f.saturation)
+                                      .why;
+                !w.isEmpty()) {
+                r.TVal[q].Y = r.PVal[q].Y;
+                if (why.isEmpty())
+                    why = w;
+                continue;
+            }
+        }
         r.PVal[q].Y = r.TVal[q].Y;
         const auto set = [&](int k, double y) {
             g[size_t(k)]->TVal[q].X = g[size_t(k)]->PVal[q].X;
@@ -83,6 +103,8 @@ void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, c
             set(2, Sim2SbyF(g[0]->PVal[q].Y, g[1]->PVal[q].Y));
         }
     }
+    if (!why.isEmpty())
+        throw platform::CommandError(why);
 }
 
 void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d)

@@ -19,7 +19,9 @@ void Sim2DrawGraph(TMGraph &g);
 // The follow-up of releasing a dragged point: three graphs of one kind (0: density, voids, saturation; 1:
 // stability, flow, S/F), `released` 0 or 1 of them. The released graph keeps its x and takes the dragged y; for
 // kind 0 the other of density/voids and the saturation follow, for kind 1 the S/F. Every point below the
-// DataCount of the first graph.
+// DataCount of the first graph. A density or voids dragged to where no mix can be (MrsJudgeContentFigures) goes
+// back to where it was, nothing follows it, and CommandError names the first such content once every other point
+// has followed.
 void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, const TIPData &d);
 
 // One of the value-grid recomputations (sub 1: from the density, 2: from the voids, 3: S/F; 0: none, the rows are

@@ -412,7 +412,7 @@ void TFormMrsZuhyo::DisplayRanges()
     Label9->setText(k.anyCriterion ? QString()
                                    : QStringLiteral("混合物規格に範囲のある基準値がないため、共通範囲と中央値は求められません。"));
     Label9->setVisible(!k.anyCriterion);
-    // A figure of the grid left blank because no mix can have it is said in place of going on.
+    // A figure of the grid that no mix can have (left out of the charts) keeps the step back, said.
     SetNextAllowed(k.forward && figuresWhy_.isEmpty(), figuresWhy_.isEmpty() ? k.why : figuresWhy_);
 }
 
