@@ -1,6 +1,7 @@
 #include "calc/mix/AtsuKeisan.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -277,6 +278,21 @@ void SheetToRecord(const TAtsuSheet &s, int conditions, TAtsuback &rec)
             for (int k = 0; k < TAtsuback::Specimens; ++k)
                 rec.Data[i - 1][item][k] = s.cell(ItemCol(item), top + k);
     }
+}
+
+QStringList Impossible(const TAtsuback &rec)
+{
+    struct Cells : TAtsuSheet {
+        std::map<std::pair<int, int>, QString> cells;
+        QString cell(int col, int row) const override
+        {
+            const auto it = cells.find({col, row});
+            return it == cells.end() ? QString() : it->second;
+        }
+        void setCell(int col, int row, const QString &text) override { cells[{col, row}] = text; }
+    } sheet;
+    RecordToSheet(rec, sheet);
+    return Impossible(sheet, AtsuConditionCount(rec));
 }
 
 void RecordToSheet(const TAtsuback &rec, TAtsuSheet &s)

@@ -52,6 +52,8 @@ QString SpecimenImpossible(const TAtsuSheet &sheet, int row);
 // Every specimen and condition average of a sheet of `conditions` conditions that cannot be, one line each: what
 // a save refuses.
 QStringList Impossible(const TAtsuSheet &sheet, int conditions);
+// The same for a stored test, over the conditions it holds: what its sheet is not printed with.
+QStringList Impossible(const TAtsuback &rec);
 
 // Where the cursor goes after Enter in (col, row): the next column; from the last column the first value column of
 // the next specimen row (over an averages row), and after the last specimen back to the first.
