@@ -126,15 +126,7 @@ Outcome theoretical(const std::function<void(tmdfixture::TheoreticalDensityMix &
 // 2 × 10000 / (π × 63.0 × 101.6) = 0.99 MPa.
 Outcome indirectTensile(bool thickness, const QString &value)
 {
-    struct Sheet : TAtsuSheet {
-        std::map<std::pair<int, int>, QString> cells;
-        QString cell(int c, int r) const override
-        {
-            const auto it = cells.find({c, r});
-            return it == cells.end() ? QString() : it->second;
-        }
-        void setCell(int c, int r, const QString &t) override { cells[{c, r}] = t; }
-    } s;
+    TAtsuCells s;
     const int r = AtsuKeisan::FirstSpecimenRow(1);
     for (int k = 0; k < 4; ++k)
         s.setCell(AtsuKeisan::ItemCol(TAtsuback::Atsusa1 + k), r, thickness ? value : QStringLiteral("6.30"));

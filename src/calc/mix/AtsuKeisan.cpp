@@ -1,7 +1,6 @@
 #include "calc/mix/AtsuKeisan.h"
 
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <optional>
 
@@ -11,6 +10,14 @@
 #include "core/VolumetricRules.h"
 #include "platform/DelphiFormat.h"
 #include "platform/NumberInput.h"
+
+QString TAtsuCells::cell(int col, int row) const
+{
+    const auto it = cells_.find({col, row});
+    return it == cells_.end() ? QString() : it->second;
+}
+
+void TAtsuCells::setCell(int col, int row, const QString &text) { cells_[{col, row}] = text; }
 
 namespace AtsuKeisan {
 
@@ -282,15 +289,7 @@ void SheetToRecord(const TAtsuSheet &s, int conditions, TAtsuback &rec)
 
 QStringList Impossible(const TAtsuback &rec)
 {
-    struct Cells : TAtsuSheet {
-        std::map<std::pair<int, int>, QString> cells;
-        QString cell(int col, int row) const override
-        {
-            const auto it = cells.find({col, row});
-            return it == cells.end() ? QString() : it->second;
-        }
-        void setCell(int col, int row, const QString &text) override { cells[{col, row}] = text; }
-    } sheet;
+    TAtsuCells sheet;
     RecordToSheet(rec, sheet);
     return Impossible(sheet, AtsuConditionCount(rec));
 }

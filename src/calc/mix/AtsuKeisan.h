@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <utility>
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +19,16 @@ public:
     virtual ~TAtsuSheet() = default;
     virtual QString cell(int col, int row) const = 0;
     virtual void setCell(int col, int row, const QString &text) = 0;
+};
+
+// A sheet held in memory: the cells it was given, every other one empty (a stored test's sheet, a test's table).
+class TAtsuCells : public TAtsuSheet {
+public:
+    QString cell(int col, int row) const override;
+    void setCell(int col, int row, const QString &text) override;
+
+private:
+    std::map<std::pair<int, int>, QString> cells_;
 };
 
 namespace AtsuKeisan {
