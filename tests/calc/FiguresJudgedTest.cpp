@@ -402,6 +402,8 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
     struct Series {
         std::vector<const char *> contents;
         const char *named; // "" = taken
+        // What the Marshall test and its charts name, where it differs from the new-asphalt step.
+        const char *marshallNamed = nullptr;
     };
     std::vector<Series> series;
     do {
@@ -414,7 +416,9 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
     ASSERT_EQ(series.size(), 6u);
     series.push_back({{"5.0", "5.0", "5.0"}, "アスファルト量（2）5.0％ が、その前のアスファルト量（1）5.0％ と同じ"});
     series.push_back({{"4.5", "5.5", "5.0"}, "アスファルト量（3）5.0％ が、その前のアスファルト量（2）5.5％ より小さい"});
-    series.push_back({{"4.5", "", "5.0"}, ""}); // an empty slot is passed over
+    // An empty slot is passed over by the new-asphalt step; the charts take the contents from the first block on,
+    // so the Marshall test and its charts refuse it, naming it, rather than leave the content after it out.
+    series.push_back({{"4.5", "", "5.0"}, "", "アスファルト量（2）が空欄のまま、アスファルト量（3）5.0％"});
 
     for (const Series &s : series) {
         const std::string where = std::string(s.contents[0]) + "/" + s.contents[1] + "/" + s.contents[2];
@@ -432,24 +436,26 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
         EXPECT_EQ(sheet.impossible.isEmpty(), named.isEmpty()) << where << ": " << sheet.impossible.toStdString();
         EXPECT_TRUE(sheet.impossible.contains(named)) << where << ": " << sheet.impossible.toStdString();
 
+        const QString marshallNamed = s.marshallNamed ? QString::fromUtf8(s.marshallNamed) : named;
         const QString marshall = MrsSiken(d(), adopted);
-        EXPECT_EQ(marshall.isEmpty(), named.isEmpty()) << where << ": " << marshall.toStdString();
-        EXPECT_TRUE(marshall.contains(named)) << where << ": " << marshall.toStdString();
+        EXPECT_EQ(marshall.isEmpty(), marshallNamed.isEmpty()) << where << ": " << marshall.toStdString();
+        EXPECT_TRUE(marshall.contains(marshallNamed)) << where << ": " << marshall.toStdString();
 
         QString chart;
         const int points = MrsZuhyoSetMeasured(d(), &chart);
-        EXPECT_EQ(chart, named.isEmpty() ? QString() : marshall) << where;
+        EXPECT_EQ(chart, marshallNamed.isEmpty() ? QString() : marshall) << where;
         // A series out of order gives the charts no points (so no curve, no range, no set content), however many
         // contents a caller (a sheet) asks the chart for.
-        EXPECT_EQ(points, named.isEmpty() ? (*s.contents[1] ? 3 : 2) : 0) << where;
-        graph::GraphModel density;
-        MrsZuhyoFillChart(density, d(), 0, 3);
-        if (!named.isEmpty() || *s.contents[1])
-            EXPECT_EQ(density.DataCount(), named.isEmpty() ? 3 : 0) << where;
+        EXPECT_EQ(points, marshallNamed.isEmpty() ? 3 : 0) << where;
+        for (int n : {points, 3}) {
+            graph::GraphModel density;
+            MrsZuhyoFillChart(density, d(), 0, n);
+            EXPECT_EQ(density.DataCount(), marshallNamed.isEmpty() ? 3 : 0) << where << " " << n;
+        }
         // The chart-method simulation forms its graphs over the same contents.
         TMGraph simulation;
         Sim2GraphInit(simulation, d(), 0);
-        EXPECT_EQ(simulation.DataCount(), named.isEmpty() ? (*s.contents[1] ? 3 : 2) : 0) << where;
+        EXPECT_EQ(simulation.DataCount(), marshallNamed.isEmpty() ? 3 : 0) << where;
     }
 }
 

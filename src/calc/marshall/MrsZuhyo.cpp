@@ -192,8 +192,12 @@ bool MrsZuhyoLeftOut(const MrsContentFigures &f, int chart)
 QString MrsZuhyoContentsNotRising(const TIPData &d, int n)
 {
     std::vector<double> contents;
-    for (int q = 0; q < std::clamp(n, 0, 9); ++q)
+    for (int q = 0; q < 9; ++q)
         contents.push_back(N(d.IMrsZuhyo.IMrsZuhyoData[q][0]));
+    // A content after an empty row would be left out of the first n rows the charts take.
+    if (const QString gap = ContentsLeaveAGap(contents); !gap.isEmpty())
+        return gap;
+    contents.resize(size_t(std::clamp(n, 0, 9)));
     return ContentsNotRising(contents);
 }
 

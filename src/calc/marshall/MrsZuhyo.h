@@ -84,7 +84,8 @@ MrsContentFigures MrsJudgeContentTexts(const QString &content, double theoretica
 MrsContentFigures MrsJudgeColumn(const std::array<QString, 8> &column, const QString &gb);
 
 // Why the contents of the first n rows of the chart data table do not rise (ContentsNotRising), over which the
-// charts and their ranges are formed; empty when they do.
+// charts and their ranges are formed, or an empty row comes before a content (ContentsLeaveAGap); empty when
+// neither.
 QString MrsZuhyoContentsNotRising(const TIPData &d, int n);
 
 // Why a measured row among the first n of the chart data table holds a density, voids or saturation no mix can
