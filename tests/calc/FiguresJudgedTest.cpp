@@ -14,6 +14,8 @@
 #include "StepWindowSupport.h"
 #include "TheoreticalDensityMix.h"
 #include "calc/leab/LeabMarshall.h"
+#include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/MrsSim2Graphs.h"
 #include "calc/marshall/MrsZuhyo.h"
 #include "calc/marshall/TMrs.h"
 #include "calc/mix/AtsuKeisan.h"
@@ -22,7 +24,9 @@
 #include "calc/mix/TSinAsRyo.h"
 #include "core/SettingsStore.h"
 #include "graph/GraphModel.h"
+#include "graph/TMGraph.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
+#include "record/LeabRecords.h"
 #include "record/TIPData.h"
 
 namespace {
@@ -122,15 +126,7 @@ Outcome theoretical(const std::function<void(tmdfixture::TheoreticalDensityMix &
 // 2 × 10000 / (π × 63.0 × 101.6) = 0.99 MPa.
 Outcome indirectTensile(bool thickness, const QString &value)
 {
-    struct Sheet : TAtsuSheet {
-        std::map<std::pair<int, int>, QString> cells;
-        QString cell(int c, int r) const override
-        {
-            const auto it = cells.find({c, r});
-            return it == cells.end() ? QString() : it->second;
-        }
-        void setCell(int c, int r, const QString &t) override { cells[{c, r}] = t; }
-    } s;
+    TAtsuCells s;
     const int r = AtsuKeisan::FirstSpecimenRow(1);
     for (int k = 0; k < 4; ++k)
         s.setCell(AtsuKeisan::ItemCol(TAtsuback::Atsusa1 + k), r, thickness ? value : QStringLiteral("6.30"));
@@ -142,6 +138,42 @@ Outcome indirectTensile(bool thickness, const QString &value)
         if (const QString w = AtsuKeisan::Keisan(s, AtsuKeisan::ItemCol(item), r, 4); why.isEmpty())
             why = w;
     return {why, s.cell(AtsuKeisan::ItemCol(TAtsuback::Kyodo), r)};
+}
+
+// A LEAB block of three specimens as the Marshall block (asphalt 5.0 %, A 1.030, theoretical density 2.500, plant
+// actual density 2.400), with `set` changing one entry; the figure read by `figure`. Specimen 2 has a flow of 33.
+Outcome leabBlock(const std::function<void(TIMrsLEAB &)> &set, const std::function<QString(const TIMrsLEAB &)> &figure)
+{
+    TIMrsLEAB m{};
+    m.IAsRyo = QStringLiteral("5.0");
+    m.IAsMitsudo = QStringLiteral("1.030");
+    m.IRironMax = QStringLiteral("2.500");
+    m.IPlantMitsudo = QStringLiteral("2.400");
+    const int cell[] = {0, 1, 2, 3, 6, 8};
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 6; ++k)
+            m.IMrsDataTsujyou[0].IKyoSitaiData[j][cell[k]] = j == 1 && k == 5 ? QStringLiteral("33") : kSpecimen[size_t(k)];
+    set(m);
+    const QString why = LeabShikenBlocks(m, 0.05);
+    return {why, figure(m)};
+}
+
+// A column of the value grid of マーシャル試験結果図表 at 5.0 % (theoretical density 2.500, stability 6.50, flow 30)
+// after an edit of `row` (3: the density typed, 4: the voids), with asphalt density gb; the figure at index `out`.
+Outcome chartColumn(int row, const QString &density, const QString &voids, const QString &gb, int out)
+{
+    QString why;
+    const auto column = MrsZuhyoReCalc({"5.0", "2.500", density, voids, "", "6.50", "30", ""}, row, gb, &why);
+    return {why, column[size_t(out)]};
+}
+
+// A row of the chart-method simulation's value grid at 5.0 % (theoretical density 2.500) recomputed from its density
+// (sub 1) or its voids (sub 2) with asphalt density a; the figure in column `out`.
+Outcome simulationRow(int sub, const QString &density, const QString &voids, double a, int out)
+{
+    Sim2Row r = {"", density, voids, "", "", "", ""};
+    const QString why = sub == 1 ? Sim2KeisanSub1(r, 2.5, 5.0, a) : Sim2KeisanSub2(r, 2.5, 5.0, a);
+    return {why, r[size_t(out)]};
 }
 
 const EntryCase kEntries[] = {
@@ -219,6 +251,44 @@ const EntryCase kEntries[] = {
      [](const QString &v) { return indirectTensile(true, v); }},
     {"圧裂試験", "直径", "10.16", "0.99", {"101.6", "1.016"}, "", "条件1 No.1の直径1",
      [](const QString &v) { return indirectTensile(false, v); }},
+    // The LEAB blocks take the Marshall block's rules: asphalt volume 11.4, voids 6.0, flows 30, 33, 30.
+    {"LEAB", "アス密度", "1.030", "11.4", {"10.30", "0.103", "0.1"}, "", "アスファルトの密度 A",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IAsMitsudo = v; },
+                          [](const TIMrsLEAB &m) { return m.IMrsDataTsujyou[0].IAsYosekiRitu.str(); });
+     }},
+    {"LEAB", "理論最大密度", "2.500", "6.0", {"25.00", "0.250", "10"}, "", "理論最大密度",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IRironMax = v; },
+                          [](const TIMrsLEAB &m) { return m.IMrsDataTsujyou[0].IKugekiritu.str(); });
+     }},
+    {"LEAB", "フロー値", "33", "31", {"3300", "99999"}, "30", "供試体2のフロー値",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IMrsDataTsujyou[0].IKyoSitaiData[1][8] = v; },
+                          [](const TIMrsLEAB &m) { return m.IMrsDataTsujyou[0].IFllowHeikin.str(); });
+     }},
+    // Compaction degree 2.349 / 2.400 × 100 = 97.9.
+    {"LEAB", "プラント実際密度", "2.400", "97.9", {"24.00", "0.240", "0.1"}, "", "プラント実際密度",
+     [](const QString &v) {
+         return leabBlock([&](TIMrsLEAB &m) { m.IPlantMitsudo = v; }, [](const TIMrsLEAB &m) {
+             return LeabShimekatamedo(m.IMrsDataTsujyou[0].IJituMituHeikin, m.IPlantMitsudo);
+         });
+     }},
+    // The value grid of the charts: voids (1 − 2.349 / 2.500) × 100 = 6.0; density (1 − 6.0 / 100) × 2.500 = 2.350;
+    // saturation 11.4 / (11.4 + 6.0) × 100 = 65.5. Voids of −6.0 put the density above the theoretical one.
+    {"図表の値", "実際密度", "2.349", "6.0", {"23.49", "0.2349"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return chartColumn(3, v, {}, QStringLiteral("1.030"), 3); }},
+    {"図表の値", "空隙率", "6.0", "2.350", {"150", "-6.0"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return chartColumn(4, {}, v, QStringLiteral("1.030"), 2); }},
+    {"図表の値", "アスファルト密度", "1.030", "65.5", {"10.30", "0.103", "0.1"}, "", "アスファルトの密度 A",
+     [](const QString &v) { return chartColumn(3, QStringLiteral("2.349"), {}, v, 4); }},
+    // The chart-method simulation's grid: density 2.400 gives voids 4.0 and a saturation of 74.5.
+    {"図表法シミュレーション", "実際密度", "2.400", "4.0", {"24.00", "0.240"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return simulationRow(1, v, {}, 1.03, 2); }},
+    {"図表法シミュレーション", "空隙率", "4.0", "2.400", {"150", "-4.0"}, "", "アスファルト量 5.0％：実際密度",
+     [](const QString &v) { return simulationRow(2, {}, v, 1.03, 1); }},
+    {"図表法シミュレーション", "アスファルト密度", "1.030", "74.5", {"10.30", "0.103"}, "", "アスファルトの密度 A",
+     [](const QString &v) { return simulationRow(1, QStringLiteral("2.400"), {}, v.toDouble(), 3); }},
 };
 
 TEST(FiguresJudged, EveryCalculationRefusesAnEntryNoSpecimenOrMaterialCanHaveByName)
@@ -249,6 +319,47 @@ TEST(FiguresJudged, ASlippedSpecimenStaysOutOfTheMeans)
         EXPECT_EQ(b.IJituMituHeikin.str(), QStringLiteral("2.349")) << ssd;
         EXPECT_EQ(b.IKugekiritu.str(), QStringLiteral("6.0")) << ssd;
         EXPECT_TRUE(b.IKyoSitaiData[1][4].isEmpty()) << ssd;
+    }
+}
+
+// Figures no mix can have in a stored chart table (a file of an earlier version, a value typed in the chart's grid)
+// are no point of the charts, on the window and on every sheet that draws them, and are said naming the content.
+class StoredChartFigures : public StepWindowTest {};
+
+TEST_F(StoredChartFigures, AreNoPointOfAnyChartAndAreSaid)
+{
+    // content, density, theoretical density, voids, saturation; the slipped figure in the middle row
+    const struct {
+        const char *what;
+        const char *middle[5];
+        const char *named;
+        int voidsPoints, saturationPoints;
+    } cases[] = {
+        {"as computed", {"5.0", "2.349", "2.500", "6.0", "65.5"}, "", 3, 3},
+        {"a density above the theoretical one", {"5.0", "23.49", "2.500", "6.0", "65.5"}, "アスファルト量 5.0％：実際密度", 2, 2},
+        {"a theoretical density no mix has", {"5.0", "2.349", "25.00", "6.0", "65.5"}, "理論最大密度", 2, 2},
+        {"voids above the whole", {"5.0", "", "2.500", "150.0", ""}, "空隙率", 2, 2},
+        {"a saturation above the whole", {"5.0", "2.349", "2.500", "6.0", "165.5"}, "飽和度", 3, 2},
+    };
+    const char *others[2][5] = {{"4.5", "2.340", "2.520", "7.1", "60.0"}, {"5.5", "2.355", "2.480", "5.0", "70.0"}};
+    for (const auto &c : cases) {
+        TIMrsZuhyo &z = d().IMrsZuhyo;
+        z = TIMrsZuhyo{};
+        const char *const *rows[3] = {others[0], c.middle, others[1]};
+        for (int q = 0; q < 3; ++q) {
+            const int cells[] = {0, 9, 10, 11, 13};
+            for (int k = 0; k < 5; ++k)
+                z.IMrsZuhyoData[q][cells[k]] = QString::fromLatin1(rows[q][k]);
+        }
+        const QString named = QString::fromUtf8(c.named);
+        const QString why = MrsZuhyoFiguresImpossible(d(), 3);
+        EXPECT_EQ(why.isEmpty(), named.isEmpty()) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(named)) << c.what << ": " << why.toStdString();
+        graph::GraphModel voids, saturation;
+        MrsZuhyoFillChart(voids, d(), 1, 3);
+        MrsZuhyoFillChart(saturation, d(), 2, 3);
+        EXPECT_EQ(voids.DataCount(), c.voidsPoints) << c.what;
+        EXPECT_EQ(saturation.DataCount(), c.saturationPoints) << c.what;
     }
 }
 
@@ -291,6 +402,8 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
     struct Series {
         std::vector<const char *> contents;
         const char *named; // "" = taken
+        // What the Marshall test and its charts name, where it differs from the new-asphalt step.
+        const char *marshallNamed = nullptr;
     };
     std::vector<Series> series;
     do {
@@ -303,7 +416,9 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
     ASSERT_EQ(series.size(), 6u);
     series.push_back({{"5.0", "5.0", "5.0"}, "アスファルト量（2）5.0％ が、その前のアスファルト量（1）5.0％ と同じ"});
     series.push_back({{"4.5", "5.5", "5.0"}, "アスファルト量（3）5.0％ が、その前のアスファルト量（2）5.5％ より小さい"});
-    series.push_back({{"4.5", "", "5.0"}, ""}); // an empty slot is passed over
+    // An empty slot is passed over by the new-asphalt step; the charts take the contents from the first block on,
+    // so the Marshall test and its charts refuse it, naming it, rather than leave the content after it out.
+    series.push_back({{"4.5", "", "5.0"}, "", "アスファルト量（2）が空欄のまま、アスファルト量（3）5.0％"});
 
     for (const Series &s : series) {
         const std::string where = std::string(s.contents[0]) + "/" + s.contents[1] + "/" + s.contents[2];
@@ -321,20 +436,26 @@ TEST_F(ContentsOrder, OnlyRisingContentsAreTakenInEveryStepThatComputesOverThem)
         EXPECT_EQ(sheet.impossible.isEmpty(), named.isEmpty()) << where << ": " << sheet.impossible.toStdString();
         EXPECT_TRUE(sheet.impossible.contains(named)) << where << ": " << sheet.impossible.toStdString();
 
+        const QString marshallNamed = s.marshallNamed ? QString::fromUtf8(s.marshallNamed) : named;
         const QString marshall = MrsSiken(d(), adopted);
-        EXPECT_EQ(marshall.isEmpty(), named.isEmpty()) << where << ": " << marshall.toStdString();
-        EXPECT_TRUE(marshall.contains(named)) << where << ": " << marshall.toStdString();
+        EXPECT_EQ(marshall.isEmpty(), marshallNamed.isEmpty()) << where << ": " << marshall.toStdString();
+        EXPECT_TRUE(marshall.contains(marshallNamed)) << where << ": " << marshall.toStdString();
 
         QString chart;
         const int points = MrsZuhyoSetMeasured(d(), &chart);
-        EXPECT_EQ(chart, named.isEmpty() ? QString() : marshall) << where;
+        EXPECT_EQ(chart, marshallNamed.isEmpty() ? QString() : marshall) << where;
         // A series out of order gives the charts no points (so no curve, no range, no set content), however many
         // contents a caller (a sheet) asks the chart for.
-        EXPECT_EQ(points, named.isEmpty() ? (*s.contents[1] ? 3 : 2) : 0) << where;
-        graph::GraphModel density;
-        MrsZuhyoFillChart(density, d(), 0, 3);
-        if (!named.isEmpty() || *s.contents[1])
-            EXPECT_EQ(density.DataCount(), named.isEmpty() ? 3 : 0) << where;
+        EXPECT_EQ(points, marshallNamed.isEmpty() ? 3 : 0) << where;
+        for (int n : {points, 3}) {
+            graph::GraphModel density;
+            MrsZuhyoFillChart(density, d(), 0, n);
+            EXPECT_EQ(density.DataCount(), marshallNamed.isEmpty() ? 3 : 0) << where << " " << n;
+        }
+        // The chart-method simulation forms its graphs over the same contents.
+        TMGraph simulation;
+        Sim2GraphInit(simulation, d(), 0);
+        EXPECT_EQ(simulation.DataCount(), marshallNamed.isEmpty() ? 3 : 0) << where;
     }
 }
 

@@ -22,16 +22,7 @@ namespace AK = AtsuKeisan;
 
 namespace {
 
-class MapSheet : public TAtsuSheet {
-public:
-    QString cell(int col, int row) const override
-    {
-        const auto it = cells.find({col, row});
-        return it == cells.end() ? QString() : it->second;
-    }
-    void setCell(int col, int row, const QString &text) override { cells[{col, row}] = text; }
-    std::map<std::pair<int, int>, QString> cells;
-};
+using MapSheet = TAtsuCells;
 
 // Fills row r of sheet with the texts of cols (column → text).
 void fillRow(MapSheet &s, int r, std::initializer_list<std::pair<int, const char *>> cols)

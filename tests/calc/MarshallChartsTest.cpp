@@ -366,6 +366,25 @@ TEST_F(MarshallCharts, EnterOnTheVoidsRowRecomputesThemFromTheDensity)
     });
 }
 
+// A density typed ten times too large in the value grid stays as typed but is no point of the charts: no
+// saturation is formed from it, and 次へ is refused naming the content until the density is typed again.
+TEST_F(MarshallCharts, AFigureNoMixCanHaveIsNoPointAndKeepsTheStepFromGoingOn)
+{
+    show([](TFormMrsZuhyo &f) {
+        gridinput::enterText(*f.Ad1, 3, 2, QStringLiteral("24.21"));
+        EXPECT_EQ(f.Ad1->cells(3, 2), QStringLiteral("24.210"));
+        EXPECT_TRUE(f.Ad1->cells(3, 4).isEmpty());
+        EXPECT_EQ(f.MGraph[0]->DataCount(), 2);
+        EXPECT_EQ(f.MGraph[1]->DataCount(), 2);
+        EXPECT_FALSE(f.NextButton->isEnabled());
+        EXPECT_TRUE(f.NextReason->text().contains(QStringLiteral("アスファルト量 5.0％：実際密度 24.210")))
+            << f.NextReason->text().toStdString();
+        gridinput::enterText(*f.Ad1, 3, 2, QStringLiteral("2.421"));
+        EXPECT_EQ(f.MGraph[0]->DataCount(), 3);
+        EXPECT_TRUE(f.NextButton->isEnabled());
+    });
+}
+
 TEST_F(MarshallCharts, BackRestoresTheChartRecord)
 {
     d().IMrsZuhyo.IOACKiji = QStringLiteral("前のメモ\n");

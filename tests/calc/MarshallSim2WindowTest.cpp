@@ -23,6 +23,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsStore.h"
 #include "graph/TMGraph.h"
+#include "platform/CommandGuard.h"
 #include "platform/Grid.h"
 #include "support/HostileInput.h"
 #include "support/ScriptedResponder.h"
@@ -180,6 +181,57 @@ TEST_F(Sim2Window, TypingAndDraggingKeepTheGraphsAndTheGridTogether)
     w.GraphReleased(3);
     EXPECT_EQ(w.MGraph[5]->PVal[2].Y, 0);
     EXPECT_EQ(w.MGraph[3]->PVal[2].Y, 12);
+}
+
+// A density typed ten times too large (or voids that put the density above the theoretical one) is refused naming
+// the content: its voids and saturation stay blank, the graphs, the ranges and the set content keep what they had,
+// and 保存 stores nothing. A density dragged above the theoretical one goes back. Contents that do not rise give the graphs no points and are said when the window opens.
+TEST_F(Sim2Window, AFigureNoMixCanHaveIsRefusedBeforeTheGraphsTakeItAndIsNotStored)
+{
+    w.FormShowData();
+    auto *ad2 = ctl<platform::Grid>("Ad2");
+    const double before = w.MGraph[0]->PVal[0].Y;
+    const QString center = d().IMrsZuhyo.ICenter.str();
+    for (const auto &[col, typed] : {std::pair{1, "24.12"}, std::pair{2, "-4.0"}}) {
+        ad2->setCells(col, 1, QString::fromLatin1(typed));
+        ad2->setCurrentCell(col, 1);
+        try {
+            w.GridKeisan();
+            ADD_FAILURE() << typed << " taken";
+        } catch (const platform::CommandError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("アスファルト量 4.5％：実際密度")))
+                << e.what();
+        }
+        EXPECT_EQ(ad2->cells(col, 1), QString::fromLatin1(typed)) << typed; // kept as typed
+        EXPECT_TRUE(ad2->cells(3 - col, 1).isEmpty()) << typed;            // nothing formed from it
+        EXPECT_TRUE(ad2->cells(3, 1).isEmpty()) << typed;
+        EXPECT_EQ(w.MGraph[0]->PVal[0].Y, before) << typed;
+        EXPECT_EQ(d().IMrsZuhyo.ICenter.str(), center) << typed;
+    }
+    // Dragged above the theoretical density 2.512: the point goes back and the voids do not follow.
+    const double voids = w.MGraph[1]->PVal[0].Y;
+    w.MGraph[0]->TVal[0].Y = 2.60;
+    EXPECT_THROW(w.GraphReleased(0), platform::CommandError);
+    EXPECT_EQ(w.MGraph[0]->PVal[0].Y, before);
+    EXPECT_EQ(w.MGraph[0]->TVal[0].Y, before);
+    EXPECT_EQ(w.MGraph[1]->PVal[0].Y, voids);
+    EXPECT_EQ(d().IMrsZuhyo.ICenter.str(), center);
+
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    ctl<QPushButton>("BitBtn4")->click();
+    EXPECT_FALSE(TSIM2::FileExists(QStringLiteral("密粒度13")));
+    ASSERT_FALSE(r.shown().empty());
+    EXPECT_TRUE(r.shown().back().text.contains(QStringLiteral("アスファルト量 4.5％："))) << r.shown().back().text.toStdString();
+
+    std::swap(d().IMrs.IMrsData[1].IAsRyo, d().IMrs.IMrsData[2].IAsRyo);
+    try {
+        w.FormShowData();
+        ADD_FAILURE() << "contents out of order taken";
+    } catch (const platform::CommandError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("アスファルト量（3）"))) << e.what();
+    }
+    EXPECT_EQ(w.MGraph[0]->DataCount(), 0);
 }
 
 // The scatter settings take ranges or single numbers and the collar diameter a number, typed through the window

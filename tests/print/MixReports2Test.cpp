@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/CommandGuard.h"
+
+#include "calc/mix/AtsuBackFile.h"
+
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "core/SettingsStore.h"
 #include "print/frame/Contents.h"
@@ -507,6 +511,37 @@ TEST(AtsuSheet, AMissingOrRefusedFilePrintsTheEmptyForm)
         EXPECT_EQ(countOf(doc, QStringLiteral("0.0%")), 4) << name.toStdString();
         EXPECT_TRUE(doc.has(QStringLiteral("備考欄")));
         EXPECT_PAGES_READ_RIGHT(doc.pl.Document());
+    }
+}
+
+// A stored test holding figures no specimen can have (a file of an earlier version: a thickness read as 0.01 cm with
+// its strength) is not printed: the print is refused naming the back data and the specimen; the same test with
+// its readings as they should be prints.
+TEST(AtsuSheet, AStoredTestWithFiguresNoSpecimenCanHaveIsNotPrinted)
+{
+    WriteSettingString(QStringLiteral("HaigoDataPath09"), testenv::makeFolder(QStringLiteral("atsudata")));
+    for (const char *thickness : {"6.30", "0.01"}) {
+        TAtsuRtsuShiken t;
+        TAtsuback &A = t.AtsuData;
+        for (int k = 0; k < 4; ++k)
+            A.Data[0][TAtsuback::Atsusa1 + k][0] = QString::fromLatin1(thickness);
+        for (int k = 0; k < 2; ++k)
+            A.Data[0][TAtsuback::Chokei1 + k][0] = QStringLiteral("10.16");
+        A.Data[0][TAtsuback::SaidaiKaju][0] = QStringLiteral("10000");
+        A.Data[0][TAtsuback::Kyodo][0] = QString::fromLatin1(*thickness == '6' ? "0.99" : "636.62");
+        ASSERT_TRUE(AtsuBackFile().write(QStringLiteral("添加量"), A));
+        Doc doc;
+        try {
+            print::PrintAtsuSheet(doc.S, QStringLiteral("添加量"), kMixReports2Font);
+            EXPECT_EQ(*thickness, '6');
+            EXPECT_TRUE(doc.has(QStringLiteral("0.99")));
+        } catch (const platform::CommandError &e) {
+            EXPECT_EQ(*thickness, '0');
+            const QString why = QString::fromUtf8(e.what());
+            EXPECT_TRUE(why.contains(QStringLiteral("「添加量」"))) << e.what();
+            EXPECT_TRUE(why.contains(QStringLiteral("条件1 No.1の厚さ1"))) << e.what();
+            EXPECT_FALSE(doc.has(QStringLiteral("636.62")));
+        }
     }
 }
 

@@ -812,6 +812,29 @@ TEST(KekkaRanges, NoRangeTextWhereThereIsNoRange)
     EXPECT_EQ(doc.cell(X + 2.5, t + 0.7, X + 4.5, t + 1.4), QStringLiteral("5.50～6.50")); // a range stays
 }
 
+// Ranges a record stored over contents that do not rise (a file of an earlier version) print neither a bar nor a
+// range text nor a centre: the charts above draw no points for them. The common range's row says why.
+TEST(KekkaRanges, NoRangeOverContentsThatDoNotRise)
+{
+    WriteSettingString(QStringLiteral("MrsKyotsuhaniHyouji"), QStringLiteral("false"));
+    WriteSettingString(QStringLiteral("Prn_SbyFGrphHide"), QStringLiteral("false"));
+    for (const bool rising : {true, false}) {
+        auto d = resultMix(3);
+        // The charts' contents: 4.5 / 5.0 / 5.5, or 4.5 / 5.5 / 5.0.
+        if (!rising)
+            std::swap(d->IMrsZuhyo.IMrsZuhyoData[1][0], d->IMrsZuhyo.IMrsZuhyoData[2][0]);
+        const double X = 3.0, Y = 2.5;
+        Doc doc;
+        print::DrawMrsRanges(doc.S, *d, X, Y);
+        const double t = Y + 19.5;
+        EXPECT_EQ(doc.cell(X + 2.5, t + 0.7, X + 4.5, t + 1.4), rising ? QStringLiteral("5.50～6.50") : QString());
+        EXPECT_EQ(barsAt(doc, t + 0.7).empty(), !rising);
+        EXPECT_EQ(doc.cell(X + 2.5, t + 4.2, X + 4.5, t + 4.9), rising ? QStringLiteral("4.8～5.7") : QString());
+        EXPECT_EQ(doc.cell(X + 14, t + 1.4, X + 16, t + 2.1).isEmpty(), !rising); // the centre
+        EXPECT_EQ(doc.has(QStringLiteral("アスファルト量が小さい順でないため範囲なし")), !rising);
+    }
+}
+
 TEST(KekkaRanges, LegendStaysBesideTheTableWithoutNotesAndClearOfItWithNotes)
 {
     const double X = 3.0, Y = 2.5;

@@ -47,7 +47,11 @@ struct BlockInputs {
 QString KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
 {
     QString why;
-    const double riron = N(m.IRironMax);
+    // A theoretical density no mix can have bounds no specimen and gives no voids, as in the Marshall test.
+    const QString rironWhy = N(m.IRironMax) > 0
+                                 ? VolumetricRules::MaterialDensity(QStringLiteral("理論最大密度"), N(m.IRironMax))
+                                 : QString();
+    const double riron = rironWhy.isEmpty() ? N(m.IRironMax) : 0;
     int n = 0, densities = 0, stabilities = 0, flows = 0;
     double densitySum = 0, stabilitySum = 0, flowSum = 0;
     for (int j = 0; j < 5; ++j) {
@@ -96,7 +100,13 @@ QString KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
         } else {
             V(b, j, 8).clear();
         }
+        // A flow longer than the specimen is wide is named and left out of the mean.
         const double flow = N(V(b, j, 9));
+        if (const QString w = VolumetricRules::Flow(QStringLiteral("供試体%1").arg(j + 1), flow, 0); !w.isEmpty()) {
+            if (why.isEmpty())
+                why = w;
+            continue;
+        }
         flowSum += flow;
         if (flow > 0)
             ++flows;
@@ -128,13 +138,19 @@ QString KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
     b.IJituMituHeikin = LeabFixed(densitySum / densities, 3);
     const double mean = N(b.IJituMituHeikin);
     const double asMitsudo = N(m.IAsMitsudo);
-    b.IAsYosekiRitu = LeabFixed(asMitsudo != 0 ? N(m.IAsRyo) * mean / asMitsudo : 0, 1);
+    // An asphalt density entered that no asphalt can have gives no asphalt volume, so no VMA and no saturation;
+    // the voids do not need it.
+    const QString asphalt = asMitsudo != 0 ? VolumetricRules::AsphaltDensity(asMitsudo) : QString();
+    if (asphalt.isEmpty())
+        b.IAsYosekiRitu = LeabFixed(asMitsudo != 0 ? N(m.IAsRyo) * mean / asMitsudo : 0, 1);
+    else
+        b.IAsYosekiRitu.clear();
 
     if (riron <= 0) {
         b.IKugekiritu.clear();
         b.IKotuKangeki.clear();
         b.IHowado.clear();
-        return why;
+        return !why.isEmpty() ? why : !rironWhy.isEmpty() ? rironWhy : asphalt;
     }
     // Voids below 0 and a saturation above 100 % are not written.
     const double voids = RoundKeta(1, (1 - mean / riron) * 100);
@@ -145,6 +161,11 @@ QString KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
         return why.isEmpty() ? v : why;
     }
     b.IKugekiritu = LeabFixed(voids, 1);
+    if (!asphalt.isEmpty()) {
+        b.IKotuKangeki.clear();
+        b.IHowado.clear();
+        return why.isEmpty() ? asphalt : why;
+    }
     b.IKotuKangeki = LeabFixed(N(b.IAsYosekiRitu) + N(b.IKugekiritu), 1);
     const double vma = N(b.IKotuKangeki);
     const double saturation = vma != 0 ? RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100) : 0;
@@ -182,7 +203,7 @@ QString LeabShikenBlocks(TIMrsLEAB &m, double keisu)
         keep(QStringLiteral("通常試験%1").arg(i + 1), LeabKeisan(m.IMrsDataTsujyou[i], m, keisu));
         keep(QStringLiteral("ＬＥＡＢ%1").arg(i + 1), LeabKeisan(m.IMrsDataINLeab[i], m, keisu));
     }
-    return why;
+    return why.isEmpty() ? LeabPlantDensityImpossible(m.IPlantMitsudo) : why;
 }
 
 QString LeabShimekatameRange(const QString &target)
@@ -191,11 +212,18 @@ QString LeabShimekatameRange(const QString &target)
     return LeabFixed(100 - x, 1) + QLatin1Char('_') + LeabFixed(x + 100, 1);
 }
 
+QString LeabPlantDensityImpossible(const QString &plantDensity)
+{
+    if (plantDensity.trimmed().isEmpty())
+        return {};
+    return VolumetricRules::Density(QStringLiteral("プラント実際密度"), N(plantDensity));
+}
+
 QString LeabShimekatamedo(const QString &meanDensity, const QString &plantDensity)
 {
     const double mean = N(meanDensity);
     const double plant = N(plantDensity);
-    if (mean <= 0 || plant <= 0)
+    if (mean <= 0 || plant <= 0 || !LeabPlantDensityImpossible(plantDensity).isEmpty())
         return {};
     return LeabFixed(mean / plant * 100, 1);
 }

@@ -24,21 +24,29 @@ QString LeabFixed(double x, int n);
 // its theoretical density IRironMax. ISByF and IRironMitudo are not touched; IKyoJitumituHeikin is emptied.
 // Figures no specimen can have are not written, by the rules of VolumetricRules that the Marshall test keeps:
 // masses that cannot be give no volume, a density above the theoretical density (or the program's bound) none,
-// voids below 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first
-// such specimen; empty when every figure could be written.
+// a flow longer than the specimen is wide stays out of the mean flow, a theoretical density no mix can have gives
+// no voids, an asphalt density entered that no asphalt can have no asphalt volume, VMA or saturation, voids below
+// 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first such specimen
+// or entry; empty when every figure could be written.
 QString LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB &m, double keisu);
 // The same block computation for the second method, whose record holds the same three inputs.
 QString LeabKeisan(TIMrsDataLEAB &block, const TIMrsLEAB2 &m, double keisu);
 
 // Every block of both mixtures (five normal, five LEAB) by LeabKeisan with the ring factor keisu. Returns the first
-// block's reason, prefixed with the block's name ("通常試験2：", "ＬＥＡＢ1："); empty when none.
+// block's reason, prefixed with the block's name ("通常試験2：", "ＬＥＡＢ1："), else why the plant actual density
+// entered cannot be (LeabPlantDensityImpossible); empty when none.
 QString LeabShikenBlocks(TIMrsLEAB &m, double keisu);
 
 // The compaction-degree range for a target x (the text of the target box): 100 − x "_" 100 + x, each "0.0"
 // (x = 2.5 gives "97.5_102.5", an empty or non-numeric target "100.0_100.0").
 QString LeabShimekatameRange(const QString &target);
 
-// The compaction degree of a mean density against the plant actual density, "0.0"; empty when either is not above 0.
+// Why the plant actual density entered (the text of its box) is no density a mix can have
+// (VolumetricRules::Density); empty when it can be or is not entered.
+QString LeabPlantDensityImpossible(const QString &plantDensity);
+
+// The compaction degree of a mean density against the plant actual density, "0.0"; empty when either is not above 0
+// or the plant actual density cannot be (LeabPlantDensityImpossible).
 QString LeabShimekatamedo(const QString &meanDensity, const QString &plantDensity);
 
 // The results table of the record from its blocks: per block its temperature, compaction degree (against

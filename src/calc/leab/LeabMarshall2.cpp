@@ -56,7 +56,7 @@ QString LeabShikenSeries2(TIMrsLEAB2 &m, double keisu)
     for (int i = 0; i < 5; ++i)
         if (const QString w = LeabKeisan(m.IMrsDataTsujyou[i], m, keisu); why.isEmpty() && !w.isEmpty())
             why = QStringLiteral("ＬＥＡＢ%1：").arg(i + 1) + w;
-    return why;
+    return why.isEmpty() ? LeabPlantDensityImpossible(m.IPlantMitsudo) : why;
 }
 
 void LeabKekka2(TIMrsLEAB2 &m, const QString &anteido, const QString &fllow)

@@ -27,7 +27,8 @@ QString LeabSeriesOndo(double ondo, int i);
 void LeabSetOndo2(TIMrsLEAB2 &m, const QString &ondoMaxText, double ondo);
 
 // The five series in place with the ring factor keisu (LeabKeisan on each). Returns the first series' reason,
-// prefixed "ＬＥＡＢ1：" …; empty when every figure could be written.
+// prefixed "ＬＥＡＢ1：" …, else why the plant actual density entered cannot be (LeabPlantDensityImpossible);
+// empty when every figure could be written.
 QString LeabShikenSeries2(TIMrsLEAB2 &m, double keisu);
 
 // The results table of the record from its series: per series its temperature, compaction degree against

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/marshall/MrsZuhyo.h"
 #include "core/NumberText.h"
 #include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
@@ -24,23 +25,48 @@ double saturation(double v, double a)
     return std::isfinite(s) ? s : 0;
 }
 
+MrsContentFigures judgeRow(const Sim2Row &row, double D, double P, double A, const QString &entries)
+{
+    return MrsJudgeContentTexts(FormatFloat(QStringLiteral("0.0#"), P), D, row[1], row[2], row[3], A, entries);
+}
+
+// The row's density, voids and saturation as computed, judged (Sim2JudgeRow): what is formed from a figure no mix
+// can have is left blank (the cell `formed` and the saturation, or the saturation alone), the entry typed stays.
+// Returns why.
+QString judged(Sim2Row &row, double D, double P, double A, int formed, const QString &entries)
+{
+    const MrsContentFigures f = judgeRow(row, D, P, A, entries);
+    if (!f.volumetric)
+        row[size_t(formed)].clear();
+    if (!f.saturation)
+        row[3].clear();
+    return f.why;
+}
+
 } // namespace
 
-void Sim2KeisanSub1(Sim2Row &row, double D, double P, double A)
+QString Sim2JudgeRow(const Sim2Row &row, double D, double P, double A, const QString &entries)
+{
+    return judgeRow(row, D, P, A, entries).why;
+}
+
+QString Sim2KeisanSub1(Sim2Row &row, double D, double P, double A)
 {
     const double rho = StrToFloatOrZero(row[1]);
     const double v = D == 0 ? 0 : RoundKeta(1, (1 - rho / D) * 100);
-    if (v != 0) {
+    // Without a density (blank or 0) there are no voids to form.
+    if (v != 0 && rho != 0) {
         row[2] = FormatFloat(QStringLiteral("0.0"), v);
         const double a = RoundKeta(1, asphaltVolume(rho, P, A));
         row[3] = FormatFloat(QStringLiteral("0.0"), RoundKeta(1, saturation(v, a)));
-    } else {
-        row[2].clear();
-        row[3].clear();
+        return judged(row, D, P, A, 2, {});
     }
+    row[2].clear();
+    row[3].clear();
+    return {};
 }
 
-void Sim2KeisanSub2(Sim2Row &row, double D, double P, double A)
+QString Sim2KeisanSub2(Sim2Row &row, double D, double P, double A)
 {
     const double v = StrToFloatOrZero(row[2]);
     const double rho = D == 0 ? 0 : RoundKeta(3, D * (100 - v) / 100);
@@ -48,10 +74,11 @@ void Sim2KeisanSub2(Sim2Row &row, double D, double P, double A)
         row[1] = FormatFloat(QStringLiteral("0.000"), rho);
         const double a = RoundKeta(1, asphaltVolume(rho, P, A));
         row[3] = FormatFloat(QStringLiteral("0.0"), RoundKeta(1, saturation(v, a)));
-    } else {
-        row[1].clear();
-        row[3].clear();
+        return judged(row, D, P, A, 1, QStringLiteral("空隙率 %1％").arg(row[2].trimmed()));
     }
+    row[1].clear();
+    row[3].clear();
+    return {};
 }
 
 void Sim2KeisanSub3(Sim2Row &row)

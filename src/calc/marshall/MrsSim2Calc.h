@@ -9,10 +9,17 @@
 // by a zero D or A counts as 0 instead of failing.
 using Sim2Row = std::array<QString, 7>;
 
-// Voids and saturation from the density of column 1; a zero voids value empties both.
-void Sim2KeisanSub1(Sim2Row &row, double D, double P, double A);
-// Density and saturation from the voids of column 2; a zero density empties both.
-void Sim2KeisanSub2(Sim2Row &row, double D, double P, double A);
+// Why the density, voids or saturation of the row (as it stands; entries: what the density was formed from) cannot
+// be, with the theoretical maximum density D and the asphalt density A (MrsJudgeContentTexts, naming the content
+// P); empty when they can.
+QString Sim2JudgeRow(const Sim2Row &row, double D, double P, double A, const QString &entries = {});
+
+// Voids and saturation from the density of column 1; a zero voids value or no density empties both. What is formed
+// from a figure no mix can have (Sim2JudgeRow) is left blank, the density typed stays; returns why, empty when
+// every figure could be formed.
+QString Sim2KeisanSub1(Sim2Row &row, double D, double P, double A);
+// Density and saturation from the voids of column 2; a zero density empties both. Judged as Sim2KeisanSub1.
+QString Sim2KeisanSub2(Sim2Row &row, double D, double P, double A);
 // S/F from stability and flow; a zero flow empties it.
 void Sim2KeisanSub3(Sim2Row &row);
 

@@ -3,10 +3,14 @@
 #include <exception>
 
 #include "calc/marshall/MrsSim2Calc.h"
+#include "calc/marshall/MrsZuhyo.h"
+#include "calc/marshall/TMrs.h"
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/SettingsStore.h"
 #include "graph/TMGraph.h"
+#include "platform/CommandGuard.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Grid.h"
 #include "record/TIPData.h"
 
@@ -32,6 +36,10 @@ void Sim2GraphInit(TMGraph &g, TIPData &d, int property)
     for (int q = 0; q < 9; ++q)
         if (StrToFloatOrZero(d.IMrs.IMrsData[q].IAsRyo.str()) > 0)
             ++n;
+    // The graphs are formed over the contents in block order: contents that do not rise give no points, so no
+    // curve, no range and no set content (MrsContentsNotRising says which).
+    if (!MrsContentsNotRising(d).isEmpty())
+        n = 0;
     d.IMrsZuhyo.IOverRange = false;
     g.SetDataCount(n);
     g.SetOverRange(false);
@@ -57,9 +65,27 @@ void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, c
     const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
     TMGraph &r = *g[size_t(released)];
     const int n = g[0]->DataCount();
+    QString why;
     for (int i = 0; i < n && i < 9; ++i) {
         const size_t q = size_t(i);
         r.TVal[q].X = r.PVal[q].X;
+        // A density or voids dragged to where no mix can be (a density above the theoretical one, voids below 0)
+        // is refused: the point goes back, nothing follows it, and the first is said once every point is placed.
+        // A point not moved is as it was.
+        if (kind == 0 && r.TVal[q].Y != r.PVal[q].Y) {
+            const double D = StrToFloatOrZero(d.IMrs.IMrsData[i].IRironMitudo.str());
+            const double x = r.PVal[q].X, y = r.TVal[q].Y;
+            const Sim2Follow f = released == 0 ? Sim2FromDensity(y, D, x, A) : Sim2FromVoids(y, D, x, A);
+            if (const QString w = MrsJudgeContentFigures(platform::FormatFloat(QStringLiteral("0.0#"), x), D,
+                                                         f.density, f.voids, A, f.saturation)
+                                      .why;
+                !w.isEmpty()) {
+                r.TVal[q].Y = r.PVal[q].Y;
+                if (why.isEmpty())
+                    why = w;
+                continue;
+            }
+        }
         r.PVal[q].Y = r.TVal[q].Y;
         const auto set = [&](int k, double y) {
             g[size_t(k)]->TVal[q].X = g[size_t(k)]->PVal[q].X;
@@ -77,10 +103,13 @@ void Sim2FollowDrag(const std::array<TMGraph *, 3> &g, int kind, int released, c
             set(2, Sim2SbyF(g[0]->PVal[q].Y, g[1]->PVal[q].Y));
         }
     }
+    if (!why.isEmpty())
+        throw platform::CommandError(why);
 }
 
 void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d)
 {
+    QString why;
     const double A = StrToFloatOrZero(d.IMrs.IAsHijyu.str());
     for (int row = 1; row <= lastRow && row <= 13; ++row) {
         const int i = row - 1;
@@ -90,13 +119,21 @@ void Sim2RecalcRows(platform::Grid *grid, int lastRow, int sub, const TIPData &d
         Sim2Row r;
         for (int c = 0; c < 7; ++c)
             r[size_t(c)] = grid->cells(c, row);
+        QString w;
         if (sub == 1)
-            Sim2KeisanSub1(r, D, P, A);
+            w = Sim2KeisanSub1(r, D, P, A);
         else if (sub == 2)
-            Sim2KeisanSub2(r, D, P, A);
-        else
+            w = Sim2KeisanSub2(r, D, P, A);
+        else if (sub == 3)
             Sim2KeisanSub3(r);
+        // The S/F changes no volumetric figure: the row's are judged as they stand.
+        if (sub != 1 && sub != 2)
+            w = Sim2JudgeRow(r, D, P, A);
+        if (why.isEmpty())
+            why = w;
         for (int c = 1; c < 7; ++c)
             grid->setCells(c, row, r[size_t(c)]);
     }
+    if (!why.isEmpty())
+        throw platform::CommandError(why);
 }

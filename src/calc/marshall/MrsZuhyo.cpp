@@ -12,6 +12,7 @@
 #include "core/RangeText.h"
 #include "core/Rounding.h"
 #include "core/SettingsStore.h"
+#include "core/VolumetricRules.h"
 #include "graph/GraphModel.h"
 #include "platform/DelphiFormat.h"
 #include "platform/print/PageCanvas.h"
@@ -162,6 +163,44 @@ void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g)
         chart.RangeYSet = {0, 0};
 }
 
+namespace {
+
+// The measured row q of the chart data table judged as a column of the value grid (MrsJudgeContentTexts).
+MrsContentFigures judgedRow(const TIMrsZuhyo &z, int q)
+{
+    const auto &row = z.IMrsZuhyoData[q];
+    const auto theoretical = graph::GraphModel::PlottedValue(row[10]);
+    return MrsJudgeContentTexts(row[0].str(), theoretical ? *theoretical : 0, row[9].str(), row[11].str(),
+                                row[13].str(), 0);
+}
+
+} // namespace
+
+QString MrsZuhyoFiguresImpossible(const TIPData &d, int n)
+{
+    for (int q = 0; q < std::clamp(n, 0, 9); ++q)
+        if (const MrsContentFigures f = judgedRow(d.IMrsZuhyo, q); !f.why.isEmpty())
+            return f.why;
+    return {};
+}
+
+bool MrsZuhyoLeftOut(const MrsContentFigures &f, int chart)
+{
+    return (chart <= 1 && !f.volumetric) || (chart == 2 && !f.saturation);
+}
+
+QString MrsZuhyoContentsNotRising(const TIPData &d, int n)
+{
+    std::vector<double> contents;
+    for (int q = 0; q < 9; ++q)
+        contents.push_back(N(d.IMrsZuhyo.IMrsZuhyoData[q][0]));
+    // A content after an empty row would be left out of the first n rows the charts take.
+    if (const QString gap = ContentsLeaveAGap(contents); !gap.isEmpty())
+        return gap;
+    contents.resize(size_t(std::clamp(n, 0, 9)));
+    return ContentsNotRising(contents);
+}
+
 void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
 {
     const TIMrsZuhyo &z = d.IMrsZuhyo;
@@ -170,15 +209,14 @@ void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
     n = std::clamp(n, 0, 9);
     // The chart is formed over its contents in order: contents that do not rise give no points (no curve, no
     // range), on the window and on every sheet that draws it.
-    std::vector<double> contents;
-    for (int q = 0; q < n; ++q)
-        contents.push_back(N(z.IMrsZuhyoData[q][0]));
-    if (!ContentsNotRising(contents).isEmpty())
+    if (!MrsZuhyoContentsNotRising(d, n).isEmpty())
         n = 0;
     std::vector<graph::GraphModel::PositionValue> values;
+    // A figure no mix can have is no point (MrsZuhyoFiguresImpossible says it).
     for (int q = 0; q < n; ++q)
         values.push_back({graph::GraphModel::PlottedValue(z.IMrsZuhyoData[q][0]),
-                          graph::GraphModel::PlottedValue(z.IMrsZuhyoData[q][cell])});
+                          MrsZuhyoLeftOut(judgedRow(z, q), g) ? std::nullopt
+                                                      : graph::GraphModel::PlottedValue(z.IMrsZuhyoData[q][cell])});
     chart.SetPoints(values);
     for (int i = 0; i < chart.DataCount(); ++i) {
         const int q = chart.PointSource[size_t(i)];
@@ -197,7 +235,59 @@ void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n)
         chart.RangeY = {GetRangeMax(z.IKijun[g]), GetRangeMin(z.IKijun[g])};
 }
 
-std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb)
+MrsContentFigures MrsJudgeContentFigures(const QString &content, double theoretical, std::optional<double> density,
+                                         std::optional<double> voids, double asphaltDensity,
+                                         std::optional<double> saturation, const QString &entries)
+{
+    MrsContentFigures f;
+    const auto refuse = [&](const QString &why, bool volumetric) {
+        if (why.isEmpty())
+            return false;
+        f.why = QStringLiteral("アスファルト量 %1％：").arg(content.trimmed()) + why;
+        f.saturation = false;
+        f.volumetric = !volumetric;
+        return true;
+    };
+    const QString densityName = QStringLiteral("実際密度");
+    if (theoretical != 0 &&
+        refuse(VolumetricRules::MaterialDensity(QStringLiteral("理論最大密度"), theoretical), true))
+        return f;
+    if (density && (refuse(VolumetricRules::MaterialDensity(densityName, *density, entries), true) ||
+                    refuse(VolumetricRules::NotAboveTheoretical(densityName, *density, theoretical), true)))
+        return f;
+    if (voids && refuse(VolumetricRules::Computed(VolumetricRules::Figure::Percent, QStringLiteral("空隙率"), *voids,
+                                                  QStringLiteral("％")),
+                        true))
+        return f;
+    if (asphaltDensity != 0 && refuse(VolumetricRules::AsphaltDensity(asphaltDensity), false))
+        return f;
+    if (saturation)
+        refuse(VolumetricRules::Saturation(*saturation), false);
+    return f;
+}
+
+MrsContentFigures MrsJudgeContentTexts(const QString &content, double theoretical, const QString &density,
+                                       const QString &voids, const QString &saturation, double asphaltDensity,
+                                       const QString &entries)
+{
+    using graph::GraphModel;
+    std::optional<double> d = GraphModel::PlottedValue(density);
+    if (d && *d == 0)
+        d.reset();
+    return MrsJudgeContentFigures(content, theoretical, d, GraphModel::PlottedValue(voids), asphaltDensity,
+                                  GraphModel::PlottedValue(saturation), entries);
+}
+
+MrsContentFigures MrsJudgeColumn(const std::array<QString, 8> &column, const QString &gb)
+{
+    const auto theoretical = graph::GraphModel::PlottedValue(column[1]);
+    const auto asphalt = graph::GraphModel::PlottedValue(gb);
+    return MrsJudgeContentTexts(column[0], theoretical ? *theoretical : 0, column[2], column[3], column[4],
+                                asphalt && *asphalt > 0 ? *asphalt : 0);
+}
+
+std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb,
+                                      QString *why)
 {
     using graph::GraphModel;
     const auto P = GraphModel::PlottedValue(column[0]), Dt = GraphModel::PlottedValue(column[1]);
@@ -205,19 +295,37 @@ std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int 
     const auto Gb = GraphModel::PlottedValue(gb);
     auto D = GraphModel::PlottedValue(column[2]), V = GraphModel::PlottedValue(column[3]);
     // Without what the other is computed from, the typed value stays.
-    if (row == 3 && D && Dt && *Dt != 0)
+    QString entries;
+    const double theoretical = Dt ? *Dt : 0;
+    if (row == 3 && D && Dt && *Dt != 0) {
         V = RoundKeta(1, (1 - *D / *Dt) * 100);
-    else if (row == 4 && V && Dt && *Dt != 0)
+    } else if (row == 4 && V && Dt && *Dt != 0) {
+        entries = QStringLiteral("空隙率 %1％").arg(column[3].trimmed());
         D = RoundKeta(3, (1 - *V / 100) * *Dt);
+    }
+    // An asphalt density of 0 is none entered.
+    const double asphaltDensity = Gb && *Gb > 0 ? *Gb : 0;
     // The asphalt volume needs the content, the density and an asphalt density above 0; the saturation that and
     // the voids. What cannot be computed stays blank: a blank is no value, where 0 would be plotted as one.
     std::optional<double> saturation;
-    if (P && D && Gb && *Gb > 0 && V) {
-        const double va = RoundKeta(1, *P * *D / *Gb);
+    if (P && D && asphaltDensity > 0 && V &&
+        MrsJudgeContentFigures(column[0], theoretical, D, V, asphaltDensity, {}).why.isEmpty()) {
+        const double va = RoundKeta(1, *P * *D / asphaltDensity);
         const double vma = va + *V;
         if (vma != 0 && std::isfinite(va / vma))
             saturation = RoundKeta(1, va / vma * 100);
     }
+    // What is formed from a figure no mix can have is left blank; the entry typed stays.
+    const MrsContentFigures judged =
+        MrsJudgeContentFigures(column[0], theoretical, D, V, asphaltDensity, saturation, entries);
+    if (!judged.volumetric && row == 3)
+        V.reset();
+    else if (!judged.volumetric && row == 4)
+        D.reset();
+    if (!judged.saturation)
+        saturation.reset();
+    if (why != nullptr)
+        *why = judged.why;
     const auto text = [](const char *format, const std::optional<double> &v) {
         return v ? platform::Format(QString::fromLatin1(format), *v) : QString();
     };

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -57,15 +58,51 @@ void MrsZuhyoYRange(graph::GraphModel &chart, const TIPData &d, int g);
 // value gives no point: GraphModel::SetPoints; PointSource says which content each point is), PVal the measured
 // values, TVal the curve points kept in the curve rows (the measured value where none is kept; for stability, flow
 // and S/F also where the kept one is negative), the criterion band of IKijun[g], the manual Y range; OverRange is
-// left to the caller (off). Contents of the table that do not rise (ContentsNotRising) give no points.
+// left to the caller (off). Contents of the table that do not rise (ContentsNotRising) give no points; nor does a
+// density, voids or saturation no mix can have (MrsZuhyoFiguresImpossible).
 void MrsZuhyoFillChart(graph::GraphModel &chart, const TIPData &d, int g, int n);
+
+// The volumetric figures of one asphalt content that a value grid forms from one another (the chart window's, the
+// chart-method simulation's), judged by the rules of VolumetricRules before any is shown or charted: the
+// theoretical maximum density (0: none) and the density (typed, or formed from the voids: `entries` names them) are
+// densities a mix can have, the density not above the theoretical one, the voids 0 to 100 %, an asphalt density
+// entered (0: none) one an asphalt can have, the saturation 0 to 100 %. A figure not known is not judged.
+struct MrsContentFigures {
+    QString why;            // the first that cannot be, naming the content ("アスファルト量 5.0％："); empty when none
+    bool volumetric = true; // the density and the voids can be shown
+    bool saturation = true; // the saturation can be shown
+};
+MrsContentFigures MrsJudgeContentFigures(const QString &content, double theoretical, std::optional<double> density,
+                                         std::optional<double> voids, double asphaltDensity,
+                                         std::optional<double> saturation, const QString &entries = {});
+// The same for the figures as a grid shows them: a blank text, and a density of 0, are not known.
+MrsContentFigures MrsJudgeContentTexts(const QString &content, double theoretical, const QString &density,
+                                       const QString &voids, const QString &saturation, double asphaltDensity,
+                                       const QString &entries = {});
+// A column of the chart window's value grid (as MrsZuhyoReCalc takes it) as it stands, with gb the asphalt density
+// (0 or blank: none): what the charts may take of it.
+MrsContentFigures MrsJudgeColumn(const std::array<QString, 8> &column, const QString &gb);
+
+// Why the contents of the first n rows of the chart data table do not rise (ContentsNotRising), over which the
+// charts and their ranges are formed, or an empty row comes before a content (ContentsLeaveAGap); empty when
+// neither.
+QString MrsZuhyoContentsNotRising(const TIPData &d, int n);
+
+// Why a measured row among the first n of the chart data table holds a density, voids or saturation no mix can
+// have (MrsJudgeContentTexts; the first such row), which MrsZuhyoFillChart leaves out; empty when none does.
+QString MrsZuhyoFiguresImpossible(const TIPData &d, int n);
+// Whether chart `chart` (0 density .. 5 S/F) leaves out the figure of a content judged `f`.
+bool MrsZuhyoLeftOut(const MrsContentFigures &f, int chart);
 
 // One asphalt content's column of the value grid (rows 0 content, 1 theoretical density, 2 density, 3 voids,
 // 4 saturation, 5 stability, 6 flow, 7 S/F) after an edit of `row`: row 3 recomputes the voids from the density,
 // row 4 the density from the voids (each stays as typed without what it is computed from); then the saturation
 // and S/F follow, with gb the asphalt density. Rows 0 and 1 stay. What cannot be computed (a blank it needs, an
-// asphalt density of 0, a division by 0) is left blank, never 0: a blank is no point on the charts.
-std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb);
+// asphalt density of 0, a division by 0) is left blank, never 0: a blank is no point on the charts. A figure formed
+// from one no mix can have (MrsJudgeContentFigures) is left blank too, and *why says why; the entry typed stays as
+// typed (the charts leave it out: MrsJudgeColumn).
+std::array<QString, 8> MrsZuhyoReCalc(const std::array<QString, 8> &column, int row, const QString &gb,
+                                      QString *why = nullptr);
 
 // The range of one property: its criterion and the range its curve found (RangeX[1] lower, RangeX[0] upper).
 struct TMrsRangeInput {

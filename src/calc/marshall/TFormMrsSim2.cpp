@@ -17,6 +17,7 @@
 
 #include "calc/ChartPicture.h"
 #include "calc/marshall/MrsSim2Graphs.h"
+#include "calc/marshall/TMrs.h"
 #include "calc/marshall/MrsSimulation.h"
 #include "calc/marshall/MrsZuhyoSimGen.h"
 #include "calc/marshall/TFormMrs.h"
@@ -442,6 +443,9 @@ void TFormMrsSim2::CopyToForm()
             Ad2->setCells(6, row, FormatFloat(QStringLiteral("0.00"), RoundKeta(2, s.IG_SbyF[i])));
         }
     }
+    // A stored simulation holding a figure no mix can have is said before any range or set content is taken
+    // from it.
+    Sim2RecalcRows(Ad2, 13, 0, d());
     for (int k = 0; k < kMrsCharts; ++k)
         drawGraph(k);
     KyotsuHaniKeisan();
@@ -656,6 +660,8 @@ bool TFormMrsSim2::SaveClick()
         return true;
     if (!MayStoreOverOther(name, loadedName_, TSIM2::FileExists(name)))
         return false;
+    // A density, voids or saturation of the grid that no mix can have is refused, nothing stored.
+    Sim2RecalcRows(Ad2, 13, 0, d());
     CopyFromForm();
     Sim().PutDataXML(name);
     loadedName_ = name;
@@ -744,6 +750,9 @@ void TFormMrsSim2::FormShowData()
     CopyToForm();
     CheckBox16->setChecked(readFlag(QStringLiteral("MrsSimAtsusaKeisanKotei")));
     CheckBox17->setChecked(readFlag(QStringLiteral("MrsSimRikikeiKeta2Kotei")));
+    // Contents that do not rise give the graphs no points (Sim2GraphInit): said, as the Marshall test says it.
+    if (const QString order = MrsContentsNotRising(data); !order.isEmpty())
+        throw platform::CommandError(order);
 }
 
 void TFormMrsSim2::showEvent(QShowEvent *event)

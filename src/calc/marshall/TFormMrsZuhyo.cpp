@@ -327,6 +327,7 @@ void TFormMrsZuhyo::SetMrsData()
     }
     data.IMrsZuhyo.IOverRange = CheckBox2->isChecked();
     showColumns(n);
+    figuresWhy_ = MrsZuhyoFiguresImpossible(data, n);
     for (int g = 0; g < kMrsCharts; ++g) {
         TMGraph &c = *MGraph[size_t(g)];
         MrsZuhyoFillChart(c, data, g, n);
@@ -345,13 +346,27 @@ void TFormMrsZuhyo::SetData()
         if (StrToFloatOrZero(Ad1->cells(col, 0)) > 0)
             ++n;
     showColumns(n);
+    // A column holding a figure no mix can have gives the charts no point of it, and the first is said.
+    std::vector<MrsContentFigures> judged;
+    figuresWhy_.clear();
+    for (int j = 0; j < n; ++j) {
+        std::array<QString, 8> column;
+        for (int r = 0; r < 8; ++r)
+            column[size_t(r)] = Ad1->cells(j + 2, r);
+        judged.push_back(MrsJudgeColumn(column, Edit1->text()));
+        if (figuresWhy_.isEmpty())
+            figuresWhy_ = judged.back().why;
+    }
     for (int g = 0; g < kMrsCharts; ++g) {
         TMGraph &c = *MGraph[size_t(g)];
         MrsZuhyoYRange(c, d(), g);
         // Every curve point back on its measured point; a blank value has none.
         std::vector<graph::GraphModel::PositionValue> values;
-        for (int j = 0; j < n; ++j)
-            values.push_back({gridNumber(Ad1->cells(j + 2, 0)), gridNumber(Ad1->cells(j + 2, gridRow(g)))});
+        for (int j = 0; j < n; ++j) {
+            const bool left = MrsZuhyoLeftOut(judged[size_t(j)], g);
+            values.push_back({gridNumber(Ad1->cells(j + 2, 0)),
+                              left ? std::nullopt : gridNumber(Ad1->cells(j + 2, gridRow(g)))});
+        }
         c.SetPoints(values);
         const QString kijun = Ad1->cells(1, gridRow(g));
         c.RangeY = {GetRangeMax(kijun), GetRangeMin(kijun)};
@@ -397,7 +412,8 @@ void TFormMrsZuhyo::DisplayRanges()
     Label9->setText(k.anyCriterion ? QString()
                                    : QStringLiteral("混合物規格に範囲のある基準値がないため、共通範囲と中央値は求められません。"));
     Label9->setVisible(!k.anyCriterion);
-    SetNextAllowed(k.forward, k.why);
+    // A figure of the grid that no mix can have (left out of the charts) keeps the step back, said.
+    SetNextAllowed(k.forward && figuresWhy_.isEmpty(), figuresWhy_.isEmpty() ? k.why : figuresWhy_);
 }
 
 void TFormMrsZuhyo::DisplayRangesGraph()
@@ -485,6 +501,7 @@ void TFormMrsZuhyo::CopyFromForm()
 void TFormMrsZuhyo::FormShowData()
 {
     TIPData &data = d();
+    figuresWhy_.clear();
     Label10->clear();
     Label10->setVisible(false);
     const bool lag = settingTrue("MrsLineIsRag") || settingTrue("MrsLineIsRag2");

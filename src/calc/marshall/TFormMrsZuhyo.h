@@ -112,5 +112,9 @@ private:
     bool zoomEnabled_ = true;
     // Why the Marshall contents give no charts (MrsZuhyoSetMeasured), said in place of the ranges; empty when they do.
     QString contentsWhy_;
+    // Why a column of the value grid holds a figure no mix can have (MrsJudgeColumn; MrsZuhyoFiguresImpossible of
+    // the record), as the charts were last drawn: the charts leave it out and 次へ is refused with it. Empty when
+    // none does.
+    QString figuresWhy_;
     std::unique_ptr<TFormRangeYSet> rangeYSet_;
 };

@@ -242,7 +242,9 @@ QString MrsContentsNotRising(const TIPData &d)
     std::vector<double> contents;
     for (int i = 0; i < 9; ++i)
         contents.push_back(N(d.IMrs.IMrsData[i].IAsRyo));
-    return ContentsNotRising(contents);
+    if (const QString why = ContentsNotRising(contents); !why.isEmpty())
+        return why;
+    return ContentsLeaveAGap(contents);
 }
 
 QString MrsBlockName(const TIPData &d, int block)

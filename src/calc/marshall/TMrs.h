@@ -50,8 +50,9 @@ public:
 // first block's reason from TMrs::Keisan, prefixed with the block's name (MrsBlockName); empty when none.
 QString MrsSiken(TIPData &d, const THijyuHosei &adopted);
 
-// Why the asphalt contents of the blocks 0..8 are not in rising order (ContentsNotRising), or empty: the charts and
-// their ranges are formed over the contents in block order. MrsSiken says it after the asphalt density.
+// Why the asphalt contents of the blocks 0..8 are not in rising order (ContentsNotRising) or leave an empty block
+// before a content (ContentsLeaveAGap), or empty: the charts and their ranges are formed over the contents in block
+// order, from the first block on. MrsSiken says it after the asphalt density.
 QString MrsContentsNotRising(const TIPData &d);
 
 // How a message names Marshall block i: "アスファルト量 5.0％" for the blocks 0..8 of the series, the test's name

@@ -11,6 +11,14 @@
 #include "platform/DelphiFormat.h"
 #include "platform/NumberInput.h"
 
+QString TAtsuCells::cell(int col, int row) const
+{
+    const auto it = cells_.find({col, row});
+    return it == cells_.end() ? QString() : it->second;
+}
+
+void TAtsuCells::setCell(int col, int row, const QString &text) { cells_[{col, row}] = text; }
+
 namespace AtsuKeisan {
 
 namespace {
@@ -277,6 +285,13 @@ void SheetToRecord(const TAtsuSheet &s, int conditions, TAtsuback &rec)
             for (int k = 0; k < TAtsuback::Specimens; ++k)
                 rec.Data[i - 1][item][k] = s.cell(ItemCol(item), top + k);
     }
+}
+
+QStringList Impossible(const TAtsuback &rec)
+{
+    TAtsuCells sheet;
+    RecordToSheet(rec, sheet);
+    return Impossible(sheet, AtsuConditionCount(rec));
 }
 
 void RecordToSheet(const TAtsuback &rec, TAtsuSheet &s)

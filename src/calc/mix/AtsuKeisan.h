@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <utility>
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +19,16 @@ public:
     virtual ~TAtsuSheet() = default;
     virtual QString cell(int col, int row) const = 0;
     virtual void setCell(int col, int row, const QString &text) = 0;
+};
+
+// A sheet held in memory: the cells it was given, every other one empty (a stored test's sheet, a test's table).
+class TAtsuCells : public TAtsuSheet {
+public:
+    QString cell(int col, int row) const override;
+    void setCell(int col, int row, const QString &text) override;
+
+private:
+    std::map<std::pair<int, int>, QString> cells_;
 };
 
 namespace AtsuKeisan {
@@ -52,6 +65,8 @@ QString SpecimenImpossible(const TAtsuSheet &sheet, int row);
 // Every specimen and condition average of a sheet of `conditions` conditions that cannot be, one line each: what
 // a save refuses.
 QStringList Impossible(const TAtsuSheet &sheet, int conditions);
+// The same for a stored test, over the conditions it holds: what its sheet is not printed with.
+QStringList Impossible(const TAtsuback &rec);
 
 // Where the cursor goes after Enter in (col, row): the next column; from the last column the first value column of
 // the next specimen row (over an averages row), and after the last specimen back to the first.

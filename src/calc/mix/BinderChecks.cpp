@@ -44,6 +44,21 @@ QString ContentsNotRising(const std::vector<double> &contents)
     return {};
 }
 
+QString ContentsLeaveAGap(const std::vector<double> &contents)
+{
+    for (size_t i = 0; i < contents.size(); ++i) {
+        if (contents[i] != 0)
+            continue;
+        for (size_t j = i + 1; j < contents.size(); ++j)
+            if (contents[j] != 0)
+                return QStringLiteral("アスファルト量（%1）が空欄のまま、アスファルト量（%2）%3％ が入力されています。試験の図表と"
+                                      "範囲は先頭から続くアスファルト量で求めるので、空欄を残さずに詰めて入力してください。")
+                    .arg(QString::number(i + 1), QString::number(j + 1), contentText(contents[j]));
+        break;
+    }
+    return {};
+}
+
 QString OldAsphaltContentImpossible(const TIPData &d)
 {
     for (int p = 0; p < 2; ++p) {

@@ -18,6 +18,10 @@ QString AsphaltContentImpossible(const QString &label, double asInner);
 // the Marshall test, its charts and their ranges take them as rising from slot to slot, so each content is above
 // the one before it. Why not (the two contents named with their slots "アスファルト量（3）"), or empty.
 QString ContentsNotRising(const std::vector<double> &contents);
+// The same contents as the Marshall charts take them: from the first slot on, as many as there are, so an empty
+// slot before a content would leave that content out. Why (the empty slot and the content after it named), or
+// empty.
+QString ContentsLeaveAGap(const std::vector<double> &contents);
 
 // The old-asphalt content of every named recycled aggregate of the mix: 0 or more and below 100.
 QString OldAsphaltContentImpossible(const TIPData &d);

@@ -262,10 +262,15 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     const int colourMrs = StrToIntOrZero(ReadSettingString(QStringLiteral("GraphColorMrs")));
     const int colourRange = StrToIntOrZero(ReadSettingString(QStringLiteral("GraphColorMrsRange")));
     auto blank = [](const QString &t) { return t.trimmed().isEmpty(); };
+    // Ranges are formed over the contents in order: where they do not rise the charts draw no points
+    // (MrsZuhyoFillChart), and a range a record stored for them is none.
+    const bool rising = MrsZuhyoContentsNotRising(D, n).isEmpty();
     // A range from 0 to 0, or with its lower end above its upper end, is none (older records stored so a property
     // whose curve never met its band, and a common range that did not exist): no bar and no text, as for a range
     // not stored.
     auto noRange = [&](const QString &lo, const QString &hi) {
+        if (!rising)
+            return true;
         if (blank(lo) || blank(hi))
             return false;
         const double l = StrToFloatOrZero(lo), h = StrToFloatOrZero(hi);
@@ -304,6 +309,14 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     // bar with the thick rule.
     if (!blank(kLo) || !blank(kHi))
         bar(6, kLo, kHi, allFirst, allLast, colourRange, control ? PenWeight::Rule : PenWeight::Frame);
+    if (!rising) {
+        // Where the common range's bar would stand, why there is none (the contents' rules end above it).
+        const QString why = QStringLiteral("アスファルト量が小さい順でないため範囲なし");
+        const double size = S.fontSize();
+        S.setFontSize(S.shrinkFont(why, 6.0 - 2 * kRuleGap));
+        b.text(why, 1, 4.5 + kRuleGap, 19.5 + 0.7 * 6, 10.5 - kRuleGap, 20.2 + 0.7 * 6);
+        S.setFontSize(size);
+    }
 
     const QString labels[4] = {QStringLiteral("共通範囲の上限値"), QStringLiteral("共通範囲の下限値"),
                                QStringLiteral("共通範囲の中央値"), QStringLiteral("設定アスファルト量")};
@@ -327,8 +340,9 @@ void DrawMrsRanges(CmSurface &S, const TIPData &D, double X, double Y, bool char
     b.line(2.5, 19.5, 2.5, 24.4);
     b.line(4.5, 19.5, 4.5, 25.1);
     b.pen(PenWeight::Thin);
+    // Without ranges the common range's row holds why, clear of the contents' rules.
     for (int t = 1; t <= n; ++t)
-        b.line(4.5 + t * s, 19.5, 4.5 + t * s, 24.4);
+        b.line(4.5 + t * s, 19.5, 4.5 + t * s, rising ? 24.4 : 19.5 + 0.7 * 6);
 
     b.text(QStringLiteral("【アスファルト量の共通範囲及び設定アス量】"), 0, 0, 18.5, 18, 18.9);
     b.text(QStringLiteral("アスファルト量(％)"), 1, 1, 24.4, 4.5, 25.1);

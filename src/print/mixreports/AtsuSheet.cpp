@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "calc/mix/AtsuBackFile.h"
+#include "calc/mix/AtsuKeisan.h"
 #include "calc/mix/TAtsuRtsuShiken.h"
 #include "core/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DelphiFormat.h"
 #include "print/mixreports/BlockDraw.h"
 
@@ -213,6 +215,11 @@ void PrintAtsuSheet(CmSurface &S, const QString &Name, const QString &FontName)
     AtsuBackFile file;
     if (file.read(Name, test.AtsuData) != AtsuBackFile::ReadResult::Read)
         test.DBClear();
+    // A stored test whose figures no specimen can have (a file of an earlier version) is not printed.
+    if (const QStringList why = AtsuKeisan::Impossible(test.AtsuData); !why.isEmpty())
+        throw platform::CommandError(QStringLiteral("圧裂試験のバックデータ「%1」：\n").arg(Name) +
+                                     why.join(QLatin1Char('\n')) +
+                                     QStringLiteral("\n保存された試験を直すまで印刷できません。"));
     AtsuPrintForm(S, test.AtsuData, FontName);
     AtsuPrintData(S, test.AtsuData);
 }
