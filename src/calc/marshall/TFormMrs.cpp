@@ -1,5 +1,6 @@
 #include "calc/marshall/TFormMrs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QCheckBox>
@@ -245,8 +246,17 @@ TFormMrs::TFormMrs(QWidget *parent)
                                       : KindRule(EntryKind::Decimal, platform::kNonNegative);
       });
   Ad2->setEditing(true);
-  // The first column names the blocks: no entry.
+  // The first column names the blocks: no entry. Nor do the asphalt contents (the steps that decide them write
+  // them at every showing), the means and the block's figures beside the specimens (理論密度 to 飽和度: every
+  // computation writes them afresh from the specimens and never reads them back): a value typed there would be
+  // dropped unseen.
   Ad2->setColEditable(0, false);
+  Ad2->setEntryCells([](int col, int row) {
+    if (row < SpecimenRow(0, 0) || (row - SpecimenRow(0, 0)) % 7 == 6)
+      return false;
+    return std::any_of(std::begin(kSpecimenCols), std::end(kSpecimenCols),
+                       [col](const SpecimenCol &s) { return s.col == col; });
+  });
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));
   Ad2Menu->addSeparator();
@@ -893,6 +903,12 @@ bool TFormMrs::StepLeaving(int result) {
   TIMrs &m = d().IMrs;
   switch (result) {
   case platform::mrOk:
+    // What is stored follows from the entries as they stand: a density or a load-cell factor typed since the last
+    // computation is computed with, as 計算 does (the record's defaults for an emptied box shown first).
+    CopyFromForm();
+    CopyToForm();
+    Siken();
+    CopyToForm();
     if (!impossible_.isEmpty())
       throw platform::CommandError(impossible_);
     CopyFromForm();

@@ -316,11 +316,15 @@ void TFormMrsZuhyo::SetMrsData()
 {
     TIPData &data = d();
     // A curve drawn for other results than the blocks give now is not used: the chart is drawn through its points.
-    if (const QString redrawn = MrsZuhyoRedrawnText(MrsZuhyoDropStaleCurves(data)); !redrawn.isEmpty()) {
+    // Values typed into the table and kept are the points their curves were drawn through.
+    if (const QString redrawn = keptValues_.empty() ? MrsZuhyoRedrawnText(MrsZuhyoDropStaleCurves(data)) : QString();
+        !redrawn.isEmpty()) {
         Label10->setText(redrawn);
         Label10->setVisible(true);
     }
     const int n = MrsZuhyoSetMeasured(data, &contentsWhy_);
+    for (const TMrsZuhyoOwnValue &v : keptValues_)
+        data.IMrsZuhyo.IMrsZuhyoData[v.row][v.cell] = v.stored;
     if (!contentsWhy_.isEmpty()) {
         Label10->setText(contentsWhy_);
         Label10->setVisible(true);
@@ -414,7 +418,7 @@ void TFormMrsZuhyo::CopyToForm()
 {
     TIPData &data = d();
     TIMrsZuhyo &z = data.IMrsZuhyo;
-    Edit1->setText(data.IMrs.IAsHijyu.str());
+    Edit1->setText(z.IAsHijyu.isEmpty() ? data.IMrs.IAsHijyu.str() : z.IAsHijyu.str());
     for (int k = 0; k < kMrsCharts; ++k)
         z.IKijun[k] = data.KonGouKikaku.Kikakuti2[k].str().left(8);
     const int cells[] = {0, 10, 9, 11, 13, 14, 15, 16};
@@ -502,6 +506,7 @@ void TFormMrsZuhyo::FormShowData()
     ValClear();
 
     const bool overRange = data.IMrsZuhyo.IOverRange;
+    keepTypedValues();
     CopyToRange();
     SetMrsData();
     CopyToForm();
@@ -519,6 +524,31 @@ void TFormMrsZuhyo::FormShowData()
     BitBtn6->setEnabled(true);
     zoomEnabled_ = true;
     BackUpMrsZuhyo = data.IMrsZuhyo;
+}
+
+void TFormMrsZuhyo::keepTypedValues()
+{
+    TIPData &data = d();
+    TIMrsZuhyo &z = data.IMrsZuhyo;
+    // The asphalt density the values are computed from here, and the values typed into the table, where the
+    // Marshall test gives others: kept unless the user takes the test's.
+    z.IAsHijyu = KeptValue({QStringLiteral("MrsZuhyoAsHijyu"), QStringLiteral("マーシャル試験結果図表のアスファルト密度"),
+                            QStringLiteral("マーシャル試験のアスファルトの密度"), QStringLiteral(" g/cm3")},
+                           z.IAsHijyu.str(), data.IMrs.IAsHijyu.str());
+    keptValues_.clear();
+    const std::vector<TMrsZuhyoOwnValue> own = MrsZuhyoOwnValues(data);
+    if (own.empty())
+        return;
+    QStringList stored, now;
+    for (const TMrsZuhyoOwnValue &v : own) {
+        stored << v.text(true);
+        now << v.text(false);
+    }
+    const QString typed = stored.join(QStringLiteral("、"));
+    if (KeptValue({QStringLiteral("MrsZuhyoValues"), QStringLiteral("マーシャル試験結果図表に入力した値"),
+                   QStringLiteral("マーシャル試験の結果"), QString()},
+                  typed, now.join(QStringLiteral("、"))) == typed.trimmed())
+        keptValues_ = own;
 }
 
 void TFormMrsZuhyo::loadStoredSimulation()

@@ -108,9 +108,15 @@ private:
     // When the Marshall record names a stored numeric simulation: it becomes the program's simulation settings,
     // ticked for the tested asphalt contents 0..8 only.
     void loadStoredSimulation();
+    // At a showing: the asphalt density and the table's values typed at a showing before, asked about where the
+    // Marshall test gives others (KeptValue); keptValues_ then holds the values kept.
+    void keepTypedValues();
 
     bool zoomEnabled_ = true;
     // Why the Marshall contents give no charts (MrsZuhyoSetMeasured), said in place of the ranges; empty when they do.
     QString contentsWhy_;
+    // The table's values typed at a showing before that the user kept over the Marshall test's: the chart data table
+    // keeps them while the window fills its measured rows from the test.
+    std::vector<TMrsZuhyoOwnValue> keptValues_;
     std::unique_ptr<TFormRangeYSet> rangeYSet_;
 };
