@@ -1472,9 +1472,13 @@ TEST_F(DesignRecompute, EveryTypedEntryOfEveryStepWindowSurvivesLaterShowingsSav
         start();
         Entries typed;
         typed.keepTyped = true;
-        typed.more = [&t](QWidget *w, S step) {
-            if (step == t.step)
-                t.type(w, t.typed);
+        typed.more = [&](QWidget *w, S step) {
+            if (step != t.step)
+                return;
+            t.type(w, t.typed);
+            // Were the program ended by a signal now, the recovery would take the record with the entry in it.
+            EXPECT_TRUE(static_cast<TDesignStepForm *>(w)->KeepEntriesAtEnd());
+            EXPECT_EQ(t.stored(mix.PData), t.typed) << "at a signal";
         };
         Entries again;
         again.keepTyped = true;
@@ -1729,4 +1733,5 @@ TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFing
 }
 
 } // namespace recomputetest
+
 

@@ -605,6 +605,10 @@ void TFormMrs::Siken() {
     CopyToForm();
   readHeader();
   readBlocks(false);
+  computeRecord();
+}
+
+void TFormMrs::computeRecord() {
   std::array<bool, kComputedBlocks> untouched{};
   for (int i = 0; i < kComputedBlocks && atShowing_; ++i) {
     const TIMrsData &now = d().IMrs.IMrsData[i];
@@ -902,18 +906,27 @@ bool TFormMrs::StepLeaving(int result) {
     return false;
   TIMrs &m = d().IMrs;
   switch (result) {
-  case platform::mrOk:
+  case platform::mrOk: {
     // What is stored follows from the entries as they stand: a density or a load-cell factor typed since the last
-    // computation is computed with, as 計算 does (the record's defaults for an emptied box shown first).
-    CopyFromForm();
-    CopyToForm();
-    Siken();
-    CopyToForm();
-    if (!impossible_.isEmpty())
+    // computation is computed with, as 計算 does, in the record (the window, which closes, keeps what it shows).
+    const auto before = std::make_unique<TIPData>(d());
+    const auto store = [&] {
+      CopyFromForm();
+      computeRecord();
+      for (TIMrsData &b : m.IMrsData)
+        if (!b.IAsRyo.isEmpty())
+          MrsSByF(b);
+    };
+    store();
+    if (!impossible_.isEmpty()) {
+      d() = *before;
       throw platform::CommandError(impossible_);
-    CopyFromForm();
+    }
+    // The thickness check reads the window into the record again.
     AtsusaCheck();
+    store();
     return true;
+  }
   case platform::mrRetry:
     m = BackUpMrs;
     if (Dialogs::yesNo(

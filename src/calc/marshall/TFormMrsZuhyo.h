@@ -111,6 +111,8 @@ private:
     // At a showing: the asphalt density and the table's values typed at a showing before, asked about where the
     // Marshall test gives others (KeptValue); keptValues_ then holds the values kept.
     void keepTypedValues();
+    // At "次へ＞": which of the stored values were typed here, noted for keepTypedValues.
+    void noteTypedValues();
 
     bool zoomEnabled_ = true;
     // Why the Marshall contents give no charts (MrsZuhyoSetMeasured), said in place of the ranges; empty when they do.
