@@ -32,6 +32,9 @@
 #include "calc/mix/TFormSitunai.h"
 #include "calc/sitemix/TFormGenbaHaigoHyo2.h"
 #include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
+#include "calc/mix/TFormSaiyohijyu.h"
+#include <QCheckBox>
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
 #include "core/SettingsReads.h"
@@ -1398,6 +1401,28 @@ const TypedEntry kTypedEntries[] = {
      [](const TIPData &d) { return d.IMrsZuhyo.IAsHijyu.str(); }},
     {"図表 目標空隙率", S::MrsZuhyo, QStringLiteral("4.0"), Box<TFormMrsZuhyo, &TFormMrsZuhyo::Edit3>(),
      [](const TIPData &d) { return d.IMokuhyoKugekiritu.str(); }},
+    {"採用密度 吸水率が１．５％を超える場合の採用条件", S::Saiyohijyu, QStringLiteral("1"),
+     [](QWidget *w, const QString &v) {
+         auto *g = static_cast<TFormSaiyohijyu *>(w)->RadioGroup1;
+         EXPECT_TRUE(g->isEnabled());
+         g->button(v.toInt())->click();
+     },
+     [](const TIPData &d) { return QString::number(d.ISaiyoHijyu.IJoken); }},
+    {"現場配合表 アス+改質+添加", S::GenbaHaigoHyo, QStringLiteral("1"),
+     [](QWidget *w, const QString &v) {
+         auto *g = static_cast<TFormGenbaHaigoHyo2 *>(w)->RadioGroup2;
+         EXPECT_TRUE(g->isEnabled());
+         g->button(v.toInt())->click();
+     },
+     [](const TIPData &d) { return QString::number(d.IGenbaHaigoHyo[0].IRuikeiAs); }},
+    {"最終現場配合表 ビン有効少数桁を全ての材料に適用する", S::SaisyuGenbaHaigoHyo, QStringLiteral("1"),
+     [](QWidget *w, const QString &v) {
+         QCheckBox *b = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w)->CheckBox1;
+         EXPECT_TRUE(b->isEnabled());
+         b->setChecked(v == QStringLiteral("1"));
+         emit b->clicked(b->isChecked());
+     },
+     [](const TIPData &d) { return QString::number(int(bool(d.ISaisyuGenbaHaigoCheck))); }},
     {"目標粒度 0.075mm", S::Mokuhyoryudo, QStringLiteral("5.5"), GridCell<TFormMokuhyoryudo>(3, 3),
      [](const TIPData &d) { return d.IMokuhyoRyudo.MokuhyoRyudo[17].str(); }},
 };
@@ -1733,5 +1758,6 @@ TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFing
 }
 
 } // namespace recomputetest
+
 
 
