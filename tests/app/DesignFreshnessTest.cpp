@@ -1175,9 +1175,10 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
     EXPECT_EQ(TDesignFreshness(mix).outOfDate().front(), S::Hijyuhosei);
     EXPECT_EQ(std::memcmp(&mix.PData.IHijyuHosei, &typed, sizeof typed), 0) << "the typed table is kept";
 
-    // Walked, the window shows the table computed from the materials, names the typed figures it changes, and
-    // 入力した表に戻す shows the table as typed.
+    // Walked, the window asks before it shows the table computed from the materials, naming the typed figures it
+    // changes; taken, 入力した表に戻す still shows the table as typed.
     ScriptedResponder r;
+    r.answerWhere(QStringLiteral("置き換えますか"), mrYes);
     QString shown, note, kept;
     r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
         auto *f = static_cast<TFormHijyuhosei *>(w);
@@ -1194,6 +1195,9 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
     EXPECT_NE(shown, QStringLiteral("61.0"));
     EXPECT_TRUE(note.contains(QStringLiteral("補正後 A 61.0"))) << note.toStdString();
     EXPECT_EQ(kept, QStringLiteral("61.0"));
+    const QStringList asked = r.texts().filter(QStringLiteral("置き換えますか"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("補正後 A 61.0"))) << asked[0].toStdString();
 }
 
 // --- values typed over the windows' computation --------------------------------------------------------------------
@@ -1342,6 +1346,7 @@ struct TypedEntry {
     QString typed;
     std::function<void(QWidget *, const QString &)> type;
     std::function<QString(const TIPData &)> stored;
+    std::function<void(Entries &)> walk = nullptr; // what every walk types otherwise, where the entry needs it
 };
 
 // A cell of a window's grid, typed as the grid takes it (an entry cell), with Enter where the window computes on it.
@@ -1423,6 +1428,15 @@ const TypedEntry kTypedEntries[] = {
          emit b->clicked(b->isChecked());
      },
      [](const TIPData &d) { return QString::number(int(bool(d.ISaisyuGenbaHaigoCheck))); }},
+    {"密度補正 補正後 A", S::Hijyuhosei, QStringLiteral("61.0"),
+     [](QWidget *w, const QString &v) {
+         auto *f = static_cast<TFormHijyuhosei *>(w);
+         EXPECT_EQ(f->Ad1->cells(1, THijyuHosei::NameRow), QStringLiteral("A"));
+         GridCell<TFormHijyuhosei>(1, THijyuHosei::CorrectedRow)(w, v);
+         GridCell<TFormHijyuhosei>(2, THijyuHosei::CorrectedRow)(w, QString::number(100 - v.toDouble(), 'f', 1));
+     },
+     [](const TIPData &d) { return d.IHijyuHosei.IGrid1[1][THijyuHosei::CorrectedRow].str(); },
+     [](Entries &e) { e.correct = true; }},
     {"目標粒度 0.075mm", S::Mokuhyoryudo, QStringLiteral("5.5"), GridCell<TFormMokuhyoryudo>(3, 3),
      [](const TIPData &d) { return d.IMokuhyoRyudo.MokuhyoRyudo[17].str(); }},
 };
@@ -1496,6 +1510,8 @@ TEST_F(DesignRecompute, EveryTypedEntryOfEveryStepWindowSurvivesLaterShowingsSav
         SCOPED_TRACE(t.what);
         start();
         Entries typed;
+        if (t.walk)
+            t.walk(typed);
         typed.keepTyped = true;
         typed.more = [&](QWidget *w, S step) {
             if (step != t.step)
@@ -1506,6 +1522,8 @@ TEST_F(DesignRecompute, EveryTypedEntryOfEveryStepWindowSurvivesLaterShowingsSav
             EXPECT_EQ(t.stored(mix.PData), t.typed) << "at a signal";
         };
         Entries again;
+        if (t.walk)
+            t.walk(again);
         again.keepTyped = true;
         const auto check = [&](const char *when) { EXPECT_EQ(t.stored(mix.PData), t.typed) << when; };
         RunSteps(host, TDesignEntry::DataInput, typed);
