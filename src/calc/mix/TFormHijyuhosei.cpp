@@ -144,8 +144,11 @@ void TFormHijyuhosei::FillFromRecord(bool unseen)
             if (kept_[c][size_t(r)] != fresh[c][size_t(r)]) {
                 const QString cell = THijyuHosei::Titles()[size_t(r)] + QLatin1Char(' ') + kept_[c][THijyuHosei::NameRow];
                 differing << QStringLiteral("%1 %2（計算 %3）").arg(cell, kept_[c][size_t(r)], fresh[c][size_t(r)]);
-                typed << cell + QLatin1Char(' ') + kept_[c][size_t(r)];
-                computed << cell + QLatin1Char(' ') + fresh[c][size_t(r)];
+                // The question names the figures typed (①×② follows from them).
+                if (r != THijyuHosei::ProductRow && typed.size() < 6) {
+                    typed << cell + QLatin1Char(' ') + kept_[c][size_t(r)];
+                    computed << cell + QLatin1Char(' ') + fresh[c][size_t(r)];
+                }
             }
     if (differing.isEmpty())
         kept_.clear();
