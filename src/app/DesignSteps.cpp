@@ -437,6 +437,9 @@ int TDesignSteps::afterOk(TDesignStepWindows &w, Step step, int current)
 
 void TDesignSteps::copyResults(Step step)
 {
+    // The blows as the header of the Marshall test holds them, typed at any of its windows.
+    if (step == Step::Mrs || step == Step::MrsSetAs || step == Step::MrsPlant)
+        d_.isimekatamekaisu = d_.IMrs.ISimekatameKaisu.str();
     switch (step) {
     case Step::KotuHaigo:
         copyCombinedGradation();
@@ -445,9 +448,6 @@ void TDesignSteps::copyResults(Step step)
         copyAdoptedRatios();
         if (!agent() && recycled())
             Saitenkaryo().ISaitenClear(d_);
-        break;
-    case Step::Mrs:
-        d_.isimekatamekaisu = d_.IMrs.ISimekatameKaisu.str();
         break;
     case Step::MrsZuhyo:
         copyMarshallCriteria();

@@ -63,11 +63,22 @@ private:
 
 // What no step reads: the design's names and dates, the company, the print choices, the notes, the summary sheet's
 // own copies of the results (the main window writes them from its grids), the performance and LEAB tests with
-// their flags, the print options of the Marshall window, and the test date of each material.
+// their flags, the print options of the Marshall window, the conditions the Marshall test records (viscosities,
+// temperatures, blows, test temperature: typed at any of its three windows, they change no figure), and the test
+// date of each material.
 template <class F>
 void addUnread(F &f, const TIPData &d)
 {
     f.add(RECORD_PART(d.KongoubutuName));
+    f.add(RECORD_PART(d.IMrs.IKongoNendo));
+    f.add(RECORD_PART(d.IMrs.ISimekatameNendo));
+    f.add(RECORD_PART(d.IMrs.IKongoOndo));
+    f.add(RECORD_PART(d.IMrs.ISimekatameOndo));
+    f.add(RECORD_PART(d.IMrs.IKongoSetteiOndo));
+    f.add(RECORD_PART(d.IMrs.ISimeSetteiOndo));
+    f.add(RECORD_PART(d.IMrs.ISimekatameKaisu));
+    f.add(RECORD_PART(d.IMrs.ISikenOndo));
+    f.add(RECORD_PART(d.isimekatamekaisu));
     f.add(RECORD_PART(d.PrintMei1));
     f.add(RECORD_PART(d.PrintMei2));
     f.add(RECORD_PART(d.Sakuseibi));
@@ -255,15 +266,8 @@ void addResults(F &f, const TIPData &d, TDesignStep step)
         f.add(RECORD_PART(d.IGanryoFASetValue));
         break;
     case TDesignStep::Mrs:
-        // The header of the test is the lab series' (the windows of the later series show it as it stands).
-        f.add(RECORD_PART(m.IKongoNendo));
-        f.add(RECORD_PART(m.ISimekatameNendo));
-        f.add(RECORD_PART(m.IKongoOndo));
-        f.add(RECORD_PART(m.ISimekatameOndo));
-        f.add(RECORD_PART(m.IKongoSetteiOndo));
-        f.add(RECORD_PART(m.ISimeSetteiOndo));
-        f.add(RECORD_PART(m.ISimekatameKaisu));
-        f.add(RECORD_PART(m.ISikenOndo));
+        // The header of the test is the lab series' (the windows of the later series show it as it stands); its
+        // recorded conditions are read by no step (addUnread).
         f.add(RECORD_PART(m.IAsHijyu));
         f.add(RECORD_PART(m.IRikikei[0]));
         f.add(RECORD_PART(m.ISimName));
@@ -271,7 +275,6 @@ void addResults(F &f, const TIPData &d, TDesignStep step)
         f.add(RECORD_PART(m.IAnteidoKeisanFlg));
         addMarshallSeries(f, m, 0, 8);
         f.add(RECORD_PART(m.IMrsData[13]));
-        f.add(RECORD_PART(d.isimekatamekaisu));
         f.add(RECORD_PART(d.ISimData));
         break;
     case TDesignStep::MrsZuhyo:

@@ -47,8 +47,9 @@ struct TRecordPart {
 // after it), as DesignStepResults packs them; the parts of different steps do not overlap.
 std::vector<TRecordPart> DesignStepParts(TDesignStep step);
 // The parts that no step reads: the names and dates of the design, the company, the print choices, the notes, the
-// summary sheet's own copies of results, the performance and LEAB tests, and the test date of every material (a
-// re-test with the same values is the same input).
+// summary sheet's own copies of results, the performance and LEAB tests, the conditions the Marshall test records
+// (temperatures, viscosities, blows), and the test date of every material (a re-test with the same values is the
+// same input).
 std::vector<TRecordPart> DesignUnreadParts();
 // The names of the settings in step's fingerprint: those that change the figures of step or of a step before it.
 QStringList DesignStepSettings(TDesignStep step);

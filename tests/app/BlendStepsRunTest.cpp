@@ -208,6 +208,8 @@ RunResult runDesign(StepsRunHost &host, const RunDesign &design,
 {
     RunResult result;
     ScriptedResponder r;
+    // A table adopted with typed ratios is asked about at the next run: each run takes the materials' figures.
+    r.answerWhere(QStringLiteral("置き換えますか"), mrYes);
     const auto next = [](QWidget *w) {
         static_cast<TDesignStepForm *>(w)->NextButton->click();
         return mrNone;

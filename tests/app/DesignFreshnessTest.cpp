@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "app/TDesignStepWindows.h"
 #include "calc/MarshallFixture.h"
 #include "calc/marshall/TFormMrs.h"
+#include "calc/marshall/TFormMrsZuhyo.h"
 #include "calc/mix/TFormHijyuhosei.h"
 #include "calc/mix/THijyuHosei.h"
 #include "calc/mix/TFormKotuHaigo.h"
@@ -30,6 +32,9 @@
 #include "calc/mix/TFormSitunai.h"
 #include "calc/sitemix/TFormGenbaHaigoHyo2.h"
 #include "calc/sitemix/TFormGenbaHaigoSiken.h"
+#include "calc/sitemix/TFormSaisyuGenbaHaigoHyo2.h"
+#include "calc/mix/TFormSaiyohijyu.h"
+#include <QCheckBox>
 #include "platform/Grid.h"
 #include "registers/windows/RadioGroup.h"
 #include "core/SettingsReads.h"
@@ -684,6 +689,8 @@ struct Entries {
     QString plantDensity;
     // The windows' questions whether to replace a value kept over their computation are answered いいえ.
     bool keepTyped = false;
+    // More typed at a window (each window of the walk is given to it), after the entries above.
+    std::function<void(QWidget *, TDesignStep)> more;
 };
 
 // The design's registers and the specimens before any walk: asphalt 1.030, aggregates A (2.650) and B (2.700), the
@@ -852,6 +859,8 @@ int Enter(QWidget *w, S step, const Entries *typed, Leave leave)
     }
     default: break;
     }
+    if (typed && e.more)
+        e.more(w, step);
     // Back, the windows' questions about what to keep are answered いいえ (the specimens of a Marshall window left,
     // the chart's centre in place of the set content); the run then closes with every question answered はい.
     if (auto *r = ScriptedResponder::installed())
@@ -1166,9 +1175,10 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
     EXPECT_EQ(TDesignFreshness(mix).outOfDate().front(), S::Hijyuhosei);
     EXPECT_EQ(std::memcmp(&mix.PData.IHijyuHosei, &typed, sizeof typed), 0) << "the typed table is kept";
 
-    // Walked, the window shows the table computed from the materials, names the typed figures it changes, and
-    // 入力した表に戻す shows the table as typed.
+    // Walked, the window asks before it shows the table computed from the materials, naming the typed figures it
+    // changes; taken, 入力した表に戻す still shows the table as typed.
     ScriptedResponder r;
+    r.answerWhere(QStringLiteral("置き換えますか"), mrYes);
     QString shown, note, kept;
     r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
         auto *f = static_cast<TFormHijyuhosei *>(w);
@@ -1185,6 +1195,9 @@ TEST_F(DesignRecompute, TypedCorrectedRatiosAreNamedNeverComputedOverUnseen)
     EXPECT_NE(shown, QStringLiteral("61.0"));
     EXPECT_TRUE(note.contains(QStringLiteral("補正後 A 61.0"))) << note.toStdString();
     EXPECT_EQ(kept, QStringLiteral("61.0"));
+    const QStringList asked = r.texts().filter(QStringLiteral("置き換えますか"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("補正後 A 61.0"))) << asked[0].toStdString();
 }
 
 // --- values typed over the windows' computation --------------------------------------------------------------------
@@ -1215,6 +1228,8 @@ void EndAndRestore(TPrintHaigoritu &mix)
         mix.Stamps = stamps;
     });
     EXPECT_TRUE(r.allAnswered());
+    // Done with: the next end's file is the only one a later start offers.
+    next.discard();
 }
 
 // The sums of a site mix table's ③ and ④ against the totals the table states and the batch: each column adds to its
@@ -1319,6 +1334,213 @@ TEST_F(DesignRecompute, TypedValuesSurviveEveryLaterShowingWalkSaveReopenAndReco
     EndAndRestore(mix);
     RunSteps(host, TDesignEntry::DataInput, again);
     check("recovered and walked again");
+}
+
+// Every entry a step window takes (a cell, a box), typed at its window in a walk: the record holds it after that
+// walk, which leaves the design up to date, after a walk again from データ入力 and from ホットビン粒度 (the windows'
+// questions whether to replace a kept value answered いいえ), after a save and reopen, and after a recovery and a walk
+// again. Each is typed where the walk's own entries leave it alone.
+struct TypedEntry {
+    const char *what;
+    S step;
+    QString typed;
+    std::function<void(QWidget *, const QString &)> type;
+    std::function<QString(const TIPData &)> stored;
+    std::function<void(Entries &)> walk = nullptr; // what every walk types otherwise, where the entry needs it
+};
+
+// A cell of a window's grid, typed as the grid takes it (an entry cell), with Enter where the window computes on it.
+template <class F, platform::Grid *F::*grid = &F::Ad1>
+std::function<void(QWidget *, const QString &)> GridCell(int col, int row, bool enter = false)
+{
+    return [col, row, enter](QWidget *w, const QString &v) {
+        platform::Grid *g = static_cast<F *>(w)->*grid;
+        EXPECT_TRUE(g->canEditCell(col, row)) << col << "," << row;
+        g->setCells(col, row, v);
+        emit g->editingDone(col, row);
+        if (enter) {
+            g->setCurrentCell(col, row);
+            emit g->keyDown(Qt::Key_Return, Qt::NoModifier);
+        }
+    };
+}
+
+template <class F, QLineEdit *F::*box> std::function<void(QWidget *, const QString &)> Box()
+{
+    return [](QWidget *w, const QString &v) {
+        QLineEdit *e = static_cast<F *>(w)->*box;
+        EXPECT_TRUE(e->isEnabled() && !e->isReadOnly());
+        e->setText(v);
+    };
+}
+
+const TypedEntry kTypedEntries[] = {
+    {"マーシャル 混合物温度 混合時", S::Mrs, QStringLiteral("170"), GridCell<TFormMrs>(2, 1),
+     [](const TIPData &d) { return d.IMrs.IKongoOndo.str(); }},
+    {"マーシャル 混合物温度 締固め時", S::Mrs, QStringLiteral("150"), GridCell<TFormMrs>(2, 2),
+     [](const TIPData &d) { return d.IMrs.ISimekatameOndo.str(); }},
+    {"マーシャル 粘度 混合時", S::Mrs, QStringLiteral("180"), GridCell<TFormMrs>(1, 1),
+     [](const TIPData &d) { return d.IMrs.IKongoNendo.str(); }},
+    {"マーシャル 設定温度 締固め時", S::Mrs, QStringLiteral("145"), GridCell<TFormMrs>(3, 2),
+     [](const TIPData &d) { return d.IMrs.ISimeSetteiOndo.str(); }},
+    {"マーシャル Asの密度", S::Mrs, QStringLiteral("1.035"), Box<TFormMrs, &TFormMrs::Edit1>(),
+     [](const TIPData &d) { return d.IMrs.IAsHijyu.str(); }},
+    {"マーシャル 力計の係数", S::Mrs, QStringLiteral("0.0250"), Box<TFormMrs, &TFormMrs::Edit2>(),
+     [](const TIPData &d) { return d.IMrs.IRikikei[0].str(); }},
+    {"マーシャル 締固め回数", S::Mrs, QStringLiteral("75"), Box<TFormMrs, &TFormMrs::Edit3>(),
+     [](const TIPData &d) { return d.IMrs.ISimekatameKaisu.str(); }},
+    {"マーシャル 試験温度", S::Mrs, QStringLiteral("58"), Box<TFormMrs, &TFormMrs::Edit4>(),
+     [](const TIPData &d) { return d.IMrs.ISikenOndo.str(); }},
+    {"マーシャル 力計の読み", S::Mrs, QStringLiteral("420"),
+     GridCell<TFormMrs, &TFormMrs::Ad2>(13, TFormMrs::SpecimenRow(0, 0), true),
+     [](const TIPData &d) { return d.IMrs.IMrsData[0].IKyoSitaiData[0][6].str(); }},
+    {"設定アス量のマーシャル 混合物温度 混合時", S::MrsSetAs, QStringLiteral("168"), GridCell<TFormMrs>(2, 1),
+     [](const TIPData &d) { return d.IMrs.IKongoOndo.str(); }},
+    {"試験練りのマーシャル 締固め回数", S::MrsPlant, QStringLiteral("75"), Box<TFormMrs, &TFormMrs::Edit3>(),
+     [](const TIPData &d) { return d.IMrs.ISimekatameKaisu.str(); }},
+    {"図表 安定度", S::MrsZuhyo, QStringLiteral("9.99"), GridCell<TFormMrsZuhyo>(2, 5, true),
+     [](const TIPData &d) { return d.IMrsZuhyo.IMrsZuhyoData[0][14].str(); }},
+    {"図表 実際密度（空隙率が従う）", S::MrsZuhyo, QStringLiteral("2.390"), GridCell<TFormMrsZuhyo>(3, 2, true),
+     [](const TIPData &d) { return d.IMrsZuhyo.IMrsZuhyoData[1][9].str(); }},
+    {"図表 アスファルト密度", S::MrsZuhyo, QStringLiteral("1.035"), Box<TFormMrsZuhyo, &TFormMrsZuhyo::Edit1>(),
+     [](const TIPData &d) { return d.IMrsZuhyo.IAsHijyu.str(); }},
+    {"図表 目標空隙率", S::MrsZuhyo, QStringLiteral("4.0"), Box<TFormMrsZuhyo, &TFormMrsZuhyo::Edit3>(),
+     [](const TIPData &d) { return d.IMokuhyoKugekiritu.str(); }},
+    {"採用密度 吸水率が１．５％を超える場合の採用条件", S::Saiyohijyu, QStringLiteral("1"),
+     [](QWidget *w, const QString &v) {
+         auto *g = static_cast<TFormSaiyohijyu *>(w)->RadioGroup1;
+         EXPECT_TRUE(g->isEnabled());
+         g->button(v.toInt())->click();
+     },
+     [](const TIPData &d) { return QString::number(d.ISaiyoHijyu.IJoken); }},
+    {"現場配合表 アス+改質+添加", S::GenbaHaigoHyo, QStringLiteral("1"),
+     [](QWidget *w, const QString &v) {
+         auto *g = static_cast<TFormGenbaHaigoHyo2 *>(w)->RadioGroup2;
+         EXPECT_TRUE(g->isEnabled());
+         g->button(v.toInt())->click();
+     },
+     [](const TIPData &d) { return QString::number(d.IGenbaHaigoHyo[0].IRuikeiAs); }},
+    {"最終現場配合表 ビン有効少数桁を全ての材料に適用する", S::SaisyuGenbaHaigoHyo, QStringLiteral("1"),
+     [](QWidget *w, const QString &v) {
+         QCheckBox *b = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w)->CheckBox1;
+         EXPECT_TRUE(b->isEnabled());
+         b->setChecked(v == QStringLiteral("1"));
+         emit b->clicked(b->isChecked());
+     },
+     [](const TIPData &d) { return QString::number(int(bool(d.ISaisyuGenbaHaigoCheck))); }},
+    {"密度補正 補正後 A", S::Hijyuhosei, QStringLiteral("61.0"),
+     [](QWidget *w, const QString &v) {
+         auto *f = static_cast<TFormHijyuhosei *>(w);
+         EXPECT_EQ(f->Ad1->cells(1, THijyuHosei::NameRow), QStringLiteral("A"));
+         GridCell<TFormHijyuhosei>(1, THijyuHosei::CorrectedRow)(w, v);
+         GridCell<TFormHijyuhosei>(2, THijyuHosei::CorrectedRow)(w, QString::number(100 - v.toDouble(), 'f', 1));
+     },
+     [](const TIPData &d) { return d.IHijyuHosei.IGrid1[1][THijyuHosei::CorrectedRow].str(); },
+     [](Entries &e) { e.correct = true; }},
+    {"目標粒度 0.075mm", S::Mokuhyoryudo, QStringLiteral("5.5"), GridCell<TFormMokuhyoryudo>(3, 3),
+     [](const TIPData &d) { return d.IMokuhyoRyudo.MokuhyoRyudo[17].str(); }},
+};
+
+// The cells a window shows but takes no typing in, and why: each computation writes them afresh, so a value typed
+// there would be dropped unseen.
+struct ShownCell {
+    const char *what;
+    S step;
+    std::function<std::pair<platform::Grid *, QPoint>(QWidget *)> cell;
+};
+
+int RowNamed(platform::Grid *g, const char *name)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->cells(0, r) == QString::fromUtf8(name))
+            return r;
+    return -1;
+}
+
+const ShownCell kShownCells[] = {
+    {"マーシャル アスファルト量（新アスファルト量の）", S::Mrs,
+     [](QWidget *w) { return std::pair{static_cast<TFormMrs *>(w)->Ad2, QPoint(1, TFormMrs::SpecimenRow(0, 0))}; }},
+    {"マーシャル 安定度の平均（供試体から）", S::Mrs,
+     [](QWidget *w) { return std::pair{static_cast<TFormMrs *>(w)->Ad2, QPoint(14, TFormMrs::MeanRow(0))}; }},
+    {"マーシャル 空隙率（供試体から）", S::Mrs,
+     [](QWidget *w) { return std::pair{static_cast<TFormMrs *>(w)->Ad2, QPoint(10, TFormMrs::SpecimenRow(0, 1))}; }},
+    {"現場配合表 1B ①（ホットビンの配合率）", S::GenbaHaigoHyo,
+     [](QWidget *w) {
+         auto *g = static_cast<TFormGenbaHaigoHyo2 *>(w)->Ad1;
+         return std::pair{g, QPoint(1, RowNamed(g, "1B"))};
+     }},
+    {"現場配合表 1B ④（計算）", S::GenbaHaigoHyo,
+     [](QWidget *w) {
+         auto *g = static_cast<TFormGenbaHaigoHyo2 *>(w)->Ad1;
+         return std::pair{g, QPoint(4, RowNamed(g, "1B"))};
+     }},
+    {"室内配合 の表（設定アス量から）", S::Situnai,
+     [](QWidget *w) { return std::pair{static_cast<TFormSitunai *>(w)->Ad1, QPoint(2, 1)}; }},
+};
+
+TEST_F(DesignRecompute, EveryTypedEntryOfEveryStepWindowSurvivesLaterShowingsSaveAndRecovery)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    const auto start = [&] {
+        mix.PData = TIPData{};
+        mix.Stamps.clear();
+        FillInputs(mix.PData);
+        mix.PData.KongoubutuName = kMix;
+        mix.PData.AsData.Sikenti[0][9] = QStringLiteral("155_165");
+        mix.PData.AsData.Sikenti[0][10] = QStringLiteral("140_150");
+    };
+    {
+        SCOPED_TRACE("the cells shown only");
+        start();
+        Entries e;
+        std::set<QString> seen;
+        e.more = [&seen](QWidget *w, S step) {
+            for (const ShownCell &c : kShownCells)
+                if (c.step == step) {
+                    const auto [grid, at] = c.cell(w);
+                    EXPECT_GE(at.y(), 0) << c.what;
+                    EXPECT_FALSE(grid->canEditCell(at.x(), at.y())) << c.what;
+                    seen.insert(QString::fromUtf8(c.what));
+                }
+        };
+        RunSteps(host, TDesignEntry::DataInput, e);
+        EXPECT_EQ(seen.size(), std::size(kShownCells));
+    }
+    for (const TypedEntry &t : kTypedEntries) {
+        SCOPED_TRACE(t.what);
+        start();
+        Entries typed;
+        if (t.walk)
+            t.walk(typed);
+        typed.keepTyped = true;
+        typed.more = [&](QWidget *w, S step) {
+            if (step != t.step)
+                return;
+            t.type(w, t.typed);
+            // Were the program ended by a signal now, the recovery would take the record with the entry in it.
+            EXPECT_TRUE(static_cast<TDesignStepForm *>(w)->KeepEntriesAtEnd());
+            EXPECT_EQ(t.stored(mix.PData), t.typed) << "at a signal";
+        };
+        Entries again;
+        if (t.walk)
+            t.walk(again);
+        again.keepTyped = true;
+        const auto check = [&](const char *when) { EXPECT_EQ(t.stored(mix.PData), t.typed) << when; };
+        RunSteps(host, TDesignEntry::DataInput, typed);
+        check("the walk");
+        EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty())
+            << TDesignFreshness::Names(TDesignFreshness(mix).outOfDate()).toStdString();
+        RunSteps(host, TDesignEntry::DataInput, again);
+        check("walked again");
+        RunSteps(host, TDesignEntry::HotBinRyudo, again);
+        check("ホットビン粒度");
+        SaveAndReopen(mix);
+        check("reopened");
+        EndAndRestore(mix);
+        check("recovered");
+        RunSteps(host, TDesignEntry::DataInput, again);
+        check("recovered and walked again");
+    }
 }
 
 // B without a density: the ②密度 typed for it in the density correction (2.700, as the window asks) is what the next
@@ -1554,3 +1776,6 @@ TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFing
 }
 
 } // namespace recomputetest
+
+
+

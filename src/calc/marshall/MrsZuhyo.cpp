@@ -115,6 +115,33 @@ int MrsZuhyoSetMeasured(TIPData &d, QString *why)
     return order.isEmpty() ? n : 0;
 }
 
+QString TMrsZuhyoOwnValue::text(bool storedOne) const
+{
+    int chart = 0;
+    while (chart < kMrsCharts - 1 && kCells[chart] != cell)
+        ++chart;
+    const QString value = storedOne ? stored : now;
+    return QStringLiteral("%1％の%2 %3").arg(content, MrsPropertyName(chart),
+                                             value.trimmed().isEmpty() ? QStringLiteral("（空白）") : value);
+}
+
+std::vector<TMrsZuhyoOwnValue> MrsZuhyoOwnValues(const TIPData &d)
+{
+    const TIMrsZuhyo &z = d.IMrsZuhyo;
+    std::vector<TMrsZuhyoOwnValue> own;
+    for (int r = 0; r < 9; ++r) {
+        const std::array<QString, 17> now = measuredRow(d.IMrs.IMrsData[r]);
+        const auto &row = z.IMrsZuhyoData[r];
+        for (int cell : {0, 10})
+            if (!samePoint(row[cell].str(), now[size_t(cell)], kSharedMask))
+                return {};
+        for (int g = 0; g < kMrsCharts; ++g)
+            if (!samePoint(row[kCells[g]].str(), now[size_t(kCells[g])], QString::fromLatin1(kMasks[g])))
+                own.push_back({r, kCells[g], row[0].str(), row[kCells[g]].str(), now[size_t(kCells[g])]});
+    }
+    return own;
+}
+
 QStringList MrsZuhyoDropStaleCurves(TIPData &d)
 {
     TIMrsZuhyo &z = d.IMrsZuhyo;

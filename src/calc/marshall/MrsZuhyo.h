@@ -41,6 +41,23 @@ bool MrsKijunHasBound(const QString &kijun);
 // row to row (MrsContentsNotRising) give no points: 0 is returned and *why says which.
 int MrsZuhyoSetMeasured(TIPData &d, QString *why = nullptr);
 
+// A value of the chart data table's measured rows that the user typed over what the Marshall blocks give (the
+// table's values are typed, and voids or density computed from each other, at the chart window): row (content 0..8)
+// and cell, as stored and as the blocks give it now.
+struct TMrsZuhyoOwnValue {
+    int row = 0;
+    int cell = 0;
+    QString content;
+    QString stored;
+    QString now;
+    // "5.0％の安定度 9.99"-like, with the stored or the present value.
+    QString text(bool storedOne) const;
+};
+// The values of the chart properties the table holds other than the blocks give, while every row's asphalt content
+// and theoretical density are still the blocks': the values typed at the chart window, which MrsZuhyoSetMeasured
+// would replace. Empty where the contents or theoretical densities moved (the table is then of another test).
+std::vector<TMrsZuhyoOwnValue> MrsZuhyoOwnValues(const TIPData &d);
+
 // The curves kept in the chart data table (the curve rows) were drawn through the measured points kept beside them
 // (the measured rows as the window last stored them). Before the measured rows are rebuilt from the Marshall blocks,
 // the kept curve of every chart whose points the blocks now give differently is dropped (its curve cells emptied),

@@ -1,5 +1,6 @@
 #include "calc/marshall/TFormMrs.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QCheckBox>
@@ -245,8 +246,17 @@ TFormMrs::TFormMrs(QWidget *parent)
                                       : KindRule(EntryKind::Decimal, platform::kNonNegative);
       });
   Ad2->setEditing(true);
-  // The first column names the blocks: no entry.
+  // The first column names the blocks: no entry. Nor do the asphalt contents (the steps that decide them write
+  // them at every showing), the means and the block's figures beside the specimens (理論密度 to 飽和度: every
+  // computation writes them afresh from the specimens and never reads them back): a value typed there would be
+  // dropped unseen.
   Ad2->setColEditable(0, false);
+  Ad2->setEntryCells([](int col, int row) {
+    if (row < SpecimenRow(0, 0) || (row - SpecimenRow(0, 0)) % 7 == 6)
+      return false;
+    return std::any_of(std::begin(kSpecimenCols), std::end(kSpecimenCols),
+                       [col](const SpecimenCol &s) { return s.col == col; });
+  });
   Ad2->setAdvanceOnEnter(true);
   Ad2Menu = gridMenu(Ad2, QStringLiteral("Ad2"));
   Ad2Menu->addSeparator();
@@ -595,6 +605,10 @@ void TFormMrs::Siken() {
     CopyToForm();
   readHeader();
   readBlocks(false);
+  computeRecord();
+}
+
+void TFormMrs::computeRecord() {
   std::array<bool, kComputedBlocks> untouched{};
   for (int i = 0; i < kComputedBlocks && atShowing_; ++i) {
     const TIMrsData &now = d().IMrs.IMrsData[i];
@@ -892,12 +906,27 @@ bool TFormMrs::StepLeaving(int result) {
     return false;
   TIMrs &m = d().IMrs;
   switch (result) {
-  case platform::mrOk:
-    if (!impossible_.isEmpty())
+  case platform::mrOk: {
+    // What is stored follows from the entries as they stand: a density or a load-cell factor typed since the last
+    // computation is computed with, as 計算 does, in the record (the window, which closes, keeps what it shows).
+    const auto before = std::make_unique<TIPData>(d());
+    const auto store = [&] {
+      CopyFromForm();
+      computeRecord();
+      for (TIMrsData &b : m.IMrsData)
+        if (!b.IAsRyo.isEmpty())
+          MrsSByF(b);
+    };
+    store();
+    if (!impossible_.isEmpty()) {
+      d() = *before;
       throw platform::CommandError(impossible_);
-    CopyFromForm();
+    }
+    // The thickness check reads the window into the record again.
     AtsusaCheck();
+    store();
     return true;
+  }
   case platform::mrRetry:
     m = BackUpMrs;
     if (Dialogs::yesNo(

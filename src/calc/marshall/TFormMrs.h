@@ -103,6 +103,8 @@ public:
   // block and the residual stabilities; Edit5 shows the residual stability of
   // the mode. Writes no grid cell.
   void Siken();
+  // Siken's computation of the record as it stands (no reading of the window).
+  void computeRecord();
   // The computed block values and all specimen cells of blocks 0..12 into the
   // grid, whatever their content.
   void CopySikenkekkatoForm();

@@ -40,6 +40,10 @@ using platform::OnCommand;
 
 namespace {
 
+// The names under which the design notes the values typed into the table and the density box (noteTypedValues).
+QString typedKey(int row, int cell) { return QStringLiteral("MrsZuhyoTyped%1_%2").arg(row).arg(cell); }
+const QString kTypedDensity = QStringLiteral("MrsZuhyoAsHijyuTyped");
+
 constexpr int kChartWidth = 250;
 constexpr int kChartHeight = 190;
 constexpr int kValueColWidth = 64;
@@ -316,11 +320,17 @@ void TFormMrsZuhyo::SetMrsData()
 {
     TIPData &data = d();
     // A curve drawn for other results than the blocks give now is not used: the chart is drawn through its points.
+    // Values typed into the table and kept are the points their curves were drawn through: no curve is stale for
+    // them, and they go back into the table after it is filled from the blocks.
+    for (const TMrsZuhyoOwnValue &v : keptValues_)
+        data.IMrsZuhyo.IMrsZuhyoData[v.row][v.cell] = v.now;
     if (const QString redrawn = MrsZuhyoRedrawnText(MrsZuhyoDropStaleCurves(data)); !redrawn.isEmpty()) {
         Label10->setText(redrawn);
         Label10->setVisible(true);
     }
     const int n = MrsZuhyoSetMeasured(data, &contentsWhy_);
+    for (const TMrsZuhyoOwnValue &v : keptValues_)
+        data.IMrsZuhyo.IMrsZuhyoData[v.row][v.cell] = v.stored;
     if (!contentsWhy_.isEmpty()) {
         Label10->setText(contentsWhy_);
         Label10->setVisible(true);
@@ -430,7 +440,7 @@ void TFormMrsZuhyo::CopyToForm()
 {
     TIPData &data = d();
     TIMrsZuhyo &z = data.IMrsZuhyo;
-    Edit1->setText(data.IMrs.IAsHijyu.str());
+    Edit1->setText(z.IAsHijyu.isEmpty() ? data.IMrs.IAsHijyu.str() : z.IAsHijyu.str());
     for (int k = 0; k < kMrsCharts; ++k)
         z.IKijun[k] = data.KonGouKikaku.Kikakuti2[k].str().left(8);
     const int cells[] = {0, 10, 9, 11, 13, 14, 15, 16};
@@ -519,6 +529,7 @@ void TFormMrsZuhyo::FormShowData()
     ValClear();
 
     const bool overRange = data.IMrsZuhyo.IOverRange;
+    keepTypedValues();
     CopyToRange();
     SetMrsData();
     CopyToForm();
@@ -536,6 +547,56 @@ void TFormMrsZuhyo::FormShowData()
     BitBtn6->setEnabled(true);
     zoomEnabled_ = true;
     BackUpMrsZuhyo = data.IMrsZuhyo;
+}
+
+void TFormMrsZuhyo::keepTypedValues()
+{
+    TIPData &data = d();
+    TIMrsZuhyo &z = data.IMrsZuhyo;
+    // The asphalt density the values are computed from here, and the values typed into the table, where the
+    // Marshall test gives others: kept unless the user takes the test's. Only what was typed here (noted when the
+    // window stored it): the values of an earlier test are the test's, and follow it.
+    TDesignStamps &stamps = PrintHaigoritu().Stamps;
+    const QString test = data.IMrs.IAsHijyu.str();
+    z.IAsHijyu = stamps.answeredFor(kTypedDensity, z.IAsHijyu.str())
+                     ? KeptValue({QStringLiteral("MrsZuhyoAsHijyu"), QStringLiteral("マーシャル試験結果図表のアスファルト密度"),
+                                  QStringLiteral("マーシャル試験のアスファルトの密度"), QStringLiteral(" g/cm3")},
+                                 z.IAsHijyu.str(), test)
+                     : test;
+    keptValues_.clear();
+    std::vector<TMrsZuhyoOwnValue> own;
+    for (const TMrsZuhyoOwnValue &v : MrsZuhyoOwnValues(data))
+        if (stamps.answeredFor(typedKey(v.row, v.cell), v.stored))
+            own.push_back(v);
+    if (own.empty())
+        return;
+    QStringList stored, now;
+    for (const TMrsZuhyoOwnValue &v : own) {
+        stored << v.text(true);
+        now << v.text(false);
+    }
+    const QString typed = stored.join(QStringLiteral("、"));
+    if (KeptValue({QStringLiteral("MrsZuhyoValues"), QStringLiteral("マーシャル試験結果図表に入力した値"),
+                   QStringLiteral("マーシャル試験の結果"), QString()},
+                  typed, now.join(QStringLiteral("、"))) == typed.trimmed())
+        keptValues_ = own;
+}
+
+void TFormMrsZuhyo::noteTypedValues()
+{
+    // The values the table stores other than the Marshall blocks give were typed here (the showing filled the
+    // table from the blocks): noted with the design, so that a later showing asks before it replaces them.
+    TDesignStamps &stamps = PrintHaigoritu().Stamps;
+    for (int r = 0; r < 9; ++r)
+        for (int g = 0; g < kMrsCharts; ++g)
+            stamps.forgetAnswer(typedKey(r, MrsZuhyoCell(g)));
+    for (const TMrsZuhyoOwnValue &v : MrsZuhyoOwnValues(d()))
+        stamps.setAnswered(typedKey(v.row, v.cell), v.stored, true);
+    const TIMrsZuhyo &z = d().IMrsZuhyo;
+    if (TDesignStepForm::KeptValueDiffers(z.IAsHijyu.str(), d().IMrs.IAsHijyu.str()))
+        stamps.setAnswered(kTypedDensity, z.IAsHijyu.str(), true);
+    else
+        stamps.forgetAnswer(kTypedDensity);
 }
 
 void TFormMrsZuhyo::loadStoredSimulation()
@@ -718,6 +779,7 @@ bool TFormMrsZuhyo::StepLeaving(int result)
             throw platform::CommandError(contentsWhy_);
         if (const TMrsKyotsuHani k = MrsKyotsuHani(charts(), gridCriteria()); !k.forward)
             throw platform::CommandError(k.why);
+        noteTypedValues();
         return true;
     default:
         // "＜前へ" and "閉じる" leave the record as the window found it.

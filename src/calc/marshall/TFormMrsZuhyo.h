@@ -108,6 +108,11 @@ private:
     // When the Marshall record names a stored numeric simulation: it becomes the program's simulation settings,
     // ticked for the tested asphalt contents 0..8 only.
     void loadStoredSimulation();
+    // At a showing: the asphalt density and the table's values typed at a showing before, asked about where the
+    // Marshall test gives others (KeptValue); keptValues_ then holds the values kept.
+    void keepTypedValues();
+    // At "次へ＞": which of the stored values were typed here, noted for keepTypedValues.
+    void noteTypedValues();
 
     bool zoomEnabled_ = true;
     // Why the Marshall contents give no charts (MrsZuhyoSetMeasured), said in place of the ranges; empty when they do.
@@ -116,5 +121,8 @@ private:
     // the record), as the charts were last drawn: the charts leave it out and 次へ is refused with it. Empty when
     // none does.
     QString figuresWhy_;
+    // The table's values typed at a showing before that the user kept over the Marshall test's: the chart data table
+    // keeps them while the window fills its measured rows from the test.
+    std::vector<TMrsZuhyoOwnValue> keptValues_;
     std::unique_ptr<TFormRangeYSet> rangeYSet_;
 };

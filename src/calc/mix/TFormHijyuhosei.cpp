@@ -122,7 +122,7 @@ void TFormHijyuhosei::showEvent(QShowEvent *event)
     });
 }
 
-void TFormHijyuhosei::FillFromRecord()
+void TFormHijyuhosei::FillFromRecord(bool unseen)
 {
     const TIPData &d = mixData();
     setWindowTitle(QStringLiteral("密度補正：") + d.KongoubutuName.str() + QStringLiteral(".G05"));
@@ -137,14 +137,19 @@ void TFormHijyuhosei::FillFromRecord()
     // says which of them the computation from the materials gives otherwise, and "入力した表に戻す" shows the table
     // as adopted.
     kept_ = PrintHaigoritu().Stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ? storedTable() : THijyuHosei::Table{};
-    QStringList differing;
+    QStringList differing, typed, computed;
     const THijyuHosei::Table fresh = HoseiGrid();
     for (size_t c = 1; c < kept_.size() && c < fresh.size(); ++c)
         for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r)
-            if (kept_[c][size_t(r)] != fresh[c][size_t(r)])
-                differing << QStringLiteral("%1 %2 %3（計算 %4）")
-                                 .arg(THijyuHosei::Titles()[size_t(r)], kept_[c][THijyuHosei::NameRow],
-                                      kept_[c][size_t(r)], fresh[c][size_t(r)]);
+            if (kept_[c][size_t(r)] != fresh[c][size_t(r)]) {
+                const QString cell = THijyuHosei::Titles()[size_t(r)] + QLatin1Char(' ') + kept_[c][THijyuHosei::NameRow];
+                differing << QStringLiteral("%1 %2（計算 %3）").arg(cell, kept_[c][size_t(r)], fresh[c][size_t(r)]);
+                // The question names the figures typed (①×② follows from them).
+                if (r != THijyuHosei::ProductRow && typed.size() < 6) {
+                    typed << cell + QLatin1Char(' ') + kept_[c][size_t(r)];
+                    computed << cell + QLatin1Char(' ') + fresh[c][size_t(r)];
+                }
+            }
     if (differing.isEmpty())
         kept_.clear();
     KeptNote->setText(differing.isEmpty()
@@ -153,6 +158,16 @@ void TFormHijyuhosei::FillFromRecord()
                                            "\nその表に戻すには「入力した表に戻す」を押してください。")
                                 .arg(differing.mid(0, 6).join(QStringLiteral("、"))));
     Button1->setVisible(!kept_.empty());
+    // The computation does not replace the adopted figures unasked: いいえ shows the table as adopted.
+    if (!kept_.empty()) {
+        const QString adopted = typed.join(QStringLiteral("、"));
+        if (KeptValue({QStringLiteral("HijyuhoseiTable"), QStringLiteral("密度補正の表に入力した値"),
+                       QStringLiteral("材料の値"), QString()},
+                      adopted, computed.join(QStringLiteral("、")), unseen) == adopted.trimmed()) {
+            Button1Click();
+            return;
+        }
+    }
     RefreshGoseiRyudo();
     checkNext();
 }
@@ -217,7 +232,7 @@ void TFormHijyuhosei::keepTypedDensities()
 
 bool TFormHijyuhosei::ShowUnseen()
 {
-    FillFromRecord();
+    FillFromRecord(true);
     return true;
 }
 

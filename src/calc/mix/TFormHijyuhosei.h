@@ -37,8 +37,10 @@ public:
     void SaveHosei();
     void SetHoseiTitle();
     void ClearHoseiGrid();
-    // What a showing fills and computes: the choice, the table and the gradation from the record.
-    void FillFromRecord();
+    // What a showing fills and computes: the choice, the table and the gradation from the record. A table adopted
+    // with typed figures that the computation would change is asked about first (TDesignStepForm::KeptValue), and
+    // shown as adopted on いいえ; unseen, nothing is asked and the computed table is shown.
+    void FillFromRecord(bool unseen = false);
     // The table as it stands in Ad1, title column first.
     THijyuHosei::Table HoseiGrid() const;
     const std::vector<TGradationCurve> &GraphCurves() const { return curves_; }

@@ -47,6 +47,13 @@ TFormGenbaHaigoHyo2::TFormGenbaHaigoHyo2(QWidget *parent)
     body()->addLayout(top);
 
     sitemix::NewHaigoHyoGrids(this, body(), true, Ad1, Ad2);
+    // Of the table only the asphalt's ② is typed: every other figure follows from the hot bins, the laboratory mix
+    // and that share, and each computation (an edit, 再計算, every showing) writes it afresh, so a value typed there
+    // would be dropped unseen.
+    Ad1->setEntryCells([this](int col, int row) {
+        const QString asphalt = PrintMixData().AsKikaku.AsfaltName.str();
+        return col == 2 && row >= kHaigoHyoFirstRow && !asphalt.isEmpty() && Ad1->cells(0, row) == asphalt;
+    });
 
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("再生のみで累積"), yesNo, 2, this);
