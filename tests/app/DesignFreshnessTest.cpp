@@ -1766,9 +1766,9 @@ TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFing
         if (inFingerprint.contains(name, Qt::CaseInsensitive))
             continue;
         const QString before = ReadSettingString(name);
-        for (const QString &value : {"", "0", "1", "2", "true", "True", "TRUE", "false"}) {
-            WriteSettingString(name, value);
-            EXPECT_EQ(range(), figures) << "setting " << name.toStdString() << " = \"" << value.toStdString()
+        for (const char *value : {"", "0", "1", "2", "true", "True", "TRUE", "false"}) {
+            WriteSettingString(name, QString::fromLatin1(value));
+            EXPECT_EQ(range(), figures) << "setting " << name.toStdString() << " = \"" << value
                                         << "\" changes the common range";
         }
         WriteSettingString(name, before);
