@@ -138,10 +138,23 @@ bool TDesignStepForm::RecomputeUnseen()
 
 bool TDesignStepForm::KeepEntriesAtEnd()
 {
-    if (!isVisible() || !entriesModified())
+    if (!isVisible())
         return false;
+    // A window the step opened over itself that stores into the record (manual chart ranges, pigment shares) puts
+    // its entries there first; the step's own then go in over them as "次へ＞" stores them.
+    bool kept = false;
+    for (platform::Form *over : findChildren<platform::Form *>()) {
+        try {
+            kept = over->keepEntriesAtEnd() || kept;
+        } catch (...) {
+            qWarning().noquote() << QStringLiteral("「%1」の入力を配合データに入れられませんでした。").arg(over->windowTitle())
+                                 << platform::CurrentExceptionMessage();
+        }
+    }
+    if (!entriesModified())
+        return kept;
     try {
-        return StoreUnseen();
+        return StoreUnseen() || kept;
     } catch (...) {
         qWarning().noquote() << QStringLiteral("「%1」の入力を配合データに入れられませんでした。").arg(windowTitle())
                              << platform::CurrentExceptionMessage();

@@ -52,7 +52,8 @@ public:
     // At the end of the program with nobody there to answer (a termination signal, the end of the session), while
     // the window is shown: its entries go into the record as "次へ＞" stores them, without a question, so that the
     // recovery of the mix keeps them. Nothing when nothing was entered; an entry that "次へ＞" would refuse stays
-    // out (said on the error output). Whether the record took them.
+    // out (said on the error output). A window the step opened over itself that stores into the record
+    // (platform::Form::setKeepAtEnd) puts its entries there first. Whether the record took any.
     bool KeepEntriesAtEnd();
 
     // Whether the record differs from what it was once the window's showing had filled the window: its commands,

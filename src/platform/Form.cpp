@@ -160,6 +160,16 @@ void Form::setSaveOnClosing(std::function<void()> save) { saveOnClosing_ = std::
 
 void Form::setClosingAsks(bool asks) { closingAsks_ = asks; }
 
+void Form::setKeepAtEnd(std::function<void()> keep) { keepAtEnd_ = std::move(keep); }
+
+bool Form::keepEntriesAtEnd()
+{
+    if (!keepAtEnd_ || !isVisible() || !entriesModified())
+        return false;
+    keepAtEnd_();
+    return true;
+}
+
 void Form::keepingUnchanged(const std::function<void()> &show)
 {
     const bool unchanged = !entriesModified();

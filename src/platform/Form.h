@@ -119,6 +119,15 @@ public:
     // screen's available area, centred, so that a page shows rather than a strip below the buttons.
     void maximiseOverPageSize();
 
+    // For a window that stores into the open mix's record (one a design step opens over itself: the charts'
+    // manual ranges, the pigments' shares): how its entries go into the record when the program ends at a signal
+    // while it is shown, so that the mix's recovery keeps them. The store its OK runs, less what a refusal keeps
+    // out; no question is asked then.
+    void setKeepAtEnd(std::function<void()> keep);
+    // At the end by a signal: the store setKeepAtEnd gave, run when the window is shown with changed entries.
+    // Whether it ran.
+    bool keepEntriesAtEnd();
+
 public slots:
     void reject() override;
     // Ending with mrCancel asks first (mayClose); the run goes on when the answer keeps the window.
@@ -161,6 +170,7 @@ private:
     QPointer<Form> owningWindow_;
     UnsavedEntries entries_{this};
     std::function<void()> saveOnClosing_;
+    std::function<void()> keepAtEnd_;
     bool closingAsks_ = true;
     // While the question about changed entries stands.
     bool asking_ = false;

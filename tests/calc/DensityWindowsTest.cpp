@@ -639,6 +639,21 @@ TEST_F(RironMaxWindow, FaBoxTicksAndTheSetValueDialog)
             EXPECT_TRUE(d().GanryoFASet);
             EXPECT_EQ(d().IGanryoFASetValue[1][1].str(), QStringLiteral("2.5"));
             EXPECT_EQ(f.Ad1->cells(pair(2), 3), QStringLiteral("1.9"));
+
+            // Ended by a signal while the dialog shows a typed share: it is in the record the recovery writes.
+            f.CheckBox2->click(); // off
+            ScriptedResponder signal;
+            signal.window(QStringLiteral("TfGanryouPerSetForm"), [&, this](QWidget *w) {
+                auto *g = static_cast<TfGanryouPerSetForm *>(w);
+                g->Ad1->setCells(2, 1, QStringLiteral("3.5"));
+                EXPECT_TRUE(f.KeepEntriesAtEnd());
+                EXPECT_EQ(d().IGanryoFASetValue[1][1].str(), QStringLiteral("3.5"));
+                EXPECT_TRUE(d().GanryoFASet);
+                CloseDiscarding(g->BitBtn2);
+                return mrNone;
+            });
+            f.CheckBox2->click();
+            EXPECT_TRUE(signal.allAnswered());
             CloseDiscarding(f.CloseButton);
         },
         "TfNewRironMax2");

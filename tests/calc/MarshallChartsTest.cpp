@@ -460,6 +460,30 @@ TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
     EXPECT_TRUE(d().IMrsGraphYRangeMax[0].isEmpty());
 }
 
+// The program ended by a signal while the manual ranges dialog shows typed ranges: they are in the record the mix's
+// recovery writes, ticked, as "設定" would have stored them; a range its check refuses stays out.
+TEST_F(MarshallCharts, ManualYRangesTypedAreInTheRecordAtASignal)
+{
+    ScriptedResponder r;
+    bool kept = false;
+    TIPData atSignal{};
+    show([](TFormMrsZuhyo &f) { f.CheckBox1->click(); }, &r, [&](ScriptedResponder &r) {
+        r.window(QStringLiteral("TFormRangeYSet"), [&](QWidget *w) {
+            auto *dlg = static_cast<TFormRangeYSet *>(w);
+            dlg->Edit[0]->setText(QStringLiteral("2.2"));
+            dlg->Edit[6]->setText(QStringLiteral("2.6"));
+            kept = static_cast<TDesignStepForm *>(dlg->parentWidget())->KeepEntriesAtEnd();
+            atSignal = d();
+            return mrCancel;
+        });
+    });
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(atSignal.IMrsGraphYRangeCheck);
+    EXPECT_EQ(atSignal.IMrsGraphYRangeMin[0].str(), QStringLiteral("2.2"));
+    EXPECT_EQ(atSignal.IMrsGraphYRangeMax[0].str(), QStringLiteral("2.6"));
+}
+
 TEST_F(MarshallCharts, HiddenReverseCalculationRepeatsTheDialogUntilAccepted)
 {
     d().ISinAsRyo.ISaiAsUti[0] = QStringLiteral("4.6");

@@ -39,6 +39,11 @@ TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
     platform::OnCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     // Leaving with changed ranges offers the store of "設定".
     setSaveOnClosing([this] { BitBtn1Click(); });
+    // At the end by a signal the ranges typed go into the record, each one its check takes.
+    setKeepAtEnd([this] {
+        if (checkEntries())
+            StoreRanges();
+    });
     centreOnScreen();
 }
 
@@ -70,10 +75,15 @@ void TFormRangeYSet::BitBtn1Click()
 {
     if (!checkEntries())
         return;
+    StoreRanges();
+    setModalResult(platform::mrOk);
+}
+
+void TFormRangeYSet::StoreRanges()
+{
     TIPData &d = PrintHaigoritu().PData;
     for (int i = 0; i < 6; ++i) {
         d.IMrsGraphYRangeMin[i] = Edit[size_t(i)]->text().left(8);
         d.IMrsGraphYRangeMax[i] = Edit[size_t(i + 6)]->text().left(8);
     }
-    setModalResult(platform::mrOk);
 }

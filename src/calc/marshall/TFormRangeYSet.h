@@ -31,4 +31,7 @@ public:
     // IMrsGraphYRangeCheck is set; a dialog not ended with "設定" unticks the box. Unticked, the check is cleared.
     // The caller redraws its charts afterwards.
     static void ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog);
+
+private:
+    void StoreRanges();
 };

@@ -322,6 +322,11 @@ void TfNewRironMax2::CheckBox2Click()
     auto *dialog = new TfGanryouPerSetForm(this);
     const std::unique_ptr<TfGanryouPerSetForm> owned(dialog);
     dialog->FillFrom(d);
+    // At the end by a signal the shares typed go into the record, as 設定 would put them.
+    dialog->setKeepAtEnd([dialog, &d] {
+        if (dialog->checkEntries())
+            dialog->StoreTo(d);
+    });
     if (dialog->showModal() != platform::mrOk)
         return;
     dialog->StoreTo(d);
