@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QApplication>
+
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,10 +142,15 @@ bool TDesignStepForm::KeepEntriesAtEnd()
 {
     if (!isVisible())
         return false;
-    // A window the step opened over itself that stores into the record (manual chart ranges, pigment shares) puts
-    // its entries there first; the step's own then go in over them as "次へ＞" stores them.
+    // A window the step opened over itself that stores into the record (manual chart ranges, pigment shares, the
+    // hot-bin simulation's table) puts its entries there first; the step's own then go in over them as "次へ＞"
+    // stores them. Such a window may belong to another (one made at the start and kept): every window is asked,
+    // and only one shown over the step has a way to keep its entries set.
     bool kept = false;
-    for (platform::Form *over : findChildren<platform::Form *>()) {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *over = dynamic_cast<platform::Form *>(window);
+        if (!over || over == this)
+            continue;
         try {
             kept = over->keepEntriesAtEnd() || kept;
         } catch (...) {

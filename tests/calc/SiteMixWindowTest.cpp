@@ -426,6 +426,33 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
     EXPECT_TRUE(d().IGenbaHaigo.IBin[3].IRyudo[4].isEmpty()); // 破棄: as the window found it
 }
 
+// The program ended by a signal while the simulation's table shows an edit of the user's: the table is taken over
+// as "転　記" would, and the site mix test keeps it in the record the recovery writes. Unedited, nothing is taken.
+TEST_F(SiteMixHotbin, AnEditedResultIsInTheRecordAtASignal)
+{
+    for (const bool edited : {true, false}) {
+        SCOPED_TRACE(edited ? "edited" : "as simulated");
+        TFormGenbaHaigoSiken form;
+        show(form, [&](TFormGenbaHaigoSiken &f) {
+            for (int c = 2; c <= 5; ++c)
+                f.Ad1->setCells(c, 2, QStringLiteral("25"));
+            ScriptedResponder r;
+            r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
+            r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
+                auto *hb = static_cast<TfHotbinHenkan *>(w);
+                if (edited)
+                    hb->Ad19->setCells(4, 7, QStringLiteral("33.3")); // 4番 on 600μ
+                f.KeepEntriesAtEnd();
+                EXPECT_EQ(d().IGenbaHaigo.IBin[3].IRyudo[4].str(), edited ? QStringLiteral("33.3") : QString());
+                return mrCancel;
+            });
+            f.Button1->click();
+            EXPECT_TRUE(r.allAnswered());
+            CloseDiscarding(f.CloseButton);
+        });
+    }
+}
+
 TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
 {
     TFormGenbaHaigoSiken form;

@@ -730,8 +730,8 @@ void TFormGenbaHaigoSiken::Button1Click()
     }
     for (const QString &m : sim.Messages)
         platform::Dialogs::information(m);
-    if (hb->showModal() == platform::mrOk) {
-        // Taken over by bin name and by sieve; a bin the simulation left empty keeps its gradation.
+    // Taken over by bin name and by sieve; a bin the simulation left empty keeps its gradation.
+    const auto takeOver = [this, hb, &sim] {
         const THotTable result = hb->ResultTable();
         for (int c = 1; c < result.colCount(); ++c) {
             const QString name = result.cells(c, 0);
@@ -750,6 +750,16 @@ void TFormGenbaHaigoSiken::Button1Click()
                         Ad1->setCells(col, q + kGenbaHaigoSikenFirstRow, result.cells(c, r));
             }
         }
-    }
+    };
+    // Ended by a signal while the table shows the user's edits, it is taken over and computed as "転　記" would
+    // have it: the step then keeps it with its own entries.
+    hb->setKeepAtEnd([this, &takeOver] {
+        takeOver();
+        BitBtn4->click();
+    });
+    const int taken = hb->showModal();
+    hb->setKeepAtEnd({});
+    if (taken == platform::mrOk)
+        takeOver();
     BitBtn4->click();
 }
