@@ -123,7 +123,9 @@ inline void ExpectStoresListNoFolder(QComboBox *box, const std::function<void()>
 }
 
 // How the time of those stores grows from a mix data folder of 100 files to one of 10,000 (a laboratory's years),
-// the databases staying where they are: the quickest of several rounds at each size (timeRatio).
+// the databases staying where they are: the quickest of several rounds at each size (timeRatio). A round makes the
+// stores eight times over: once they take a few milliseconds, and a machine busy with other tests could slow every
+// round of one size by one time slice of its own, twice what a round took.
 inline double StoresTimeRatio(const QString &root, QComboBox *box, const std::function<void()> &store,
                               const std::vector<NamedStore> &stores)
 {
@@ -137,12 +139,13 @@ inline double StoresTimeRatio(const QString &root, QComboBox *box, const std::fu
         WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
     };
     const auto run = [&](int) {
-        for (const NamedStore &s : stores) {
-            ScriptedResponder r;
-            r.answerAllWith(s.answer);
-            box->setEditText(QString::fromUtf8(s.typed));
-            store();
-        }
+        for (int again = 0; again < 8; ++again)
+            for (const NamedStore &s : stores) {
+                ScriptedResponder r;
+                r.answerAllWith(s.answer);
+                box->setEditText(QString::fromUtf8(s.typed));
+                store();
+            }
     };
     const double ratio = testenv::timeRatio(prepare, run, 100, 10000, 7);
     WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QString());
