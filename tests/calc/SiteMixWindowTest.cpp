@@ -354,6 +354,18 @@ protected:
                 p.IKotuhaigo.IGrid1[m][c] = rows[m][c];
     }
     TfHotbinHenkan hotbin; // the program's one instance, made at start-up
+
+    // "計算" of the site mix test with each of the four hot bins at 25 %, the simulation's window handled by act.
+    // No cold-feed material is of 13 to 20 mm: 1番 receives nothing, and the user is told (answered OK).
+    static void simulate(TFormGenbaHaigoSiken &f, ScriptedResponder &r,
+                         const std::function<int(TfHotbinHenkan &)> &act)
+    {
+        for (int c = 2; c <= 5; ++c)
+            f.Ad1->setCells(c, 2, QStringLiteral("25"));
+        r.answer(mrOk);
+        r.window(QStringLiteral("TfHotbinHenkan"), [&act](QWidget *w) { return act(*static_cast<TfHotbinHenkan *>(w)); });
+        f.Button1->click();
+    }
 };
 
 // The passings the user may edit before taking them over are numbers only, typed through the window system.
@@ -385,12 +397,9 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
     TFormGenbaHaigoSiken form;
     THotTable seen;
     show(form, [&](TFormGenbaHaigoSiken &f) {
-        for (int c = 2; c <= 5; ++c)
-            f.Ad1->setCells(c, 2, QStringLiteral("25"));
         ScriptedResponder r;
-        r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
-        r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
-            auto *hb = static_cast<TfHotbinHenkan *>(w);
+        simulate(f, r, [&](TfHotbinHenkan &h) {
+            TfHotbinHenkan *hb = &h;
             EXPECT_TRUE(hb->Ad19->isVisible());
             EXPECT_EQ(hb->Ad19->cells(0, 4), QStringLiteral("9.5"));
             EXPECT_EQ(hb->Ad19->cells(1, 0), QStringLiteral("1番"));
@@ -400,9 +409,8 @@ TEST_F(SiteMixHotbin, ResultIsTakenOverByBinAndSieve)
             hb->Ad19->setCells(4, 7, QStringLiteral("33.3")); // an edit of the user's (4番 on 600μ)
             seen = hb->ResultTable();
             hb->BitBtn1->click();
-            return mrNone;
+            return int(mrNone);
         });
-        f.Button1->click();
         EXPECT_TRUE(r.allAnswered());
         ASSERT_FALSE(r.texts().isEmpty());
         EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("ビン「1番」"))) << r.texts()[0].toStdString();
@@ -434,19 +442,14 @@ TEST_F(SiteMixHotbin, AnEditedResultIsInTheRecordAtASignal)
         SCOPED_TRACE(edited ? "edited" : "as simulated");
         TFormGenbaHaigoSiken form;
         show(form, [&](TFormGenbaHaigoSiken &f) {
-            for (int c = 2; c <= 5; ++c)
-                f.Ad1->setCells(c, 2, QStringLiteral("25"));
             ScriptedResponder r;
-            r.answer(mrOk); // no cold-feed material of 13 to 20 mm: 1番 receives nothing, and the user is told
-            r.window(QStringLiteral("TfHotbinHenkan"), [&](QWidget *w) {
-                auto *hb = static_cast<TfHotbinHenkan *>(w);
+            simulate(f, r, [&](TfHotbinHenkan &hb) {
                 if (edited)
-                    hb->Ad19->setCells(4, 7, QStringLiteral("33.3")); // 4番 on 600μ
+                    hb.Ad19->setCells(4, 7, QStringLiteral("33.3")); // 4番 on 600μ
                 f.KeepEntriesAtEnd();
                 EXPECT_EQ(d().IGenbaHaigo.IBin[3].IRyudo[4].str(), edited ? QStringLiteral("33.3") : QString());
-                return mrCancel;
+                return int(mrCancel);
             });
-            f.Button1->click();
             EXPECT_TRUE(r.allAnswered());
             CloseDiscarding(f.CloseButton);
         });

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "calc/GridColumnStrip.h"
@@ -757,8 +758,9 @@ void TFormGenbaHaigoSiken::Button1Click()
         takeOver();
         BitBtn4->click();
     });
+    // The window outlives this command (one for the program's life): it never keeps a way back into it.
+    const auto forget = qScopeGuard([hb] { hb->setKeepAtEnd({}); });
     const int taken = hb->showModal();
-    hb->setKeepAtEnd({});
     if (taken == platform::mrOk)
         takeOver();
     BitBtn4->click();
