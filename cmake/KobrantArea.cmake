@@ -26,12 +26,13 @@ set(KOBRANT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(KOBRANT_UNITY_BUILD)
   list(APPEND KOBRANT_WARNINGS -Wno-subobject-linkage)
 endif()
-# The test programs' own code (the test cases and their support) is compiled with -O1: most of a test file's
-# compile time goes to optimising the expanded assertion macros, which buys nothing when the tests run. The
+# The test programs' own code (the test cases and their support) is compiled without optimisation: most of a test
+# file's compile time goes to optimising and generating the expanded assertion macros, which buys nothing when the
+# tests run (the suite's run time is the same; -O0 compiles the test units a fifth to a third faster than -O1). The
 # libraries under test keep the build type's optimisation.
-set(KOBRANT_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-O1>)
+set(KOBRANT_TEST_OPTIMIZATION -O0)
 
-# How the test programs' own code and their support are compiled: with -O1 (above), and with nothing that names the
+# How the test programs' own code and their support are compiled: without optimisation (above), and with nothing that names the
 # build folder, so that the everyday build and the sanitizer build compile it with the same command and the
 # compiler cache serves the second from the first. Qt Test would put the build folder into every compile
 # (QT_TESTCASE_BUILDDIR, read only by QFINDTESTDATA, which no test uses).
