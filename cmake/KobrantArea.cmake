@@ -32,9 +32,9 @@ endif()
 # libraries under test keep the build type's optimisation.
 set(KOBRANT_TEST_OPTIMIZATION -O0)
 
-# How the test programs' own code and their support are compiled: without optimisation (above), and with nothing that names the
-# build folder, so that the everyday build and the sanitizer build compile it with the same command and the
-# compiler cache serves the second from the first. Qt Test would put the build folder into every compile
+# How the test programs' own code and their support are compiled: without optimisation (above), and with nothing
+# that names the build folder, so that the everyday build and the sanitizer build compile it with the same command
+# and the compiler cache serves the second from the first. Qt Test would put the build folder into every compile
 # (QT_TESTCASE_BUILDDIR, read only by QFINDTESTDATA, which no test uses).
 function(kobrant_test_compile target)
   target_compile_options(${target} PRIVATE ${KOBRANT_WARNINGS} ${KOBRANT_TEST_OPTIMIZATION})
