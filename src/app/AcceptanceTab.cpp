@@ -351,7 +351,9 @@ void TAcceptanceTab::showResult(const TIoutPutGokakuHanteiti &r, bool screen)
     const TGouzaiD &g = GozaiDef().GouzaiData;
     const int kind = GokakuKindNo(g.Kosyu.str());
     const QString m = GokakuMask(GozaiRCheck(g));
-    auto F = [&](double x) { return platform::FormatFloat(m, x); };
+    // Without a bin's mass nothing was computed: no mass, share or symbol is shown as if it had been.
+    const bool computed = r.Wa != 0;
+    auto F = [&](double x) { return computed ? platform::FormatFloat(m, x) : QString(); };
     const QStringList bins = NamedBins(PData().Plant);
     const int n = int(bins.size());
     platform::Grid *a = w_.Ad(17);
@@ -383,6 +385,12 @@ void TAcceptanceTab::showResult(const TIoutPutGokakuHanteiti &r, bool screen)
 
 // --- printing ------------------------------------------------------------------------------------------------
 
+std::vector<std::pair<QCheckBox *, QLineEdit *>> TAcceptanceTab::batchSlots() const
+{
+    return {{CheckBox16, Edit35}, {CheckBox17, Edit36}, {CheckBox18, Edit37},
+            {CheckBox19, Edit38}, {CheckBox21, Edit40}, {CheckBox22, Edit41}};
+}
+
 print::TGokakuSheetData TAcceptanceTab::SheetData(const QString &BatchData)
 {
     print::TGokakuSheetData d;
@@ -390,7 +398,8 @@ print::TGokakuSheetData TAcceptanceTab::SheetData(const QString &BatchData)
     const TGouzaiD &g = GozaiDef().GouzaiData;
     const TIPlant &plant = PData().Plant;
     d.bins = NamedBins(plant);
-    d.syokiKeiryo = plant.SyokiKeiryo.str();
+    // The sheet marks the first weighing as the plant window shows it (an empty one is "細骨計量").
+    d.syokiKeiryo = CoarseFirst(plant) ? QStringLiteral("1") : QStringLiteral("0");
     d.plantName = ReadSettingString(QStringLiteral("GOUKAKUPLANTNAMECHECK")) == QStringLiteral("True")
                       ? ReadSettingString(QStringLiteral("GOUKAKUPLANTNAME"))
                       : plant.PlantName.str();
@@ -424,6 +433,11 @@ void TAcceptanceTab::BitBtn5Click()
     // Ratios that are no blend give no acceptance value: no sheet is printed from them.
     if (const QString why = HotBinTableImpossible(GozaiDef().GouzaiData); !why.isEmpty())
         throw platform::CommandError(why + QStringLiteral("合格判定値の表は印刷しません。"));
+    // Nor is a sheet printed for a batch that gives no figure at all (no bin ratio, a batch mass not above 0).
+    for (const auto &[box, edit] : batchSlots())
+        if (box->isChecked())
+            if (const TIoutPutGokakuHanteiti r = Gokakuhantei2(edit->text()); r.Wa == 0)
+                throw platform::CommandError(r.impossible + QStringLiteral("\n合格判定値の表は印刷しません。"));
     auto settings = std::make_unique<print::Tfprinterset>(&w_);
     // The sheets are centred by the portrait margins: no other one keeps them on the paper.
     settings->SetShiftRooms(print::ShiftRoom{}, print::GokakuMarginRoom());
@@ -456,15 +470,12 @@ void TAcceptanceTab::HinkanMakePreview(int mode, const QString &pdf)
     print::CvInitFromPrinter2();
     prev.SetZoomScale(60);
     prev.BeginDoc();
-    const std::pair<QCheckBox *, QLineEdit *> batchSlots[] = {{CheckBox16, Edit35}, {CheckBox17, Edit36},
-                                                         {CheckBox18, Edit37}, {CheckBox19, Edit38},
-                                                         {CheckBox21, Edit40}, {CheckBox22, Edit41}};
     int ticked = 0;
-    for (const auto &[box, edit] : batchSlots)
+    for (const auto &[box, edit] : batchSlots())
         ticked += box->isChecked() ? 1 : 0;
     int count = 0;
     const int which = RadioGroup2->itemIndex();
-    for (const auto &[box, edit] : batchSlots) {
+    for (const auto &[box, edit] : batchSlots()) {
         if (!box->isChecked())
             continue;
         const QString batch = edit->text();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "calc/acceptance/GokakuHantei.h"
 
@@ -79,5 +81,7 @@ private:
     void showValues();
     void showResult(const TIoutPutGokakuHanteiti &r, bool screen);
     void checkBoxToSetting(QCheckBox *box, const char *setting);
+    // The print slots: each tick box with its batch mass box, in order.
+    std::vector<std::pair<QCheckBox *, QLineEdit *>> batchSlots() const;
     TfrmEditTallomere &w_;
 };

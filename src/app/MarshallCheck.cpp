@@ -1,5 +1,6 @@
 #include "app/MarshallCheck.h"
 
+#include "calc/marshall/TMrs.h"
 #include "core/RangeText.h"
 #include "platform/Dialogs.h"
 #include "record/TIPData.h"
@@ -36,4 +37,23 @@ void MarshallResultCheck(const TIPData &d)
 {
     for (const QString &message : MarshallResultProblems(d))
         platform::Dialogs::information(message);
+}
+
+QString MarshallStoredResultsNote(const TIPData &d)
+{
+    const QStringList lines = MrsStoredImpossible(d);
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("保存されているマーシャル試験の結果に、試験では得られない値があります。マーシャル試験を開いて"
+                          "計算し直してください（供試体の入力から求め直します）。\n%1")
+        .arg(lines.join(QLatin1Char('\n')));
+}
+
+bool ConfirmStoredMarshallResults(const TIPData &d)
+{
+    const QString note = MarshallStoredResultsNote(d);
+    if (note.isEmpty())
+        return true;
+    platform::Dialogs::warning(note + QStringLiteral("\nこのため印刷しません。"));
+    return false;
 }

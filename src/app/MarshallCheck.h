@@ -14,3 +14,10 @@ QStringList MarshallResultProblems(const TIPData &d);
 
 // Shows each message of MarshallResultProblems in a box of its own; nothing when everything passes.
 void MarshallResultCheck(const TIPData &d);
+
+// The stored Marshall results of the open design that no test can give (MrsStoredImpossible: an older file's, or
+// one another program wrote), in one text that names them; empty when there are none.
+QString MarshallStoredResultsNote(const TIPData &d);
+// Before the design's figures are printed: such results are said (a warning) and nothing is printed. True when
+// there are none.
+bool ConfirmStoredMarshallResults(const TIPData &d);

@@ -1,5 +1,7 @@
 #include "app/MaterialResults.h"
 
+#include "core/Rounding.h"
+
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -249,7 +251,8 @@ QString MixTotalsNote(const TIPData &d)
     // The rows as the sheet totals them: the figures of the columns it draws.
     struct Row {
         QString title;
-        double sum = 0, rounding = 1e-9;
+        std::vector<double> values;
+        double sum = 0, rounding = 0;
         bool any = false;
     } rows[2] = {{QStringLiteral("骨材配合")}, {QStringLiteral("全配合")}};
     for (const print::MixDesignColumn &c : columns) {
@@ -259,11 +262,13 @@ QString MixTotalsNote(const TIPData &d)
             const double v = figures[r].toDouble(&number);
             if (!number)
                 continue;
-            rows[r].sum += v;
+            rows[r].values.push_back(v);
             rows[r].rounding += roundingOf(figures[r]);
             rows[r].any = true;
         }
     }
+    for (Row &r : rows)
+        r.sum = SumAtDigits(r.values);
     QStringList totals;
     for (const Row &r : rows)
         if (r.any && std::abs(r.sum - 100) > r.rounding)

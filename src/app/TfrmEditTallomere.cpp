@@ -110,7 +110,8 @@ TfrmEditTallomere::TfrmEditTallomere(QWidget *parent) : QMainWindow(parent)
     SetDesignUseCheck([this](const QString &action, std::optional<TDesignStep> shown) {
         if (shown)
             return TDesignFreshness::ConfirmUseBefore(PrintHaigoritu(), action, *shown);
-        return TMainWindowStepsHost::ConfirmUse(*this, action) && MaterialResults::ConfirmTotals(PrintHaigoritu());
+        return TMainWindowStepsHost::ConfirmUse(*this, action) &&
+               ConfirmStoredMarshallResults(PrintHaigoritu().PData) && MaterialResults::ConfirmTotals(PrintHaigoritu());
     });
 }
 

@@ -221,6 +221,9 @@ void TfrmEditTallomere::afterLoad()
     CopyGozaiToForm();
     MakeGozaiHantei(n);
     NoteRefusedEntriesOfMix(this, PrintMixData().KongoubutuName);
+    // Stored results an older file brings that no test can give are said at once (and no print uses them).
+    if (const QString note = MarshallStoredResultsNote(PrintMixData()); !note.isEmpty())
+        platform::NoteAfterCommand(note);
 }
 
 void TfrmEditTallomere::ComboBox1DropDown()

@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "platform/SettingsBackend.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -66,4 +67,35 @@ int RoundHalfAway(long double x)
     if (r <= static_cast<long double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(r);
+}
+
+namespace {
+// The decimals value is written with: the fewest, up to 6, at which it is a whole number of units.
+int decimalsOf(double value)
+{
+    double scaled = value;
+    for (int d = 0; d < 6; ++d, scaled *= 10)
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-7 * std::max(1.0, std::fabs(scaled) * 1e-8))
+            return d;
+    return 6;
+}
+} // namespace
+
+double SumAtDigits(const std::vector<double> &values)
+{
+    double plain = 0;
+    int digits = 0;
+    for (double v : values) {
+        plain += v;
+        if (!std::isfinite(v) || std::fabs(v) > 1e9)
+            return plain;
+        digits = std::max(digits, decimalsOf(v));
+    }
+    if (!std::isfinite(plain))
+        return plain;
+    const double unit = std::pow(10.0, digits);
+    long long units = 0;
+    for (double v : values)
+        units += std::llround(v * unit);
+    return double(units) / unit;
 }

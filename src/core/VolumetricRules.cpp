@@ -5,6 +5,7 @@
 
 #include "core/NumberShorthands.h"
 #include "core/NumberText.h"
+#include "core/Rounding.h"
 #include "platform/DelphiFormat.h"
 #include "platform/NumberInput.h"
 
@@ -50,20 +51,73 @@ QString VolumetricRules::SpecimenDensity(int specimen, double density, double th
 QString VolumetricRules::SpecimenDensity(const QString &specimen, double density, double theoretical,
                                          const QString &entries)
 {
-    const bool aboveTheoretical = theoretical > 0 && density > theoretical;
+    const bool aboveTheoretical = theoretical > 0 && density > theoretical * (1 + kSpecimenAboveTheoretical) + 1e-9;
     if (!aboveTheoretical && MaterialDensityPossible(density))
         return {};
     const QString head =
         QStringLiteral("%1の密度が %2 g/cm3 になります（%3）。").arg(specimen, densityText(density), entries);
     if (aboveTheoretical)
-        return head + QStringLiteral("混合物の密度は理論最大密度 %1 g/cm3 を超えません。"
-                                     "質量の入力か、理論最大密度（配合・密度）を見直してください。")
+        return head + QStringLiteral("理論最大密度 %1 g/cm3 を測定の誤差（空隙率で約 -1％）より大きく超えるため、"
+                                     "平均から除きました。質量の入力か、理論最大密度（配合・密度）を見直してください。")
                           .arg(densityText(theoretical));
     if (density > platform::kDensity.max)
         return head + QStringLiteral("混合物の密度が %1 g/cm3 を超えることはありません。質量の入力を見直してください。")
                           .arg(platform::FloatToStr(platform::kDensity.max));
     return head + QStringLiteral("混合物の密度は %1～%2 g/cm3 の間にあります。質量と寸法の入力を見直してください。")
                       .arg(platform::FloatToStr(kMaterialDensityLow), platform::FloatToStr(kMaterialDensityHigh));
+}
+
+QString VolumetricRules::SpecimenAboveTheoretical(const QString &specimen, double density, double theoretical)
+{
+    if (!(theoretical > 0 && density > theoretical))
+        return {};
+    return QStringLiteral("%1の密度 %2 g/cm3 は理論最大密度 %3 g/cm3 をわずかに超えています（空隙率 %4％）。"
+                          "測定の誤差の範囲として平均に含めました。")
+        .arg(specimen, densityText(density), densityText(theoretical),
+             mask("0.0", (1 - density / theoretical) * 100));
+}
+
+QString VolumetricRules::RingFactor(const QString &name, double factor)
+{
+    if (factor >= 0 && factor <= kRingFactorHigh)
+        return {};
+    return QStringLiteral("%1 %2 はありえない値です。力計の係数は 0 より大きく %3 以下（kN／目盛）です。"
+                          "安定度は求めていません。")
+        .arg(name, platform::FloatToStr(factor), platform::FloatToStr(kRingFactorHigh));
+}
+
+QString VolumetricRules::Stability(const QString &specimen, double value, const QString &entries)
+{
+    if (value <= kStabilityHigh)
+        return {};
+    return QStringLiteral("%1の安定度が %2 kN になります（%3）。安定度は %4 kN を超えません。入力を見直してください。")
+        .arg(specimen, mask("0.00", value), entries, platform::FloatToStr(kStabilityHigh));
+}
+
+QString VolumetricRules::AsphaltContent(const QString &name, double content)
+{
+    if (content > 0 && content < 100)
+        return {};
+    return QStringLiteral("%1 %2％ はありえない値です。アスファルト量は 0 より大きく 100 未満の値です。"
+                          "アスファルト容積率・骨材間隙率・飽和度は求めていません。")
+        .arg(name, platform::FloatToStr(content));
+}
+
+QString VolumetricRules::AggregateDensityOrder(const QString &who, double ssd, double bulk, double apparent)
+{
+    const auto text = [](double d) { return mask("0.000", d); };
+    if (ssd > 0 && bulk > 0 && ssd < bulk)
+        return QStringLiteral("%1表乾密度 %2 g/cm3 が絶乾密度 %3 g/cm3 より小さくなっています。"
+                              "表乾密度は絶乾密度以上です。密度試験の値を見直してください。")
+            .arg(who, text(ssd), text(bulk));
+    if (ssd > 0 && apparent > 0 && apparent < ssd)
+        return QStringLiteral("%1見掛密度 %2 g/cm3 が表乾密度 %3 g/cm3 より小さくなっています。"
+                              "見掛密度は表乾密度以上です。密度試験の値を見直してください。")
+            .arg(who, text(apparent), text(ssd));
+    if (bulk > 0 && apparent > 0 && apparent < bulk)
+        return QStringLiteral("%1見掛密度 %2 g/cm3 が絶乾密度 %3 g/cm3 より小さくなっています。密度試験の値を見直してください。")
+            .arg(who, text(apparent), text(bulk));
+    return {};
 }
 
 QString VolumetricRules::AsphaltDensity(double a)
@@ -258,15 +312,16 @@ QString VolumetricRules::Ratio(const QString &table, const QString &name, double
 
 QString VolumetricRules::Ratios(const QString &table, const std::vector<std::pair<QString, double>> &ratios)
 {
-    double sum = 0;
+    std::vector<double> values;
     bool any = false;
     for (const auto &[name, value] : ratios) {
         if (const QString why = Ratio(table, name, value); !why.isEmpty())
             return why;
-        sum += value;
+        values.push_back(value);
         any = any || value > 0;
     }
-    if (!any || std::abs(sum - 100) <= kRatioSumTolerance + 1e-9)
+    const double sum = SumAtDigits(values);
+    if (!any || std::abs(sum - 100) <= kRatioSumTolerance)
         return {};
     return QStringLiteral("%1の配合率の合計が %2％ で、100％ になりません（丸めの差は ±%3％ まで）。"
                           "配合率を見直してください。")

@@ -51,11 +51,36 @@ public:
     static QString SpecimenMasses(int specimen, const QString &air, const QString &water, const QString &ssd);
     static QString SpecimenMasses(const QString &specimen, const QString &air, const QString &water,
                                   const QString &ssd);
+    // How far a compacted specimen may lie above the theoretical maximum density and still be a measurement: the
+    // error of its masses and of the theoretical density together, about 1 % of voids. Such a specimen stays in
+    // the mean (SpecimenAboveTheoretical names it); one further above comes from a slip and is left out.
+    static constexpr double kSpecimenAboveTheoretical = 0.01;
     // The density of specimen n (entries: its masses, or its mass and sizes, as the message names them): above 0,
-    // not above the theoretical maximum density when one is known (theoretical > 0), within the program's bound.
+    // not above the theoretical maximum density (theoretical > 0) by more than kSpecimenAboveTheoretical of it
+    // (voids below about -1 %), within the program's bound.
     static QString SpecimenDensity(int specimen, double density, double theoretical, const QString &entries);
     static QString SpecimenDensity(const QString &specimen, double density, double theoretical,
                                    const QString &entries);
+    // The note naming specimen n whose density lies above the theoretical maximum density within the error of a
+    // measurement (SpecimenDensity takes it): it stays in the mean. Empty when it is not above.
+    static QString SpecimenAboveTheoretical(const QString &specimen, double density, double theoretical);
+    // The load-ring factor B (kN per division of the dial) called `name`: at most kRingFactorHigh, not below 0 (0
+    // is a factor not entered, which gives no stability and is not said here). A
+    // proving ring's factor is a few hundredths; a load cell that reads kN directly has about 1 (its calibration
+    // 1.0012). Well above that is a slip (0.0246 typed 24.6 makes a dial reading of 410 a stability of 10086 kN).
+    static constexpr double kRingFactorHigh = 5.0;
+    static QString RingFactor(const QString &name, double factor);
+    // The stability of a Marshall specimen (kN) that a test can give: no testing machine loads a 10 cm specimen
+    // beyond kStabilityHigh. Why the stability `value` of `specimen` (entries: what it is formed from) cannot be.
+    static constexpr double kStabilityHigh = 100.0;
+    static QString Stability(const QString &specimen, double value, const QString &entries);
+    // The asphalt content (% of the mixture) called `name` that a figure is multiplied by: above 0 and below 100.
+    static QString AsphaltContent(const QString &name, double content);
+    // The densities of one aggregate (g/cm3) in their order: the oven-dry bulk density is at most the
+    // saturated-surface-dry density, which is at most the apparent density (a density of 0 is not entered and not
+    // judged). Why `who` (an aggregate: "粗骨材の") cannot have them.
+    static QString AggregateDensityOrder(const QString &who, double ssd, double bulk, double apparent);
+
     // The asphalt density A of the asphalt volume: above 0 and within the program's density bound.
     static QString AsphaltDensity(double a);
     // Air voids from the mean density and the theoretical maximum density: 0 or more.

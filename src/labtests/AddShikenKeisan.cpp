@@ -72,10 +72,10 @@ QStringList SuriheriKeisan(TKeisanCells &g)
     QStringList why;
     roundEntered(g, 2, 2, 12, 1);
     roundEntered(g, 3, 2, 15, 1);
-    double F = 0, M = 0;
+    std::vector<double> fractions, masses;
     for (int r = 2; r <= 11; ++r) {
-        F += g.value(2, r);
-        M += g.value(3, r);
+        fractions.push_back(g.value(2, r));
+        masses.push_back(g.value(3, r));
         if (g.has(2, r))
             figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent,
                                                     QStringLiteral("%1～%2mm の群の質量分率")
@@ -83,11 +83,13 @@ QStringList SuriheriKeisan(TKeisanCells &g)
                                                              QString::fromLatin1(kSuriheriPassing[r - 2])),
                                                     g.value(2, r), QStringLiteral("％")));
     }
-    // The fractions of the groups are shares of one sample: together no more than the whole.
-    const bool fractions = F <= 0 || figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent,
-                                                                              QStringLiteral("各群の質量分率の合計"), F,
-                                                                              QStringLiteral("％")));
-    g.setCell(2, 12, F > 0 && fractions ? platform::FormatFloat(QStringLiteral("0.0"), F) : QString());
+    // The fractions of the groups are shares of one sample: together no more than the whole, added up at the
+    // digits they are entered with.
+    const double F = SumAtDigits(fractions), M = SumAtDigits(masses);
+    const bool whole = F <= 0 || figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent,
+                                                                          QStringLiteral("各群の質量分率の合計"), F,
+                                                                          QStringLiteral("％")));
+    g.setCell(2, 12, F > 0 && whole ? platform::FormatFloat(QStringLiteral("0.0"), F) : QString());
     g.setCell(3, 12, M > 0 ? platform::FormatFloat(QStringLiteral("0.0"), M) : QString());
     double L = 0;
     bool loss = false;
@@ -224,11 +226,11 @@ QStringList AnteiseiKeisan(TKeisanCells &g)
     };
     for (int c = 3; c <= 5; ++c)
         roundEntered(g, c, 2, total - 1, 1);
-    double S = 0, T = 0;
+    std::vector<double> fractionsOf, lossesOf;
     bool anyFraction = false, anyLoss = false;
     for (int r = 2; r < total; ++r) {
         if (g.has(3, r)) {
-            S += g.value(3, r);
+            fractionsOf.push_back(g.value(3, r));
             anyFraction = true;
             figurePossible(why, VolumetricRules::Computed(ShikenFigure::Percent, group(r) + QStringLiteral("①質量分率"),
                                                     g.value(3, r), QStringLiteral("％")));
@@ -248,13 +250,15 @@ QStringList AnteiseiKeisan(TKeisanCells &g)
         if (g.has(3, r) && g.has(6, r)) {
             const double w = RoundKeta(1, g.value(3, r) * g.value(6, r) / 100);
             g.setCell(7, r, KeisanText(w, 1));
-            T += w;
+            lossesOf.push_back(w);
             anyLoss = true;
         } else {
             g.setCell(7, r, QString());
         }
     }
-    // The fractions of the groups are shares of one sample: together no more than the whole.
+    // The fractions of the groups are shares of one sample: together no more than the whole, added up at the
+    // digits they are entered with.
+    const double S = SumAtDigits(fractionsOf), T = SumAtDigits(lossesOf);
     const bool fractions =
         !anyFraction || figurePossible(why, VolumetricRules::Computed(
                                           ShikenFigure::Percent,
@@ -278,7 +282,7 @@ QString AnteiseiFractionTotal(const QString &FineTotal, const QString &CoarseTot
     if (FineTotal.isEmpty() || CoarseTotal.isEmpty())
         return {};
     return VolumetricRules::Computed(ShikenFigure::Percent, QStringLiteral("細骨材と粗骨材の①質量分率の合計"),
-                                     RoundKeta(1, StrToFloatOrZero(FineTotal) + StrToFloatOrZero(CoarseTotal)),
+                                     SumAtDigits({StrToFloatOrZero(FineTotal), StrToFloatOrZero(CoarseTotal)}),
                                      QStringLiteral("％"),
                                      QStringLiteral("細骨材 %1％、粗骨材 %2％").arg(FineTotal, CoarseTotal));
 }

@@ -1,5 +1,6 @@
 #include "labtests/TMitsudoOVData.h"
 
+#include <utility>
 #include <QList>
 #include <QPointer>
 #include <QTreeWidget>
@@ -223,12 +224,26 @@ TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4
     g.SaikotsuPer = platform::FormatFloat(QStringLiteral("0.0"), f);
     if (!(StrToFloatOrZero(g.SokotsuPer) > 0 && StrToFloatOrZero(g.SaikotsuPer) > 0))
         return g;
+    // The densities of each part in their order (oven-dry at most surface-dry, at most apparent), as far as each
+    // is one a material can have (one that is not is named below): a part whose densities break it comes from a
+    // slip, and no density is combined from it.
+    bool ordered = true;
+    for (const auto &[who, part] : {std::pair{QStringLiteral("粗骨材の"), coarse}, std::pair{QStringLiteral("細骨材の"), fine}}) {
+        const auto density = [&](int i) {
+            const double v = StrToFloatOrZero(part[i]);
+            return VolumetricRules::MaterialDensityPossible(v) ? v : 0.0;
+        };
+        if (ordered && !note(VolumetricRules::AggregateDensityOrder(who, density(0), density(1), density(2))))
+            ordered = false;
+    }
     static const char *const kNames[4] = {"表乾密度", "絶乾密度", "見掛密度", "吸水率"};
     QString *out[4] = {&g.Hyoukan, &g.Kasa, &g.Mikake, &g.Kyusui};
     for (int i = 0; i < 4; ++i) {
         const double a = StrToFloatOrZero(coarse[i]);
         const double b = StrToFloatOrZero(fine[i]);
         const bool absorption = i == 3;
+        if (!absorption && !ordered)
+            continue;
         const QString name = QString::fromUtf8(kNames[i]);
         // Each part's value and the combined one are judged as what they are: a density of a material, an
         // absorption of 0 to 100 %.

@@ -103,5 +103,6 @@ struct TMitsudoGousei {
 // Figures no aggregate can have are judged with the rules of core (VolumetricRules): a passing P outside 0 to 100 %
 // gives no shares (both texts empty) and nothing else; a density of either part outside the densities of a
 // material, or an absorption outside 0 to 100 %, leaves its combined value empty, as does a combined value that
-// comes out so. `why` names the first.
+// comes out so; a part whose densities are out of their order (VolumetricRules::AggregateDensityOrder) gives no
+// combined density (the absorption still combines). `why` names the first.
 TMitsudoGousei MitsudoGouseiKeisan(bool hasRow, double P, const QString coarse[4], const QString fine[4]);

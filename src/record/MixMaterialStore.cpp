@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
@@ -140,12 +141,16 @@ void TPrintHaigoritu::CheckAnyFile()
         TPlant &plant = Plant();
         if (plant.GetDataFlg(plantName))
             return;
+        // Figures the plant window would refuse are not registered: a file is judged as a typed entry is.
+        if (const QString why = PlantFiguresRefusal(d.Plant); !why.isEmpty())
+            throw std::runtime_error(why.toStdString());
         plant.Clear();
         TIPlant &p = plant.PlantData;
         p.PlantName = d.Plant.PlantName;
         p.Batch = d.Plant.Batch;
         p.Rikikei = d.Plant.Rikikei;
-        p.SyokiKeiryo = d.Plant.SyokiKeiryo;
+        // Stored as the window shows it: an empty first weighing is "細骨計量".
+        p.SyokiKeiryo = CoarseFirst(d.Plant) ? d.Plant.SyokiKeiryo.str() : QStringLiteral("0");
         for (int r = 0; r < 2; ++r)
             copyFirst(p.BinName[r], d.Plant.BinName[r], 6);
         p.Hyojun = d.Plant.Hyojun;

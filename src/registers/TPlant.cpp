@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/DBConnection.h"
+#include "core/EntryKinds.h"
+#include "core/VolumetricRules.h"
 #include "core/DataFolders.h"
 #include "core/OverwriteQuestion.h"
 #include "core/SettingsStore.h"
@@ -48,6 +50,9 @@ void plantFromRow(const platform::Query &q, TIPlant &into, bool blobOnly = false
         into.SyokiKeiryo = q.fieldString(QStringLiteral("SYOKIKEIRYOU"));
     }
     q.fieldRecord(QStringLiteral("DATA"), into);
+    // An older version stored the window's default "細骨計量" as an empty first weighing: read as the window shows it.
+    if (into.SyokiKeiryo.isEmpty())
+        into.SyokiKeiryo = QStringLiteral("0");
     // A plant an older program stored under its name with blanks around it is the plant of the name.
     into.PlantName = StoredNameOf(into.PlantName.str());
 }
@@ -379,3 +384,24 @@ TPlant &Plant()
 }
 
 void FreePlant() { plantRegister().reset(); }
+
+platform::NumberRule PlantBatchRule() { return KindRule(EntryKind::Mass, platform::kPositive); }
+
+platform::NumberRule PlantRikikeiRule()
+{
+    return KindRule(EntryKind::Decimal,
+                    platform::NumberRule{.sign = platform::NumberSign::Positive, .max = VolumetricRules::kRingFactorHigh});
+}
+
+QString PlantFiguresRefusal(const TIPlant &p)
+{
+    QStringList why;
+    QString batch = p.Batch.str(), rikikei = p.Rikikei.str();
+    if (const QString w = EntryRefusal(EntryKind::Mass, QStringLiteral("バッチの計量値"), batch, 0, PlantBatchRule());
+        !w.isEmpty())
+        why << w;
+    if (const QString w = EntryRefusal(EntryKind::Decimal, QStringLiteral("力計の係数"), rikikei, 0, PlantRikikeiRule());
+        !w.isEmpty())
+        why << w;
+    return why.join(QLatin1Char('\n'));
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/NumberInput.h"
 #include "registers/records/PlantRecords.h"
 
 namespace platform {
@@ -87,3 +88,12 @@ private:
 // The global plant register, created at the first call; FreePlant ends it (the owner at exit, tests).
 TPlant &Plant();
 void FreePlant();
+
+// The rules of a plant's figures, as the plant window's boxes take them: the batch mass (kg) a mass above 0; the
+// load-cell coefficient (kN per division) above 0 and within the factors a load ring or cell has
+// (VolumetricRules::kRingFactorHigh).
+platform::NumberRule PlantBatchRule();
+platform::NumberRule PlantRikikeiRule();
+// Why the batch mass or the load-cell coefficient of plant p (brought by a file) cannot be, by those rules; empty
+// when both can (an empty one is not entered, as the window leaves it).
+QString PlantFiguresRefusal(const TIPlant &p);

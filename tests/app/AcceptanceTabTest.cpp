@@ -28,6 +28,8 @@
 #include "registers/RegisterSaveNotice.h"
 #include "registers/TGozaiDef.h"
 #include "registers/TPlant.h"
+#include "registers/windows/RadioGroup.h"
+#include "registers/windows/TfFormPlant.h"
 #include "core/windows/DropDownComboBox.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
@@ -463,6 +465,142 @@ TEST_F(AcceptanceTabTest, WithoutAPrinterTheSheetsPreviewAndWritePdfButDoNotPrin
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(r.texts().join(QString()).contains(platform::Printers::noPrinterMessage()))
         << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+namespace {
+
+// The pages of the acceptance sheets of the ticked batch masses, as the preview shows them (nothing printed).
+std::vector<platform::Page> previewedSheets(TAcceptanceTab &tab, QStringList *said = nullptr)
+{
+    std::vector<platform::Page> pages;
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrYes); });
+    r.window(QStringLiteral("print::TfPrevgamen"), [&](QWidget *w) {
+        pages = w->findChild<print::TPrevX *>(QStringLiteral("PrevX1"))->Document().pages;
+        return int(platform::mrCancel);
+    });
+    r.window(QStringLiteral("print::Tfprinterset"), [](QWidget *) { return int(platform::mrCancel); });
+    tab.BitBtn5->click();
+    if (said)
+        *said = r.texts();
+    return pages;
+}
+
+// Which of the first weighings "１" (fine aggregate first) and "２" (coarse first) the sheet rings.
+QString ringedWeighing(const platform::Page &page)
+{
+    std::vector<QRectF> rings;
+    for (const platform::PageOp &op : page.ops)
+        if (op.kind == platform::PageOp::Ellipse && op.points.size() >= 2)
+            rings.push_back(QRectF(op.points[0], op.points[1]).normalized());
+    QString ringed;
+    for (const platform::PageOp &op : page.ops)
+        if (op.kind == platform::PageOp::Text && (op.text == QStringLiteral("１") || op.text == QStringLiteral("２")))
+            for (const QRectF &ring : rings)
+                if (op.cell.contains(ring.center()))
+                    ringed += op.text;
+    return ringed;
+}
+
+} // namespace
+
+// The plant window's default first weighing, "細骨計量", is stored as "0"; a plant an earlier version stored with
+// the empty text shows it and reads it alike. Either reaches the values and the sheet as fine aggregate first: for
+// the worked mix 2.36 Ⅱ is S = 82.51 % (not 100 − G = 17.49 %) and the sheet rings "１".
+TEST_F(AcceptanceTabTest, ThePlantWindowsDefaultWeighingIsFineFirstInRegisterValuesAndSheet)
+{
+    const QString shown = QStringLiteral("表示どおり"), older = QStringLiteral("旧版");
+    {
+        // Registered through the window as it shows a new plant: only the name, batch mass and bins typed.
+        TfFormPlant window;
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        r.window(QStringLiteral("TfFormPlant"), [&](QWidget *) {
+            window.N1->trigger();
+            EXPECT_EQ(window.RadioGroup1->itemIndex(), 0);
+            window.ComboBox1->setEditText(shown);
+            window.Edit1->setText(QStringLiteral("1000"));
+            for (int i = 0; i < 4; ++i)
+                window.Ad1->setCells(1, i + 1, QStringLiteral("%1B").arg(i + 1));
+            window.BitBtn1->click();
+            return platform::mrNone;
+        });
+        ASSERT_EQ(window.showModal(), platform::mrOk);
+    }
+    {
+        // Stored by an earlier version: the first weighing empty in the column and the record.
+        TPlant &p = Plant();
+        p.Clear();
+        p.PlantData.PlantName = older;
+        p.PlantData.Batch = QStringLiteral("1000");
+        for (int i = 0; i < 4; ++i)
+            p.PlantData.BinName[0][i] = QStringLiteral("%1B").arg(i + 1);
+        p.PlantData.Hyojun = QStringLiteral("UnChecked");
+        p.PutData2();
+    }
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("select SYOKIKEIRYOU from PLANT where PLANTMEI=:A"));
+    db->Query.setString(QStringLiteral("A"), shown);
+    db->Query.open();
+    ASSERT_FALSE(db->Query.eof());
+    EXPECT_EQ(db->Query.fieldString(QStringLiteral("SYOKIKEIRYOU")), QStringLiteral("0"));
+
+    db.reset();
+
+    for (const QString &name : {shown, older}) {
+        SCOPED_TRACE(name.toStdString());
+        {
+            TfFormPlant window; // (its making empties the register's record)
+            Plant().GetDataMain(name);
+            window.CopyFromForm();
+            EXPECT_EQ(window.RadioGroup1->itemIndex(), 0);
+        }
+        Plant().GetDataMain(name);
+        EXPECT_EQ(Plant().PlantData.SyokiKeiryo.str(), QStringLiteral("0"));
+        PrintHaigoritu().PData.Plant = Plant().PlantData;
+        w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+        EXPECT_EQ(ad18()->cells(2, 2), QStringLiteral("82.51(-11.00～11.00)")) << tab().HanteiReason->text().toStdString();
+        EXPECT_EQ(tab().Edit31->text(), QStringLiteral("82.51")); // S
+        tab().Edit35->setText(QStringLiteral("1000"));
+        const std::vector<platform::Page> pages = previewedSheets(tab());
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(ringedWeighing(pages[0]), QStringLiteral("１"));
+    }
+    // A plant weighing coarse aggregate first rings "２": the ring is the plant's.
+    Plant().GetDataMain(kPlant);
+    PrintHaigoritu().PData.Plant = Plant().PlantData;
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    EXPECT_EQ(ad18()->cells(2, 2), QStringLiteral("17.49(-11.00～11.00)"));
+    const std::vector<platform::Page> pages = previewedSheets(tab());
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(ringedWeighing(pages[0]), QStringLiteral("２"));
+}
+
+// A mix whose hot-bin table is all 0.00 gives no value: the tab shows no value, mass or symbol and says why, and no
+// sheet is printed (before, 2.36 Ⅱ showed "100.00(-11.00～11.00)" and the sheet 新アスファルト "(±17.00) 0.00～17.00").
+TEST_F(AcceptanceTabTest, AMixWithoutHotBinRatiosShowsAndPrintsNoValue)
+{
+    TIPData &d = PrintHaigoritu().PData;
+    for (int r = 0; r < 6; ++r)
+        d.IGenbaHaigoSiken.Zenhaigo[r] = QStringLiteral("0.00");
+    w->MakeGozaiHantei(QStringLiteral("密粒度13"));
+    for (int c = 1; c <= 2; ++c)
+        for (int row = 1; row <= 6; ++row)
+            EXPECT_EQ(ad18()->cells(c, row), QString()) << c << "," << row;
+    for (int c = 1; c < w->Ad(17)->colCount(); ++c)
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(w->Ad(17)->cells(c, row), QString()) << c << "," << row;
+    EXPECT_EQ(tab().Edit28->text(), QString()); // Wa
+    EXPECT_FALSE(tab().HanteiReason->isHidden());
+    EXPECT_TRUE(tab().HanteiReason->text().contains(QStringLiteral("配合率がない"))) << tab().HanteiReason->text().toStdString();
+
+    FakePrinters printers;
+    tab().Edit35->setText(QStringLiteral("2000"));
+    QStringList said;
+    EXPECT_TRUE(previewedSheets(tab(), &said).empty());
+    EXPECT_TRUE(said.join(QString()).contains(QStringLiteral("合格判定値の表は印刷しません"))) << said.join('|').toStdString();
     EXPECT_TRUE(printers.jobs.empty());
 }
 

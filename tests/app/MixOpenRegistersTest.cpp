@@ -12,6 +12,8 @@
 #include "core/DataFolders.h"
 #include "platform/Database.h"
 #include "platform/Grid.h"
+#include "calc/marshall/TMrs.h"
+#include "record/DesignUse.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/MaterialRegisters.h"
 #include "registers/TAsfalt.h"
@@ -96,4 +98,58 @@ TEST_F(MixOpenRegisters, ChoosingAMixRegistersItsAsphaltTest)
     EXPECT_EQ(asphaltTests(QStringLiteral("ストアス60-80")), 1);
     EXPECT_EQ(ph.PData.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80"));
     EXPECT_EQ(w->Ad(1)->cells(1, 3), QStringLiteral("68"));
+}
+
+// Figures a mix file brings are judged by the rules a typed entry or a computation meets, before they are
+// registered, shown or printed: a plant of batch mass -1000 is not registered (named, the rest is), and stored
+// Marshall results no test gives (an older file's: density 2.900 over a theoretical 2.480, voids -16.3, saturation
+// 388.1, stability 10086.00, flow 1500) are said on opening, and no print uses them.
+TEST_F(MixOpenRegisters, AMixFilesImpossibleFiguresAreJudgedBeforeTheyAreRegisteredShownOrPrinted)
+{
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        r.window(QStringLiteral("TfFormPlant"), mixOpenRegistersRegisterPlant);
+        appWindows().CreateAll();
+        appWindows().frmEditTallomere()->show();
+    }
+    TfrmEditTallomere *w = appWindows().frmEditTallomere();
+    TPrintHaigoritu &ph = PrintHaigoritu();
+    ph.DataClear();
+    ph.PData.KongoubutuName = QStringLiteral("古い配合");
+    ph.PData.Plant.PlantName = QStringLiteral("他所のプラント");
+    ph.PData.Plant.Batch = QStringLiteral("-1000");
+    ph.PData.Plant.Rikikei = QStringLiteral("0.0246");
+    ph.PData.Plant.BinName[0][0] = QStringLiteral("1B");
+    TIMrsData &b = ph.PData.IMrs.IMrsData[9];
+    b.IAsRyo = QStringLiteral("5.0");
+    b.IRironMitudo = QStringLiteral("2.480");
+    b.IJituMituHeikin = QStringLiteral("2.900");
+    b.IKugekiritu = QStringLiteral("-16.3");
+    b.IHowado = QStringLiteral("388.1");
+    b.IAnteidoHeikin = QStringLiteral("10086.00");
+    b.IFllowHeikin = QStringLiteral("1500");
+    ph.PutDataXML(QStringLiteral("古い配合"));
+    ph.DataClear();
+
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    auto *name = w->findChild<TDropDownComboBox *>(QStringLiteral("ComboBox1"));
+    name->setEditText(QStringLiteral("古い配合"));
+    emit name->chosen(name->currentText());
+    const QString said = r.texts().join(QLatin1Char('|'));
+    EXPECT_TRUE(said.contains(QStringLiteral("バッチの計量値"))) << said.toStdString();
+    EXPECT_FALSE(Plant().GetDataFlg(QStringLiteral("他所のプラント")));
+    for (const char *figure : {"密度の平均 2.900 が理論最大密度 2.480", "空隙率が -16.3", "飽和度が 388.1",
+                               "平均の安定度が 10086.00 kN", "平均のフロー値 1500"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(figure))) << figure << "\n" << said.toStdString();
+
+    // Printing: the figures are either computed again from the specimens (none here, so none printed) or said
+    // once more, and nothing is printed.
+    const bool printed = ConfirmDesignUse(QStringLiteral("印刷"));
+    EXPECT_FALSE(printed && !MrsStoredImpossible(ph.PData).isEmpty());
+    if (!MrsStoredImpossible(ph.PData).isEmpty()) {
+        EXPECT_FALSE(printed);
+        EXPECT_TRUE(r.texts().join(QString()).contains(QStringLiteral("このため印刷しません")));
+    }
 }

@@ -188,9 +188,6 @@ TEST(GokakuHantei, MassBalanceGlassBinsAndTheNearestBin)
     EXPECT_NEAR(r.Chokkin, r.Ruikei[2], 1e-9);
     EXPECT_NEAR(r.S, 100, 1e-9);
     EXPECT_NEAR(r.Ryudo2.Kijun, 100, 1e-9);
-    // A bin number beyond the plant's bins stays on its last bin.
-    r = Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options(6));
-    EXPECT_NEAR(r.Chokkin, r.Ruikei[2], 1e-9);
 }
 
 TEST(GokakuHantei, EdgesOfTheFormulas)
@@ -208,22 +205,6 @@ TEST(GokakuHantei, EdgesOfTheFormulas)
     m.kosyu = QStringLiteral("安定処理");
     b = build(m);
     EXPECT_NEAR(Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options(1)).IsikoRyo2.Min, -1.59, 1e-9);
-
-    // No named bin in the plant (the product's table adds up), or a batch mass that is no number: Wa is 0 and only
-    // mass-free tolerances are set.
-    b = build(kWorked);
-    for (auto &cell : b.plant.BinName[0])
-        cell.clear();
-    TIoutPutGokakuHanteiti r = Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options(1));
-    EXPECT_DOUBLE_EQ(r.Wa, 0);
-    for (double v : r.Jyuryo)
-        EXPECT_DOUBLE_EQ(v, 0);
-    EXPECT_DOUBLE_EQ(r.Ryudo2.Kijun, 100);
-    EXPECT_DOUBLE_EQ(r.AsRyo2.Max, 0.8);
-    b = build(kWorked);
-    r = Gokakuhantei(b.g, b.plant, QStringLiteral("abc"), options());
-    EXPECT_DOUBLE_EQ(r.W, 0);
-    EXPECT_DOUBLE_EQ(r.Wa, 0);
 
     EXPECT_EQ(HanteiCellText({50, 3, -3}, QStringLiteral("0.0")), QStringLiteral("50.0(-3.0～3.0)"));
 }
@@ -311,4 +292,79 @@ TEST(GokakuHantei, AnInvertedBandIsNamedAndNotGiven)
 
     const Built worked = build(kWorked);
     EXPECT_TRUE(Gokakuhantei(worked.g, worked.plant, QStringLiteral("1000"), options()).impossible.isEmpty());
+}
+
+// The first weighing as the plant window shows it: "0" and the empty text of an earlier version are "細骨計量", so the
+// worked mix's 2.36 Ⅱ is S = 750 / 909 = 82.51 %; "1" is "粗骨計量", 100 − G = 17.49 %.
+TEST(GokakuHantei, TheFirstWeighingReadsAsThePlantWindowShowsIt)
+{
+    const std::pair<const char *, double> cases[] = {{"0", 82.508}, {"", 82.508}, {"1", 17.492}};
+    for (const auto &[syoki, ryudo2] : cases) {
+        SCOPED_TRACE(syoki);
+        Mix m = kWorked;
+        m.syoki = QString::fromLatin1(syoki);
+        const Built b = build(m);
+        const TIoutPutGokakuHanteiti r = Gokakuhantei(b.g, b.plant, QStringLiteral("1000"), options());
+        EXPECT_NEAR(r.Ryudo2.Kijun, ryudo2, 5e-4);
+        EXPECT_EQ(CoarseFirst(b.plant), ryudo2 < 50);
+        EXPECT_TRUE(r.impossible.isEmpty()) << r.impossible.toStdString();
+    }
+}
+
+// No value, judgement or mass without the figures it is computed from: a mix whose hot-bin table has no bin ratio
+// (all 0.00), a plant without named bins, a batch mass not above 0 (a file's -1000, 0, no number) give nothing at
+// all, and say why; a 2.36 bin setting the plant has no bin for gives no 2.36 value, and says so, while the other
+// values stand.
+TEST(GokakuHantei, NoValueWithoutItsFigures)
+{
+    struct Case {
+        const char *name;
+        Mix mix;
+        const char *batch;
+        bool noBins;
+        int bin;
+        const char *said;
+        bool others; // the values that do not need the 2.36 bin are given
+    };
+    Mix zeros = kWorked;
+    zeros.binRatios = {0, 0, 0, 0};
+    zeros.sekko = zeros.as = 0;
+    Mix zerosFine = zeros;
+    zerosFine.syoki = QStringLiteral("0");
+    const Case cases[] = {
+        {"hot-bin table all 0.00, coarse first", zeros, "1000", false, 3, "ビンの配合率がない", false},
+        {"hot-bin table all 0.00, fine first", zerosFine, "2000", false, 3, "ビンの配合率がない", false},
+        {"no named bin", kWorked, "1000", true, 1, "ホットビンが登録されていない", false},
+        {"batch -1000", kWorked, "-1000", false, 3, "「-1000」は 0 より大きい", false},
+        {"batch 0", kWorked, "0", false, 3, "「0」は 0 より大きい", false},
+        {"batch no number", kWorked, "abc", false, 3, "「abc」は 0 より大きい", false},
+        {"2.36 bin 6 of 4", kWorked, "1000", false, 6, "ホットビン数 4 を超える", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Built b = build(c.mix);
+        if (c.noBins)
+            for (auto &cell : b.plant.BinName[0])
+                cell.clear();
+        const TIoutPutGokakuHanteiti r = Gokakuhantei(b.g, b.plant, QString::fromLatin1(c.batch), options(c.bin));
+        EXPECT_TRUE(r.impossible.contains(QString::fromUtf8(c.said))) << r.impossible.toStdString();
+        for (const auto *v : {&r.Ryudo1_2, &r.Ryudo2})
+            EXPECT_EQ(HanteiCellText(*v, QStringLiteral("0.00")), QString());
+        EXPECT_EQ(r.Chokkin, 0);
+        EXPECT_EQ(r.S + r.G + r.ChokkinRitu, 0);
+        if (c.others) {
+            EXPECT_EQ(HanteiCellText(r.Ryudo1_1, QStringLiteral("0.00")), QStringLiteral("909.00(-54.54～54.54)"));
+            EXPECT_EQ(HanteiCellText(r.AsRyo1, QStringLiteral("0.00")), QStringLiteral("56.00(-5.14～5.14)"));
+            continue;
+        }
+        EXPECT_EQ(r.Wa, 0);
+        for (const auto *v : {&r.Ryudo1_1, &r.IsikoRyo1, &r.IsikoRyo2, &r.AsRyo1, &r.AsRyo2, &r.Saisei1_1,
+                              &r.Saisei1_2, &r.Saisei2}) {
+            EXPECT_EQ(v->Kijun, 0);
+            EXPECT_EQ(v->Max, 0);
+            EXPECT_EQ(v->Min, 0);
+        }
+        for (int e = 0; e < 12; ++e)
+            EXPECT_EQ(r.Jyuryo[e] + r.Ruikei[e] + r.Haigoritu[e], 0) << e;
+    }
 }

@@ -168,7 +168,7 @@ TEST(MarshallBlock, ImpossibleSpecimensAreSaidAndNotWritten) {
       {"a theoretical density below the specimen's", "2.304",
        {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}},
        "供試体1の密度が 2.400 g/cm3 になります（空中質量 1180.5 g、水中質量 690.2 g、表乾質量 1182.0 g）。"
-       "混合物の密度は理論最大密度 2.304 g/cm3 を超えません。",
+       "理論最大密度 2.304 g/cm3 を測定の誤差（空隙率で約 -1％）より大きく超えるため、平均から除きました。",
        "", "", ""},
       {"possible, though unusual: no voids at all", "2.400",
        {{"6.30", "1180.5", "690.2", "1182.0", "410", "28"}}, "", "2.400", "0.0", "100.0"},
@@ -181,7 +181,7 @@ TEST(MarshallBlock, ImpossibleSpecimensAreSaidAndNotWritten) {
       {"the same with a theoretical density", "2.512",
        {{"6.30", "1200.0", "1100.0", "1201.0", "410", "28"}},
        "供試体1の密度が 11.881 g/cm3 になります（空中質量 1200.0 g、水中質量 1100.0 g、表乾質量 1201.0 g）。"
-       "混合物の密度は理論最大密度 2.512 g/cm3 を超えません。",
+       "理論最大密度 2.512 g/cm3 を測定の誤差（空隙率で約 -1％）より大きく超えるため、平均から除きました。",
        "", "", ""},
       {"a volume of 0.1 cm3", "",
        {{"6.30", "1200.0", "1199.9", "1200.0", "410", "28"}}, "供試体1の密度が 12000.000 g/cm3", "", "", ""},
@@ -216,6 +216,81 @@ TEST(MarshallBlock, ImpossibleSpecimensAreSaidAndNotWritten) {
 // The asphalt density A gives the asphalt volume, so the VMA and the saturation: without a possible A none of them
 // is written (never 0.0), the voids still are, and the computation says why. The caliper method's densities are
 // held to the same bounds as the masses'.
+// A specimen slightly denser than the theoretical density (2.585 over 2.578, voids -0.3 %) is a measurement within
+// its error: it stays in the mean as the test computes it (2.564, voids 0.5, VMA 14.4, saturation 96.5; dropping it
+// gave 2.553, 1.0, 14.9, 93.3) and is named. One beyond the error (2.620, voids -1.6 %) comes from a slip: left
+// out of the mean, and named.
+TEST(MarshallBlock, ASpecimenAboveTheTheoreticalDensityWithinItsErrorStaysInTheMean) {
+  struct Case {
+    const char *label;
+    const char *first; // the mass in water of the first specimen
+    const char *density, *voids, *vma, *saturation;
+    const char *kept, *said;
+  };
+  const Case cases[] = {
+      {"2.585 over 2.578: kept and named", "736.8", "2.564", "0.5", "14.4", "96.5",
+       "供試体1の密度 2.585 g/cm3 は理論最大密度 2.578 g/cm3 をわずかに超えています（空隙率 -0.3％）", ""},
+      {"2.620 over 2.578: left out and named", "743.0", "2.553", "1.0", "14.9", "93.3", "",
+       "供試体1の密度が 2.620 g/cm3 になります"},
+      {"2.550, below: nothing to say", "730.4", "2.552", "1.0", "14.9", "93.3", "", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    auto b = std::make_unique<TIMrsData>();
+    b->IAsRyo = QStringLiteral("5.6");
+    b->IRironMitudo = QStringLiteral("2.578");
+    SetSpecimens(*b, {{"6.30", "1200.0", c.first, "1201.0", "410", "28"},
+                      {"6.30", "1200.0", "730.4", "1201.0", "405", "29"},
+                      {"6.30", "1200.0", "731.5", "1201.0", "400", "30"}});
+    QStringList kept;
+    const QString why = computer(0.0246).Keisan(*b, false, &kept);
+    EXPECT_EQ(kept.join(QString()).isEmpty(), !*c.kept) << kept.join('|').toStdString();
+    EXPECT_TRUE(kept.join(QString()).contains(QString::fromUtf8(c.kept))) << kept.join('|').toStdString();
+    EXPECT_EQ(why.isEmpty(), !*c.said) << why.toStdString();
+    EXPECT_TRUE(why.contains(QString::fromUtf8(c.said))) << why.toStdString();
+    EXPECT_EQ(s(b->IJituMituHeikin), c.density);
+    EXPECT_EQ(s(b->IKugekiritu), c.voids);
+    EXPECT_EQ(s(b->IKotuKangeki), c.vma);
+    EXPECT_EQ(s(b->IHowado), c.saturation);
+  }
+}
+
+// A factor or a content a figure is multiplied by that no test has (a slip) is refused by name and gives no figure:
+// a ring factor 24.6 typed for 0.0246 (a stability of 10086 kN), a stability no machine gives, an asphalt content of
+// 100 % or -5 % (an asphalt volume of 233 %, a VMA of 237.5 %). The realistic ones compute.
+TEST(MarshallBlock, SlippedFactorsAndContentsAreNamedAndGiveNoFigure) {
+  struct Case {
+    const char *label;
+    double keisu;
+    const char *content, *dial;
+    const char *said;
+    const char *stability, *asVolume, *vma, *voids;
+  };
+  const Case cases[] = {
+      {"ring factor 0.0246", 0.0246, "4.5", "410", "", "10.09", "10.5", "15.0", "4.5"},
+      {"a load cell reading kN, 1.0012", 1.0012, "4.5", "10.1", "", "10.11", "10.5", "15.0", "4.5"},
+      {"ring factor 24.6", 24.6, "4.5", "410", "力計の係数 24.6 はありえない値です", "", "10.5", "15.0", "4.5"},
+      {"a dial reading of 4100 for 410", 0.0246, "4.5", "4100", "供試体1の安定度が 100.86 kN になります", "",
+       "10.5", "15.0", "4.5"},
+      {"asphalt content 100 %", 0.0246, "100", "410", "アスファルト量 100％ はありえない値です", "10.09", "", "",
+       "4.5"},
+      {"asphalt content -5 %", 0.0246, "-5", "410", "アスファルト量 -5％ はありえない値です", "10.09", "", "", "4.5"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    auto b = blockOf("2.512", {{"6.30", "1180.5", "690.2", "1182.0", c.dial, "28"}});
+    b->IAsRyo = QString::fromLatin1(c.content);
+    const QString why = computer(c.keisu).Keisan(*b, false);
+    EXPECT_EQ(why.isEmpty(), !*c.said) << why.toStdString();
+    EXPECT_TRUE(why.contains(QString::fromUtf8(c.said))) << why.toStdString();
+    EXPECT_EQ(s(b->IAnteidoHeikin), c.stability);
+    EXPECT_EQ(s(b->IAsYosekiRitu), c.asVolume);
+    EXPECT_EQ(s(b->IKotuKangeki), c.vma);
+    EXPECT_EQ(s(b->IHowado).isEmpty(), !*c.vma);
+    EXPECT_EQ(s(b->IKugekiritu), c.voids);
+  }
+}
+
 TEST(MarshallBlock, AnImpossibleAsphaltDensityOrCaliperDensityIsSaid) {
   struct Case {
     const char *label;

@@ -9,6 +9,7 @@
 #include "platform/NumberInput.h"
 
 #include <cmath>
+#include <vector>
 
 using platform::toTDateTime;
 
@@ -242,4 +243,26 @@ TEST(RoundHalfAway, RoundsHalvesAwayFromZero)
     EXPECT_EQ(RoundHalfAway(2.4999L), 2);
     EXPECT_EQ(RoundHalfAway(0.0L), 0);
     EXPECT_EQ(RoundHalfAway(1e12L), 2147483647);
+}
+
+// Sums of fractions, shares and ratios are formed at the digits the entries have: one-decimal sets that add up to
+// 100.0 (of which the doubles added one by one give 100.00000000000001, as one set in fifty does) are exactly 100;
+// sets that do not add up stay what they add up to.
+TEST(SumAtDigits, FractionSetsAddingTo100AreExactly100)
+{
+    const std::vector<std::vector<double>> whole = {
+        {52.7, 24.1, 23.2},           {1.2, 41.4, 38.2, 19.2},      {27.8, 7.7, 12.1, 33.7, 5.8, 12.9},
+        {84.4, 9.9, 5.7},             {5.5, 32.7, 12.7, 13.4, 35.7}, {29.2, 42.2, 14.3, 11.9, 2.4},
+        {24.1, 67.2, 8.7},            {33.3, 33.3, 33.4},            {30.0, 25.0, 20.0, 15.9, 3.5, 5.6},
+        {33.33, 33.33, 33.34},        {100},                         {12.345, 87.655},
+    };
+    for (const auto &set : whole)
+        EXPECT_EQ(SumAtDigits(set), 100.0) << set.size() << " entries from " << set.front();
+    struct Case {
+        std::vector<double> values;
+        double sum;
+    } const others[] = {{{52.7, 24.1, 23.3}, 100.1}, {{33.3, 33.3, 33.3}, 99.9}, {{}, 0}, {{-5, 105}, 100},
+                        {{0.1, 0.2}, 0.3}};
+    for (const Case &c : others)
+        EXPECT_EQ(SumAtDigits(c.values), c.sum);
 }

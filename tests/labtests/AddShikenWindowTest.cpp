@@ -467,6 +467,52 @@ TEST_F(AddShikenWindow, ImpossibleEntriesAreSaidAndNoTestIsStored)
     }
 }
 
+// Fractions of one decimal that add up to 100.0 are a whole sample, however their doubles add up (52.7 + 24.1 +
+// 23.2 makes 100.00000000000001 one by one, as one set in fifty does): nothing is said, the total shows 100.0 and the
+// test is stored, in the abrasion grid and in both soundness grids.
+TEST_F(AddShikenWindow, FractionsAddingTo100AtTheirDigitsAreAWholeSample)
+{
+    struct Case {
+        int tab;
+        const char *code, *project, *sample, *date;
+        const char *grid;
+        int column, firstRow, totalRow;
+        std::vector<const char *> fractions;
+        const char *save, *table;
+    };
+    const Case cases[] = {
+        {1, "Edit11", "ComboBox8", "ComboBox9", "ComboBox10", "Ad2", 2, 2, 12, {"52.7", "24.1", "23.2"}, "BitBtn4",
+         "SURIHERISIKEN"},
+        {2, "Edit23", "ComboBox13", "ComboBox14", "ComboBox15", "AAd1", 3, 2, 8, {"24.1", "67.2", "8.7"}, "BitBtn7",
+         "KOTUZAIANTEISEI"},
+        {2, "Edit23", "ComboBox13", "ComboBox14", "ComboBox15", "AAd2", 3, 2, 9,
+         {"5.5", "32.7", "12.7", "13.4", "35.7"}, "BitBtn7", "KOTUZAIANTEISEI"},
+    };
+    int day = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringList(QList<QString>(c.fractions.begin(), c.fractions.end())).join(" + ").toStdString());
+        w->New1->trigger();
+        w->PageControl1->setCurrentIndex(c.tab);
+        if (c.tab == 2)
+            find<QTabWidget>("PageControl2")->setCurrentIndex(QString::fromLatin1(c.grid) == "AAd1" ? 0 : 1);
+        find<QLineEdit>(c.code)->setText("K1");
+        find<QComboBox>(c.project)->setEditText("本線工事");
+        find<QComboBox>(c.sample)->setEditText("6号砕石");
+        find<QComboBox>(c.date)->setEditText(QStringLiteral("2024/04/%1").arg(day++, 2, 10, QLatin1Char('0')));
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        const int before = rows(QString::fromLatin1(c.table));
+        int row = c.firstRow;
+        for (const char *f : c.fractions)
+            gridinput::enterText(grid(c.grid), c.column, row++, QString::fromLatin1(f));
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join('|').toStdString();
+        EXPECT_EQ(grid(c.grid).cells(c.column, c.totalRow), "100.0");
+        find<QPushButton>(c.save)->click();
+        EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join('|').toStdString();
+        EXPECT_EQ(rows(QString::fromLatin1(c.table)), before + 1);
+    }
+}
+
 // "選択" beside the density offers the density tests of the tab's project and sample, two rows per test.
 class AddShikenDensityChoice : public AddShikenWindow {
 public:

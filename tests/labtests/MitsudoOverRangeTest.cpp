@@ -88,6 +88,41 @@ TEST(MitsudoGouseiTest, ImpossibleEntriesAreNamedAndCombineToNothing)
     }
 }
 
+// A part whose densities are out of their order cannot be one aggregate: a coarse surface-dry density of 2.600
+// below its oven-dry 2.700 (typed in the wrong row) combined to 表乾 2.600 below かさ 2.645 unsaid. It is named and no
+// density is combined; densities in their order, equal ones included, combine.
+TEST(MitsudoGouseiTest, DensitiesOutOfTheirOrderAreNamedAndCombineToNothing)
+{
+    WriteSettingString(QStringLiteral("MitudoKyusui_KyusuiketaThree"), QStringLiteral("False"));
+    const struct {
+        const char *what;
+        const char *coarse[3], *fine[3]; // surface-dry, oven-dry, apparent
+        const char *named;
+        const char *hyoukan, *kasa;
+    } cases[] = {
+        {"in order", {"2.650", "2.600", "2.700"}, {"2.600", "2.500", "2.700"}, "", "2.632", "2.564"},
+        {"equal densities", {"2.650", "2.650", "2.650"}, {"2.600", "2.500", "2.700"}, "", "2.632", "2.595"},
+        {"coarse surface-dry below oven-dry", {"2.600", "2.700", "2.750"}, {"2.600", "2.500", "2.700"},
+         "粗骨材の表乾密度 2.600 g/cm3 が絶乾密度 2.700 g/cm3 より小さく", "", ""},
+        {"fine apparent below surface-dry", {"2.650", "2.600", "2.700"}, {"2.600", "2.500", "2.550"},
+         "細骨材の見掛密度 2.550 g/cm3 が表乾密度 2.600 g/cm3 より小さく", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString coarse[4] = {QString::fromLatin1(c.coarse[0]), QString::fromLatin1(c.coarse[1]),
+                                   QString::fromLatin1(c.coarse[2]), QStringLiteral("1.20")};
+        const QString fine[4] = {QString::fromLatin1(c.fine[0]), QString::fromLatin1(c.fine[1]),
+                                 QString::fromLatin1(c.fine[2]), QStringLiteral("2.00")};
+        const TMitsudoGousei g = MitsudoGouseiKeisan(true, 35.2, coarse, fine);
+        EXPECT_EQ(g.why.isEmpty(), *c.named == 0) << g.why.toStdString();
+        EXPECT_TRUE(g.why.contains(QString::fromUtf8(c.named))) << g.why.toStdString();
+        EXPECT_EQ(g.Hyoukan, QString::fromLatin1(c.hyoukan));
+        EXPECT_EQ(g.Kasa, QString::fromLatin1(c.kasa));
+        EXPECT_EQ(g.Mikake.isEmpty(), *c.named != 0);
+        EXPECT_EQ(g.Kyusui, QStringLiteral("1.48"));
+    }
+}
+
 class MitsudoOVDataTest : public mitudo_test::MitudoKyusuiTest {};
 
 TEST_F(MitsudoOVDataTest, RecordIsStoredWholeAndAnsweringNoKeepsIt)

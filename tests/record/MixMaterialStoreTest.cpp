@@ -82,6 +82,9 @@ protected:
         {
             auto written = std::make_unique<TIPData>();
             MixRecordFiller(seed).fill(*written);
+            // The plant's figures are numbers, as its window takes them (a file's that are not are not registered).
+            written->Plant.Batch = QStringLiteral("1500");
+            written->Plant.Rikikei = QStringLiteral("0.0246");
             ph.PData = *written;
             ph.PutDataXML(name);
         }

@@ -354,7 +354,9 @@ TEST_F(PlantTest, NumberFieldsRefuseWhatIsNoNumberAndNothingStoresIt)
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         hostile::checkBox(r, window.Edit1, QStringLiteral("バッチの計量値"), QStringLiteral("2000"), hostile::kPositive);
-        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"), hostile::kPositive);
+        // A load-cell coefficient is at most 5 (kN per division): "１２．５" is refused too.
+        hostile::checkBox(r, window.Edit2, QStringLiteral("力計の係数"), QStringLiteral("1.0012"),
+                          hostile::Field{.sign = platform::NumberSign::Positive, .max = 5});
 
         window.ComboBox1->setEditText(QStringLiteral("A"));
         window.Edit1->setText(QStringLiteral("1000"));

@@ -153,6 +153,12 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
         r.impossible = why + QStringLiteral("合格判定値は求めていません。");
         return r;
     }
+    // Nor without a batch a plant can weigh: every mass is a share of it.
+    if (!(W > 0)) {
+        r.impossible = QStringLiteral("１バッチ当計量値「%1」は 0 より大きい質量（kg）ではありません。合格判定値は求めていません。")
+                           .arg(Batch.trimmed());
+        return r;
+    }
 
     double s = 0;
     for (int j = 0; j < n; ++j) {
@@ -164,7 +170,19 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
         }
     }
     r.Wa = s;
+    // Nor without a ratio of any bin: no value is computed from hot-bin ratios that are not there.
+    if (r.Wa == 0) {
+        r = TIoutPutGokakuHanteiti{};
+        r.W = W;
+        r.impossible = n == 0 ? QStringLiteral("プラントにホットビンが登録されていないため、合格判定値は求めていません。")
+                              : QStringLiteral("ホットビン配合表にビンの配合率がないため、合格判定値は求めていません。");
+        return r;
+    }
     const bool recycled = GozaiRCheck(g);
+    // Whether the 2.36 mm nearest bin the setting names is one of the plant's bins (it is read where the choice
+    // is not always the bin before the last).
+    const bool chokinUsed = !(CoarseFirst(plant) && o.secondFromEnd);
+    const bool chokinHeld = !chokinUsed || o.chokinBin <= n;
     if (r.Wa != 0) {
         H[n] = ratioOf(g, QStringLiteral("R1")) + ratioOf(g, QStringLiteral("R2"));
         J[n] = H[n] * W / 100;
@@ -223,7 +241,7 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
         }
         // The 2.36 mm nearest bin is one of the bins: the choice never reaches the recycled or fixed entries.
         const int i = std::min(o.chokinBin - 1, n - 1);
-        if (plant.SyokiKeiryo.str() != QStringLiteral("0")) {
+        if (CoarseFirst(plant)) {
             const int b = o.secondFromEnd ? std::max(n - 2, 0) : i;
             for (int j = 0; j <= b; ++j)
                 r.Chokkin = std::max(r.Chokkin, C[j]);
@@ -245,8 +263,18 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
         }
     }
 
+    // The values of the 2.36 mm nearest bin need its cumulative mass: a setting beyond the plant's bins, or bins up
+    // to it without a ratio, give none, and say why.
+    QStringList unformed;
+    if (!chokinHeld)
+        unformed << QStringLiteral("2.36直近ホットビンの設定「%1」はプラントのホットビン数 %2 を超えるため、2.36直近"
+                                   "ﾎｯﾄﾋﾞﾝの合格判定値は求めていません。「2.36直近設定」を見直してください。")
+                        .arg(o.chokinBin)
+                        .arg(n);
+    else if (r.Chokkin <= 0)
+        unformed << QStringLiteral("2.36直近ホットビンまでのビンに配合率がないため、2.36直近ﾎｯﾄﾋﾞﾝの合格判定値は求めていません。");
     const int kind = GokakuKindNo(g.Kosyu.str());
-    const bool fineFirst = plant.SyokiKeiryo.str() == QStringLiteral("0");
+    const bool fineFirst = !CoarseFirst(plant);
     const double X = fineFirst ? r.S : r.G;
     const double ryudo2Kijun = fineFirst ? r.S : 100 - r.G;
     if (recycled) {
@@ -326,6 +354,14 @@ TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, con
             sym(r.AsRyo2, 0.8);
         }
     }
+    if (!unformed.isEmpty()) {
+        r.Ryudo1_2 = TGokakuHanteiRslt{};
+        r.Ryudo2 = TGokakuHanteiRslt{};
+        r.Chokkin = r.ChokkinRitu = r.S = r.G = 0;
+    }
     refuseInverted(r);
+    if (!unformed.isEmpty())
+        r.impossible = (unformed + (r.impossible.isEmpty() ? QStringList{} : QStringList{r.impossible}))
+                           .join(QLatin1Char('\n'));
     return r;
 }

@@ -78,7 +78,9 @@ QString GokakuMask(bool recycled);
 QString HanteiCellText(const TGokakuHanteiRslt &r, const QString &mask);
 
 // The computation for the batch mass text Batch (0 when it is not a number). A hot-bin table that is no blend
-// (HotBinTableImpossible: a ratio below 0, totals that do not add up to 100) gives no value at all: every figure
-// stays 0 and `impossible` says why.
+// (HotBinTableImpossible: a ratio below 0, totals that do not add up to 100), a batch mass that is not above 0,
+// or a table without a ratio of any bin gives no value at all: every figure stays 0 (W kept) and `impossible` says
+// why. A 2.36 mm nearest bin the plant does not have (INJI236CHOKIN above its number of bins) or without a
+// cumulative mass gives no 2.36 values (Ryudo1_2, Ryudo2, Chokkin, ChokkinRitu, S, G), said in `impossible`.
 TIoutPutGokakuHanteiti Gokakuhantei(const TGouzaiD &g, const TIPlant &plant, const QString &Batch,
                                     const TGokakuHanteiOptions &options);

@@ -1,5 +1,7 @@
 #include "calc/acceptance/GozaiHanteiFill.h"
 
+#include "calc/marshall/TMrs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,10 +67,19 @@ void fillReference(TGouzaiD &g, const TIPData &d)
         g.kijyunmitudo[0] = volume.rounded();
         g.kijyunmitudo[1] = water.rounded();
     }
-    g.kijyunmitudo[2] = m.IMrsData[kPlantStandard].IJituMituHeikin.str();
-    g.kijyunmitudo[3] = m.IMrsData[kPlantStandard].IRironMitudo.str();
+    // Stored results no test gives (an older file's) are not taken into the product.
+    const auto possible = [&d](int block) { return MrsStoredBlockImpossible(d, block).isEmpty(); };
+    if (possible(kPlantStandard)) {
+        g.kijyunmitudo[2] = m.IMrsData[kPlantStandard].IJituMituHeikin.str();
+        g.kijyunmitudo[3] = m.IMrsData[kPlantStandard].IRironMitudo.str();
+    } else {
+        g.kijyunmitudo[2].clear();
+        g.kijyunmitudo[3].clear();
+    }
     MinMax voids, stability, flow;
     for (int s = kSeriesFirst; s < kSeriesFirst + 4; ++s) {
+        if (!possible(s))
+            continue;
         const TIMrsData &t = m.IMrsData[s];
         if (!t.IKugekiritu.isEmpty())
             voids.add(StrToFloatOrZero(t.IKugekiritu.str()));

@@ -92,7 +92,19 @@ QString KeisanBlock(TIMrsDataLEAB &b, const BlockInputs &m, double keisu)
         } else {
             V(b, j, 6).clear();
         }
-        const double stability = RoundKeta(2, N(V(b, j, 7)) * keisu);
+        // A ring factor or a stability no test has (a slip of the decimal point) gives no stability, named.
+        const QString ringWhy = VolumetricRules::RingFactor(QStringLiteral("力計の係数"), keisu);
+        double stability = ringWhy.isEmpty() ? RoundKeta(2, N(V(b, j, 7)) * keisu) : 0;
+        if (!ringWhy.isEmpty() && N(V(b, j, 7)) != 0 && why.isEmpty())
+            why = ringWhy;
+        if (const QString w = VolumetricRules::Stability(
+                QStringLiteral("供試体%1").arg(j + 1), stability,
+                QStringLiteral("目盛 %1 × 力計の係数 %2").arg(V(b, j, 7).str(), platform::FloatToStr(keisu)));
+            !w.isEmpty()) {
+            if (why.isEmpty())
+                why = w;
+            stability = 0;
+        }
         if (stability > 0) {
             V(b, j, 8) = LeabFixed(stability, 2);
             stabilitySum += N(V(b, j, 8));

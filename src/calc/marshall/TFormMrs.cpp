@@ -619,9 +619,13 @@ void TFormMrs::computeRecord() {
                     sizeof now.IKyoSitaiData) == 0;
   }
   // Figures no specimen can have are not shown; the reason waits beside "次へ＞" until the entry is mended.
-  impossible_ = MrsSiken(d(), HijyuHosei());
+  QStringList kept;
+  impossible_ = MrsSiken(d(), HijyuHosei(), &kept);
   keepOtherSeries(untouched);
   SetNextAllowed(impossible_.isEmpty(), impossible_);
+  // A specimen kept in the mean although above the theoretical density is named where the reasons stand.
+  if (impossible_.isEmpty() && !kept.isEmpty())
+    NextReason->setText(kept.join(QLatin1Char('\n')));
   if (Count == 1)
     Edit5->setText(d().IMrs.ISitunaiZanAntei.str());
   else if (Count == 2)

@@ -71,13 +71,16 @@ QString MrsFixed(double x, int decimals)
     return platform::FormatFloat(GetKetaFormat(std::clamp(7 - integerDigits, 0, decimals)), x);
 }
 
-QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
+QString TMrs::Keisan(TIMrsData &b, bool nogisu, QStringList *kept) const
 {
     QString why;
     const auto note = [&why](const QString &w) {
         if (why.isEmpty())
             why = w;
     };
+    // A ring factor no load ring has gives no stability: it comes from a slip of the decimal point.
+    // (Said where a dial reading would be multiplied by it.)
+    const QString ringWhy = AnteidoInput ? QString() : VolumetricRules::RingFactor(QStringLiteral("力計の係数"), Keisu);
     // A theoretical density no mix can have bounds no specimen and gives no voids.
     const QString rironWhy =
         N(b.IRironMitudo) > 0 ? VolumetricRules::MaterialDensity(QStringLiteral("理論最大密度"), N(b.IRironMitudo))
@@ -123,6 +126,11 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
             v[5].clear();
         } else {
             positive(v[5], density, 3);
+            // Slightly above the theoretical density is within a measurement's error: kept in the mean, and named.
+            if (const QString k = VolumetricRules::SpecimenAboveTheoretical(QStringLiteral("供試体%1").arg(specimen),
+                                                                           N(v[5]), theoretical);
+                kept && !k.isEmpty())
+                *kept << k;
         }
         if (N(v[5]) > 0) {
             sumDensity += N(v[5]);
@@ -153,8 +161,19 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
             sumCaliper += N(v[12]);
         }
         if (!AnteidoInput)
-            positive(v[7], RoundKeta(2, N(v[6]) * Keisu), 2);
-        if (N(v[7]) > 0) {
+            positive(v[7], ringWhy.isEmpty() ? RoundKeta(2, N(v[6]) * Keisu) : 0, 2);
+        if (!ringWhy.isEmpty() && N(v[6]) != 0)
+            note(ringWhy);
+        if (const QString w = VolumetricRules::Stability(
+                QStringLiteral("供試体%1").arg(specimen), N(v[7]),
+                AnteidoInput ? QStringLiteral("入力値")
+                             : QStringLiteral("目盛 %1 × 力計の係数 %2").arg(v[6].str(), platform::FloatToStr(Keisu)));
+            !w.isEmpty()) {
+            // No machine gives it: a computed one is not written, a typed one stays in its box; neither counts.
+            note(w);
+            if (!AnteidoInput)
+                v[7].clear();
+        } else if (N(v[7]) > 0) {
             sumStability += N(v[7]);
             ++nStability;
         }
@@ -185,9 +204,16 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
     }
     // Without a possible asphalt density A there is no asphalt volume, so no VMA and no saturation; the voids do
     // not need it.
-    const QString asphalt = VolumetricRules::AsphaltDensity(AsMitu);
+    // Nor without an asphalt content a mix can have (an empty one is a block whose content is not entered).
+    QString asphalt = VolumetricRules::AsphaltDensity(AsMitu);
+    if (asphalt.isEmpty() && !b.IAsRyo.isEmpty())
+        asphalt = VolumetricRules::AsphaltContent(QStringLiteral("アスファルト量"), N(b.IAsRyo));
+    const double asVolume = asphalt.isEmpty() ? RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu) : 0;
     if (asphalt.isEmpty())
-        b.IAsYosekiRitu = mask("0.0", RoundKeta(1, N(b.IAsRyo) * N(b.IJituMituHeikin) / AsMitu));
+        asphalt = VolumetricRules::Computed(VolumetricRules::Figure::Percent, QStringLiteral("アスファルト容積率"),
+                                            asVolume, QStringLiteral("％"));
+    if (asphalt.isEmpty())
+        b.IAsYosekiRitu = mask("0.0", asVolume);
     else
         b.IAsYosekiRitu.clear();
     const double riron = theoretical;
@@ -207,7 +233,15 @@ QString TMrs::Keisan(TIMrsData &b, bool nogisu) const
         b.IHowado.clear();
         return why.isEmpty() ? asphalt : why;
     }
-    b.IKotuKangeki = mask("0.0", RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu)));
+    const double vmaValue = RoundKeta(1, N(b.IAsYosekiRitu) + N(b.IKugekiritu));
+    if (const QString w = VolumetricRules::Computed(VolumetricRules::Figure::Percent, QStringLiteral("骨材間隙率"),
+                                                    vmaValue, QStringLiteral("％"));
+        !w.isEmpty()) {
+        b.IKotuKangeki.clear();
+        b.IHowado.clear();
+        return why.isEmpty() ? w : why;
+    }
+    b.IKotuKangeki = mask("0.0", vmaValue);
     const double vma = N(b.IKotuKangeki);
     const double saturation = vma == 0 ? 0 : RoundKeta(1, N(b.IAsYosekiRitu) / vma * 100);
     if (const QString h = VolumetricRules::Saturation(saturation); !h.isEmpty()) {
@@ -255,7 +289,7 @@ QString MrsBlockName(const TIPData &d, int block)
     return QStringLiteral("アスファルト量 %1％").arg(d.IMrs.IMrsData[std::clamp(block, 0, 12)].IAsRyo.str());
 }
 
-QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
+QString MrsSiken(TIPData &d, const THijyuHosei &adopted, QStringList *kept)
 {
     QString why;
     TIMrs &m = d.IMrs;
@@ -273,7 +307,12 @@ QString MrsSiken(TIPData &d, const THijyuHosei &adopted)
                 block.IRironMitudo = d.IRironMax.IRironSaidai[i];
             else
                 block.IRironMitudo = mask("0.000", TMrs::GetRironSaidai(d, adopted, N(block.IAsRyo)));
-            if (const QString w = mrs.Keisan(block, m.INogisu); !asphalt.isEmpty() && w == asphalt)
+            QStringList blockKept;
+            const QString w = mrs.Keisan(block, m.INogisu, &blockKept);
+            if (kept)
+                for (const QString &k : blockKept)
+                    *kept << MrsBlockName(d, i) + QStringLiteral("：") + k;
+            if (!asphalt.isEmpty() && w == asphalt)
                 asphaltUsed = true;
             else if (!w.isEmpty() && why.isEmpty())
                 why = MrsBlockName(d, i) + QStringLiteral("：") + w;
@@ -320,4 +359,49 @@ void MrsSByF(TIMrsData &b)
         b.ISByF.clear();
     else
         b.ISByF = mask("0.00", RoundKeta(2, sum / count));
+}
+
+QStringList MrsStoredImpossible(const TIPData &d)
+{
+    QStringList lines;
+    for (int i = 0; i <= 12; ++i)
+        lines << MrsStoredBlockImpossible(d, i);
+    return lines;
+}
+
+QStringList MrsStoredBlockImpossible(const TIPData &d, int i)
+{
+    QStringList lines;
+    {
+        const TIMrsData &b = d.IMrs.IMrsData[std::clamp(i, 0, 12)];
+        const QString block = MrsBlockName(d, i) + QStringLiteral("：");
+        const auto add = [&](const QString &why) {
+            if (!why.isEmpty())
+                lines << block + why;
+        };
+        const auto percent = [&](const Text8 &text, const char *name) {
+            if (!text.isEmpty())
+                add(VolumetricRules::Computed(VolumetricRules::Figure::Percent, QString::fromUtf8(name), N(text),
+                                              QStringLiteral("％")));
+        };
+        if (!b.IAsRyo.isEmpty() && !b.IJituMituHeikin.isEmpty())
+            add(VolumetricRules::AsphaltContent(QStringLiteral("アスファルト量"), N(b.IAsRyo)));
+        if (!b.IJituMituHeikin.isEmpty()) {
+            const double density = N(b.IJituMituHeikin), theoretical = N(b.IRironMitudo);
+            QString why = VolumetricRules::MaterialDensity(QStringLiteral("密度の平均"), density);
+            if (why.isEmpty() && theoretical > 0 &&
+                density > theoretical * (1 + VolumetricRules::kSpecimenAboveTheoretical) + 1e-9)
+                why = VolumetricRules::NotAboveTheoretical(QStringLiteral("密度の平均"), density, theoretical);
+            add(why);
+        }
+        percent(b.IAsYosekiRitu, "アスファルト容積率");
+        percent(b.IKugekiritu, "空隙率");
+        percent(b.IKotuKangeki, "骨材間隙率");
+        percent(b.IHowado, "飽和度");
+        if (!b.IAnteidoHeikin.isEmpty())
+            add(VolumetricRules::Stability(QStringLiteral("平均"), N(b.IAnteidoHeikin), QStringLiteral("保存された値")));
+        if (!b.IFllowHeikin.isEmpty())
+            add(VolumetricRules::Flow(QStringLiteral("平均"), N(b.IFllowHeikin), 0));
+    }
+    return lines;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 struct TIPData;
 struct TIMrsData;
@@ -31,9 +32,13 @@ public:
     // density, a theoretical density no mix can have (VolumetricRules::MaterialDensity) gives no voids, an asphalt
     // density A
     // that cannot be (VolumetricRules::AsphaltDensity) leaves the asphalt volume, VMA and saturation empty, voids below
-    // 0 and a saturation above 100 % leave the volumetric values empty. Returns why, naming the first such entry;
-    // empty when every figure could be written.
-    QString Keisan(TIMrsData &block, bool nogisu) const;
+    // 0 and a saturation above 100 % leave the volumetric values empty. A ring factor beyond its bound
+    // (VolumetricRules::RingFactor) gives no stability, a stability beyond a testing machine's
+    // (VolumetricRules::Stability) is left out of the mean, an asphalt content outside 0 to 100 % (or an asphalt
+    // volume or VMA outside 0 to 100 %) leaves the asphalt volume, VMA and saturation empty. Returns why, naming the
+    // first such entry; empty when every figure could be written. A specimen above the theoretical density within
+    // the error of a measurement stays in the mean and is named in `kept` (when given).
+    QString Keisan(TIMrsData &block, bool nogisu, QStringList *kept = nullptr) const;
 
     // The theoretical maximum density for asphalt content f (inner %), rounded to three decimals, by the mix's
     // theoretical-maximum-density calculation with the adopted blend; the record is not changed.
@@ -48,7 +53,8 @@ public:
 // block's asphalt content) and TMrs::Keisan; then the residual stabilities ISitunaiZanAntei (block 10 over 9) and
 // IPlantZanAntei (12 over 11). A block that cannot be computed keeps what it had; the others go on. Returns the
 // first block's reason from TMrs::Keisan, prefixed with the block's name (MrsBlockName); empty when none.
-QString MrsSiken(TIPData &d, const THijyuHosei &adopted);
+// `kept` (when given) receives the notes of Keisan, each prefixed with its block's name.
+QString MrsSiken(TIPData &d, const THijyuHosei &adopted, QStringList *kept = nullptr);
 
 // Why the asphalt contents of the blocks 0..8 are not in rising order (ContentsNotRising) or leave an empty block
 // before a content (ContentsLeaveAGap), or empty: the charts and their ranges are formed over the contents in block
@@ -66,3 +72,12 @@ void MrsSByF(TIMrsData &block);
 // Fixed notation with `decimals` decimals and at most seven significant digits, as the computed values of the
 // specimens are written.
 QString MrsFixed(double x, int decimals);
+
+// The stored results of the Marshall blocks 0..12 judged by the rules the computation applies (an older file's, or
+// one another program wrote, were never judged): a mean density no mix can have or beyond the theoretical density
+// by more than a measurement's error, voids, VMA, asphalt volume or saturation outside 0 to 100 %, a mean stability
+// beyond a testing machine's, a mean flow longer than a specimen is wide, an asphalt content outside 0 to 100 %.
+// One line per figure, naming the block and the stored text; empty when every stored figure can be.
+QStringList MrsStoredImpossible(const TIPData &d);
+// The same for block i alone.
+QStringList MrsStoredBlockImpossible(const TIPData &d, int block);

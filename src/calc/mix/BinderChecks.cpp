@@ -1,5 +1,9 @@
 #include "calc/mix/BinderChecks.h"
 
+#include <vector>
+
+#include "core/Rounding.h"
+
 #include "calc/mix/BinderShares.h"
 
 #include <QString>
@@ -91,12 +95,14 @@ QString DosedRatesImpossible(const TIPData &d, double k1, double k2, double k3)
             parts[n++] = {QStringLiteral("添加材料（Asに対して）の添加率"), k3};
             break;
         }
-    double sum = 0;
+    std::vector<double> rates;
     for (int i = 0; i < n; ++i) {
         if (parts[i].rate < 0)
             return QStringLiteral("%1 %2％ は負の値です。0 以上にしてください。").arg(parts[i].name, num(parts[i].rate));
-        sum += parts[i].rate;
+        rates.push_back(parts[i].rate);
     }
+    // Added up at the digits the rates are entered with: 33.3 + 33.3 + 33.4 is the whole, not more.
+    const double sum = SumAtDigits(rates);
     if (sum <= 100)
         return {};
     QStringList names;

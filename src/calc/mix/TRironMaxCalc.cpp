@@ -422,10 +422,11 @@ QString TRironMaxCalc::impossibleShares(double asInner) const
     // The shares are the mixture's: together 100 % (a material fixed at the whole of the blend leaves no room for
     // the binder). Shares are written with one or two decimals, so they add up within the tolerance of ratios.
     {
-        double total = 0;
+        std::vector<double> shares;
         for (int c = kFirstCol; c <= kLastCol; ++c)
-            total += numOnly(cellAt(c, RowSet));
-        if (std::abs(total - 100) > VolumetricRules::kRatioSumTolerance + 1e-9)
+            shares.push_back(numOnly(cellAt(c, RowSet)));
+        const double total = SumAtDigits(shares);
+        if (std::abs(total - 100) > VolumetricRules::kRatioSumTolerance)
             return QStringLiteral("アスファルト量 %1％ では混合物の配合率の合計が %2％ で、100％ になりません。%3")
                 .arg(ContentText(asInner), platform::FormatFloat(QStringLiteral("0.0#"), total), whyShareBelowZero());
     }

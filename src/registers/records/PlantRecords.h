@@ -23,5 +23,13 @@ struct TIPlant {
 static_assert(sizeof(TIPlant) == 354, "TIPlant is the 354-byte DATA blob of PLANT");
 static_assert(offsetof(TIPlant, BinName) == 132 && offsetof(TIPlant, Hyojun) == 288 && offsetof(TIPlant, Cyokin) == 321);
 
+// Whether the plant weighs the coarse aggregate first. The window offers "細骨計量" ("0") and "粗骨計量" ("1") and
+// shows an empty first weighing (a plant an older version stored, a mix file that has none) as "細骨計量": every
+// computation reads it as the window shows it.
+inline bool CoarseFirst(const TIPlant &plant)
+{
+    return !plant.SyokiKeiryo.isEmpty() && plant.SyokiKeiryo.str() != QLatin1String("0");
+}
+
 // The text that marks the standard plant.
 inline constexpr const char *kPlantStandardFlag = "cbChecked";

@@ -29,9 +29,6 @@
 
 namespace {
 const QString kStandard = QString::fromLatin1(kPlantStandardFlag);
-
-// The item of "初期計量" a stored first weighing shows as: the second (粗骨計量) for any text but "" and "0".
-int firstWeighingItem(const QString &stored) { return !stored.isEmpty() && stored != QLatin1String("0") ? 1 : 0; }
 } // namespace
 
 TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
@@ -63,8 +60,8 @@ TfFormPlant::TfFormPlant(QWidget *parent) : platform::Form(parent)
     Edit2->setObjectName(QStringLiteral("Edit2"));
     // The batch mass drives the site mix weights and the acceptance values, the coefficient every load-cell reading:
     // neither is zero or less.
-    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"), KindRule(EntryKind::Mass, platform::kPositive));
-    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"), KindRule(EntryKind::Decimal, platform::kPositive));
+    platform::SetNumberField(Edit1, QStringLiteral("バッチの計量値"), PlantBatchRule());
+    platform::SetNumberField(Edit2, QStringLiteral("力計の係数"), PlantRikikeiRule());
     RadioGroup1 = new TRadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("初期計量"),
                                   {QStringLiteral("細骨計量"), QStringLiteral("粗骨計量")}, 2, this);
 
@@ -226,10 +223,8 @@ void TfFormPlant::CopyToForm()
     p.PlantName = RegisterName(ComboBox1->currentText());
     p.Batch = Edit1->text();
     p.Rikikei = Edit2->text();
-    // The first weighing as chosen; a stored value that shows as the item chosen (an empty one, from a mix file or
-    // an older version, shows as the first) stays as it is: registering the plant as shown changes nothing.
-    if (RadioGroup1->itemIndex() != firstWeighingItem(p.SyokiKeiryo.str()))
-        p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    // The first weighing as shown: the plant stores "0" for "細骨計量", also where it was empty before.
+    p.SyokiKeiryo = RadioGroup1->itemIndex() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 6; ++j)
             p.BinName[i][j] = i == 0 ? StoredNameOf(Ad1->cells(i + 1, j + 1)) : Ad1->cells(i + 1, j + 1);
@@ -251,7 +246,7 @@ void TfFormPlant::copyRecordToWindow(const TIPlant &p, bool resolveCyokin)
     ComboBox1->setEditText(p.PlantName.str());
     Edit1->setText(p.Batch.str());
     Edit2->setText(p.Rikikei.str());
-    RadioGroup1->setItemIndex(firstWeighingItem(p.SyokiKeiryo.str()));
+    RadioGroup1->setItemIndex(CoarseFirst(p) ? 1 : 0);
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 6; ++j)
             Ad1->setCells(i + 1, j + 1, p.BinName[i][j].str());
