@@ -76,7 +76,9 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
                  QStringLiteral("1"));
         }
         line(QString());
-        firstReportPage = 2;
+        // The reports begin behind every page of the summary sheet (it goes on over a second page when its record
+        // fills more than one).
+        firstReportPage = 1 + ReportPages(ReportRoutine::TallomereForm2, ctx);
     }
     line(QStringLiteral("Ｂ.　室内配合試験"));
     if (!AnyBoxOf(Check, 3, 18))
