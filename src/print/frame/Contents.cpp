@@ -140,7 +140,8 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
                     pages.pageOf({ReportRoutine::Mrs}));
             detail("結果図表及設定アスファルト量");
             ++q;
-        }
+        } else if (box(11))
+            line(kDetailPrefix + QStringLiteral("結果図表：アスファルト量が3点未満のため省略"));
     }
     if (box(12)) {
         const char *setteiMrs = "設定アスファルト量マーシャル安定度試験－－－－－－－－－－－－－－－－";
