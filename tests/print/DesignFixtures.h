@@ -317,6 +317,66 @@ inline std::unique_ptr<TIPData> largestMix()
     return d;
 }
 
+// Every kind of other material at once, beside two recycled aggregates: two modifiers, the recycling additive, two
+// stone dusts, three pigments and three additive materials (the largest mix grown by the second recycled aggregate,
+// stone dust and the pigments), with a final site mix of fourteen entries - six hot bins, both recycled
+// aggregates, both stone dusts, both modifiers, the recycling additive and the new asphalt - for a batch of
+// 1500 kg. The site mix's columns add up to its totals: 100.00 % in each ratio row, 1500.00 kg weighed.
+inline std::unique_ptr<TIPData> everyMaterialMix()
+{
+    auto d = largestMix();
+    d->KongoubutuName = QStringLiteral("再生改質全材料");
+    d->SaikotuKikaku[1].SaikotuName = QStringLiteral("再生骨材5-0");
+    d->SaikotuKikaku[1].PrintName = QStringLiteral("再生5-0");
+    d->IsikoKikaku[1].ISikoName = QStringLiteral("石粉B");
+    d->IsikoKikaku[1].PrintName = QStringLiteral("石粉B");
+    const char *pigments[3][2] = {{"顔料R（ベンガラ）", "顔料赤"}, {"顔料Y", "顔料黄"}, {"顔料G", "顔料緑"}};
+    for (int g = 0; g < 3; ++g) {
+        d->GanryoKikaku[g].GanryoName = QString::fromUtf8(pigments[g][0]);
+        d->GanryoKikaku[g].PrintName = QString::fromUtf8(pigments[g][1]);
+    }
+    d->Plant.Batch = QStringLiteral("1500");
+    struct Entry {
+        const char *name, *a, *zen, *mass;
+    };
+    const Entry entries[] = {
+        {"1番", "12.00", "11.34", "170.10"},         {"2番", "14.00", "13.23", "198.45"},
+        {"3番", "16.00", "15.12", "226.80"},         {"4番", "10.00", "9.45", "141.75"},
+        {"5番", "8.00", "7.56", "113.40"},           {"6番", "6.00", "5.67", "85.05"},
+        {"再生骨材13-0", "20.00", "18.90", "283.50"}, {"再生骨材5-0", "8.00", "7.56", "113.40"},
+        {"石粉A", "4.00", "3.78", "56.70"},          {"石粉B", "2.00", "1.89", "28.35"},
+        {"改質剤SBS", "", "0.30", "4.50"},           {"改質剤PMB", "", "0.20", "3.00"},
+        {"再生用添加剤R", "", "0.10", "1.50"},       {"新アスファルト", "", "4.90", "73.50"},
+    };
+    auto &G = d->IGenbaHaigoSiken;
+    auto &T = d->IGenbaHaigoHyo[1];
+    double cumulative = 0;
+    for (size_t e = 0; e < std::size(entries); ++e) {
+        const Entry &x = entries[e];
+        cumulative += QString::fromLatin1(x.mass).toDouble();
+        const QString recorded = QString::number(cumulative, 'f', 2);
+        G.BinName[e] = QString::fromUtf8(x.name);
+        G.KotuzaiA[e] = QString::fromLatin1(x.a);
+        G.KotuzaiB[e] = QString::fromLatin1(x.a);
+        G.Zenhaigo[e] = QString::fromLatin1(x.zen);
+        G.Keijuryo[e] = QString::fromLatin1(x.mass);
+        G.Kijuryo[e] = recorded;
+        T.IRow[e].IName = QString::fromUtf8(x.name) == QStringLiteral("新アスファルト") ? d->AsKikaku.AsfaltName.str()
+                                                                                       : QString::fromUtf8(x.name);
+        T.IRow[e].IHaigoA = QString::fromLatin1(x.a);
+        T.IRow[e].IHaigoB = QString::fromLatin1(x.a);
+        T.IRow[e].IKongoHaigo = QString::fromLatin1(x.zen);
+        T.IRow[e].IKeijuryo = QString::fromLatin1(x.mass);
+        T.IRow[e].IKijuryo = recorded;
+    }
+    for (size_t e = std::size(entries); e < 19; ++e)
+        T.IRow[e] = {};
+    const char *totals[5] = {"100.00", "100.00", "100.00", "1500.00", "1500.00"};
+    for (int k = 0; k < 5; ++k)
+        T.IHyoGokei[k] = QString::fromLatin1(totals[k]);
+    return d;
+}
+
 // Text of `bytes` CP932 bytes: `head` followed by full-width digits (two bytes each), as long as a field of that
 // size holds.
 inline QString atFieldLength(const QString &head, int bytes)

@@ -26,6 +26,7 @@ struct SurfaceOp {
     int brush = 0xFFFFFF; // the brush colour, a colour number
     bool fit = true;
     int vertical = 0; // 1: the characters stacked
+    int page = 1;     // the page it was drawn on, from 1
 };
 
 class RecordingSurface final : public print::CmSurface {
@@ -114,12 +115,13 @@ public:
                 out.push_back(&op);
         return out;
     }
-    // The texts drawn whose cell lies within y1 to y2 and starts at or right of x1 and left of x2.
-    QStringList textsIn(float x1, float y1, float x2, float y2) const
+    // The texts drawn whose cell lies within y1 to y2 and starts at or right of x1 and left of x2 (on the page
+    // given; 0 on any).
+    QStringList textsIn(float x1, float y1, float x2, float y2, int page = 0) const
     {
         QStringList out;
         for (const auto &op : ops)
-            if (op.kind == SurfaceOp::Text && op.y1 >= y1 - 0.001f && op.y2 <= y2 + 0.001f && op.x1 >= x1 - 0.001f &&
+            if (op.kind == SurfaceOp::Text && (page == 0 || op.page == page) && op.y1 >= y1 - 0.001f && op.y2 <= y2 + 0.001f && op.x1 >= x1 - 0.001f &&
                 op.x1 < x2 - 0.001f)
                 out << op.text;
         return out;
@@ -141,6 +143,7 @@ private:
         op.pen = pen_;
         op.penStyle = penStyle_;
         op.brush = brush_;
+        op.page = pages_;
         ops.push_back(op);
         return ops.back();
     }

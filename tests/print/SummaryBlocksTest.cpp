@@ -217,7 +217,6 @@ TEST(SummarySiteMix, LabelsRowsAndTotals)
     G.BinName[0] = QStringLiteral("改質剤1");
     G.BinName[1] = QStringLiteral("AG");
     G.BinName[2] = QStringLiteral("1番");
-    G.BinName[12] = QStringLiteral("13番目");
     for (int c = 0; c < 3; ++c) {
         G.KotuzaiA[c] = QStringLiteral("33.35");
         G.KotuzaiB[c] = QStringLiteral("10");
@@ -229,7 +228,6 @@ TEST(SummarySiteMix, LabelsRowsAndTotals)
     PrintTallomereForm2(s.pl, D, QStringLiteral("ＭＳ ゴシック"));
     EXPECT_NE(s.text(QStringLiteral("SBS剤")), nullptr);
     EXPECT_NE(s.text(QStringLiteral("再生添加剤")), nullptr);
-    EXPECT_EQ(s.text(QStringLiteral("13番目")), nullptr);
     EXPECT_EQ(s.text(QStringLiteral("10")), nullptr); // row (B) only for a recycled mix
     // The A total with one decimal, split at its point by the decimal-aligned cell.
     bool total = false;

@@ -15,6 +15,7 @@
 #include "FrameTestSupport.h"
 #include "core/SettingsStore.h"
 #include "print/draw/CvDraw.h"
+#include "print/frame/Contents.h"
 #include "print/frame/CoverSheet.h"
 #include "print/frame/PrintDriver.h"
 #include "print/frame/ReportBlocks.h"
@@ -231,8 +232,9 @@ TEST(DocumentShifts, ThePreviewControlsPagesStayOnThePaperAtTheEdgesOfTheirRoom)
 }
 
 // The hot-bin page with the most sieves a specification lists: its two tables grow with the sieves and the chart
-// with its axis titles and legend takes what the page frame leaves below them, on both report sets: every page
-// reads right, and nothing but the page number stands on or below the frame's foot.
+// with its axis titles and legend takes what the page frame leaves below them, or a page of its own where that is
+// less than a chart that reads, on both report sets: every page reads right, nothing but the page number stands on
+// or below the frame's foot, and the chart's plot is at least 4 cm tall.
 TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
 {
     testenv::useDataFolder();
@@ -272,6 +274,30 @@ TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
         }
         return below;
     };
+    // The chart keeps a plot that reads, 0 to 100 % over at least 4 cm, and its axis title whole: the least plot
+    // height of the page's charts (cm; 0 when it has none) and its cut texts.
+    const auto leastPlot = [](const platform::Page &page) {
+        double least = 0;
+        for (const platform::PageOp &op : page.ops)
+            if (!op.plot.isEmpty()) {
+                const double cm = op.plot.height() / page.unitsPerInchY * 2.54;
+                least = least == 0 ? cm : std::min(least, cm);
+            }
+        return least;
+    };
+    const auto readable = [&](const platform::PageDocument &doc) {
+        int charts = 0;
+        for (const platform::Page &page : doc.pages) {
+            const double plot = leastPlot(page);
+            if (plot == 0)
+                continue;
+            ++charts;
+            EXPECT_GE(plot, 4.0);
+            for (const platform::PageOp &op : page.ops)
+                EXPECT_FALSE(op.text.contains(QChar(0x2026))) << op.text.toStdString();
+        }
+        EXPECT_EQ(charts, 1);
+    };
     for (const int sieves : {14, 16, 18}) {
         SCOPED_TRACE(std::to_string(sieves) + " sieves");
         auto d = mixtest::realisticRecycledMix();
@@ -285,6 +311,7 @@ TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
         EXPECT_PAGES_READ_RIGHT(PL.Document());
         for (const platform::Page &page : PL.Document().pages)
             EXPECT_EQ(belowTheFrame(page).join(QLatin1Char('|')).toStdString(), "");
+        readable(PL.Document());
 
         FakePrinters printers;
         PrintHaigoritu().PData = *d;
@@ -295,7 +322,106 @@ TEST(HotBinPage, ManySievesKeepTheChartAndLegendInTheFrame)
         EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
         for (const platform::Page &page : formPrev.PrevX1->Document().pages)
             EXPECT_EQ(belowTheFrame(page).join(QLatin1Char('|')).toStdString(), "");
+        readable(formPrev.PrevX1->Document());
     }
+    print::ClearReportRoutines();
+    print::MrsReportBlocks() = {};
+    FreePrintHaigoritu();
+}
+
+// A 粒度規格 of one sieve: the combined gradation and hot-bin charts draw the band their legends list (a bar about
+// the sieve's line, 100 % being a band of no height), besides the values' points, on both report sets.
+TEST(OneSieveCharts, DrawTheBandTheirLegendsList)
+{
+    testenv::useDataFolder();
+    print::RegisterSummarySheets();
+    print::RegisterMixReports();
+    print::RegisterMrsReports();
+    auto d = mixtest::oneMaterialMix();
+    mixtest::setBand(*d, kOneSieve);
+    mixtest::setContents(*d, 1);
+    mixtest::fillIndoorMix(*d);
+    // The filled polygons of a document's pages that have an area, one list per page.
+    const auto bands = [](const platform::PageDocument &doc) {
+        int n = 0;
+        for (const platform::Page &page : doc.pages)
+            for (const platform::PageOp &op : page.ops) {
+                if (op.kind != platform::PageOp::Polygon || op.points.size() < 3)
+                    continue;
+                const QRectF r = QPolygonF(QVector<QPointF>(op.points.begin(), op.points.end())).boundingRect();
+                n += r.width() > 0 && r.height() > 0 ? 1 : 0;
+            }
+        return n;
+    };
+    for (const int box : {5, 14}) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        platform::TplPrev PL;
+        QImage Glyph;
+        print::PrintRequest req;
+        req.Check[size_t(box - 1)] = true;
+        print::MakePrintDocument(PL, print::PrintContext{*d, QStringLiteral("ＭＳ ゴシック"), 1.0}, Glyph, req);
+        EXPECT_PAGES_READ_RIGHT(PL.Document());
+        EXPECT_EQ(bands(PL.Document()), 1);
+
+        FakePrinters printers;
+        PrintHaigoritu().PData = *d;
+        TFormPrint form;
+        print::TFormPrev formPrev;
+        form.CheckBoxN(box)->setChecked(true);
+        print::MakePreview(form, formPrev, false);
+        EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+        EXPECT_EQ(bands(formPrev.PrevX1->Document()), 1);
+    }
+    print::ClearReportRoutines();
+    print::MrsReportBlocks() = {};
+    FreePrintHaigoritu();
+}
+
+// A design of two asphalt contents has no Marshall result charts to draw: where they would stand both report sets
+// say that they are left out and why, and the table of contents says it under its item; every page reads right.
+TEST(TwoContentDesign, SaysWhereTheChartsAreLeftOut)
+{
+    testenv::useDataFolder();
+    print::RegisterSummarySheets();
+    print::RegisterMixReports();
+    print::RegisterMrsReports();
+    WriteSettingString(QStringLiteral("PrintPageCountMake"), QStringLiteral("True"));
+    auto d = mixtest::realisticNewMix();
+    mixtest::setContents(*d, 2);
+    mixtest::fillIndoorMix(*d);
+    const QString said = QStringLiteral("※ マーシャル試験結果(図表)は、アスファルト量が3点未満のため省略しています。");
+    const auto saidOn = [&](const platform::PageDocument &doc) {
+        int n = 0;
+        for (const platform::Page &page : doc.pages)
+            for (const platform::PageOp &op : page.ops)
+                n += op.text == said ? 1 : 0;
+        return n;
+    };
+    platform::TplPrev PL;
+    QImage Glyph;
+    print::PrintRequest req;
+    for (const int box : {10, 11, 12, 13})
+        req.Check[size_t(box - 1)] = true;
+    req.Mokuji = true;
+    const print::PrintContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), 1.0};
+    print::MakePrintDocument(PL, ctx, Glyph, req);
+    EXPECT_PAGES_READ_RIGHT(PL.Document());
+    EXPECT_EQ(saidOn(PL.Document()), 1);
+    QStringList contents;
+    for (const auto &e : print::MakeContentsEntries(ctx, req.Check))
+        contents << e.text;
+    EXPECT_TRUE(contents.join(QLatin1Char('\n')).contains(QStringLiteral("結果図表：アスファルト量が3点未満のため省略")))
+        << contents.join(QLatin1Char('\n')).toStdString();
+
+    FakePrinters printers;
+    PrintHaigoritu().PData = *d;
+    TFormPrint form;
+    print::TFormPrev formPrev;
+    for (const int box : {10, 11, 12, 13})
+        form.CheckBoxN(box)->setChecked(true);
+    print::MakePreview(form, formPrev, false);
+    EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
+    EXPECT_EQ(saidOn(formPrev.PrevX1->Document()), 1);
     print::ClearReportRoutines();
     print::MrsReportBlocks() = {};
     FreePrintHaigoritu();
@@ -431,6 +557,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, WholeDesigns,
                                         &mixtest::kDenseBand10, true, 3},
                              DesignCase{"largest6SievesLongNames0Decimals", mixtest::largestMix,
                                         &mixtest::kPorousBand6, true, 0},
+                             // Every kind of other material and a final site mix of fourteen entries.
+                             DesignCase{"everyMaterialFourteenSiteEntries8Sieves", mixtest::everyMaterialMix,
+                                        &mixtest::kDenseBand8},
                              DesignCase{"recycled8SievesLongNames1Decimal", mixtest::realisticRecycledMix,
                                         &mixtest::kDenseBand8, true, 1},
                              DesignCase{"colour7SievesLongNames2Decimals", mixtest::realisticColourMix,

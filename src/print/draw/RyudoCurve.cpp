@@ -262,6 +262,28 @@ void drawChart(const FDArray &data, PageCanvas &cv, const QRect &rect, int mode,
                 if (lo >= 0 && lo <= 100)
                     poly.emplace_back(ax.x(it->Furuime), ax.y(lo));
             }
+            // A band of one sieve has no width between sieves to span: it is drawn as a bar about its sieve line,
+            // and a bound range of no height ("100") as a bar of a quarter line's height inside the plot, so that
+            // the band the legend lists is seen.
+            bool upright = !poly.empty();
+            for (const QPointF &p : poly)
+                upright = upright && p.x() == poly.front().x();
+            if (upright) {
+                double top = poly.front().y(), bottom = top;
+                for (const QPointF &p : poly) {
+                    top = std::min(top, p.y());
+                    bottom = std::max(bottom, p.y());
+                }
+                const double least = std::max(1, h / 4);
+                if (bottom - top < least) {
+                    bottom = std::min<double>(ax.Y1, top + least);
+                    top = std::max<double>(ax.Y0, bottom - least);
+                }
+                const double half = std::max(cv.textWidth(QStringLiteral("0")), (ax.X1 - ax.X0) / 30);
+                const double x = poly.front().x();
+                const double left = std::max<double>(ax.X0, x - half), right = std::min<double>(ax.X1, x + half);
+                poly = {QPointF(left, top), QPointF(right, top), QPointF(right, bottom), QPointF(left, bottom)};
+            }
             const QString colour = ReadSettingString(QStringLiteral("GraphColor"));
             cv.setBrushColor(platform::colorFromNumber(
                 colour.isEmpty() ? 0x00FFFF : int(std::trunc(StrToFloatNumOnly(colour)))));

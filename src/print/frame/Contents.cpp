@@ -76,7 +76,9 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
                  QStringLiteral("1"));
         }
         line(QString());
-        firstReportPage = 2;
+        // The reports begin behind every page of the summary sheet (it goes on over a second page when its record
+        // fills more than one).
+        firstReportPage = 1 + ReportPages(ReportRoutine::TallomereForm2, ctx);
     }
     line(QStringLiteral("Ｂ.　室内配合試験"));
     if (!AnyBoxOf(Check, 3, 18))
@@ -138,7 +140,8 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
                     pages.pageOf({ReportRoutine::Mrs}));
             detail("結果図表及設定アスファルト量");
             ++q;
-        }
+        } else if (box(11))
+            line(kDetailPrefix + QStringLiteral("結果図表：アスファルト量が3点未満のため省略"));
     }
     if (box(12)) {
         const char *setteiMrs = "設定アスファルト量マーシャル安定度試験－－－－－－－－－－－－－－－－";

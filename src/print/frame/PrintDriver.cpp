@@ -49,21 +49,27 @@ int MakePrintDocument(platform::TplPrev &PL, const PrintContext &ctx, QImage &Gl
         MokujiMake3(PL, ctx, Check);
     }
     if (Check[1]) {
-        startPage();
         const bool asSettei = !D.IRironMax.IFbyA.isEmpty() &&
                               ReadSettingString(QStringLiteral("HaigouFASaiKeisan")) == QLatin1String("True");
-        CallReportRoutine(asSettei ? ReportRoutine::TallomereForm2AsSettei : ReportRoutine::TallomereForm2, S, ctx,
-                          ReportCall{});
-        if (numbers) {
-            if (D.IHinsituSeinouSikenCheck) {
-                PL.SetFontSize(9);
-                DrawPageNumber(S, PageNo, 29.2, 29.55);
-            } else {
+        const ReportRoutine sheet = asSettei ? ReportRoutine::TallomereForm2AsSettei : ReportRoutine::TallomereForm2;
+        // A summary sheet whose record fills more than one page goes on over pages of its own, each numbered.
+        const int pages = ReportPages(sheet, ctx);
+        for (int part = 0; part < pages; ++part) {
+            startPage();
+            ReportCall call;
+            call.Part = part;
+            CallReportRoutine(sheet, S, ctx, call);
+            if (numbers) {
+                if (D.IHinsituSeinouSikenCheck && part == 0) {
+                    PL.SetFontSize(9);
+                    DrawPageNumber(S, PageNo, 29.2, 29.55);
+                } else {
+                    PL.SetFontSize(10);
+                    DrawPageNumber(S, PageNo, 27.95, 28.35);
+                }
                 PL.SetFontSize(10);
-                DrawPageNumber(S, PageNo, 27.95, 28.35);
+                ++PageNo;
             }
-            PL.SetFontSize(10);
-            ++PageNo;
         }
     }
     advance(15);

@@ -1,5 +1,6 @@
 #include "print/frame/ReportBlocks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace print {
@@ -8,6 +9,12 @@ namespace {
 std::array<ReportFunction, size_t(ReportRoutine::Count)> &routines()
 {
     static std::array<ReportFunction, size_t(ReportRoutine::Count)> table;
+    return table;
+}
+
+std::array<ReportPagesFunction, size_t(ReportRoutine::Count)> &pageCounts()
+{
+    static std::array<ReportPagesFunction, size_t(ReportRoutine::Count)> table;
     return table;
 }
 
@@ -30,9 +37,24 @@ bool CallReportRoutine(ReportRoutine id, CmSurface &S, const PrintContext &ctx, 
     return true;
 }
 
+void RegisterReportPages(ReportRoutine id, ReportPagesFunction f)
+{
+    if (valid(id))
+        pageCounts()[size_t(id)] = std::move(f);
+}
+
+int ReportPages(ReportRoutine id, const PrintContext &ctx)
+{
+    if (!valid(id) || !pageCounts()[size_t(id)])
+        return 1;
+    return std::max(1, pageCounts()[size_t(id)](ctx));
+}
+
 void ClearReportRoutines()
 {
     for (auto &f : routines())
+        f = nullptr;
+    for (auto &f : pageCounts())
         f = nullptr;
 }
 

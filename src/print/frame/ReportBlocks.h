@@ -68,13 +68,20 @@ struct ReportCall {
 };
 
 using ReportFunction = std::function<void(CmSurface &S, const PrintContext &ctx, const ReportCall &call)>;
+// How many pages a sheet drawn whole takes for the design of ctx; the drivers start each page and call the sheet's
+// routine once a page with call.Part 0, 1 …, so that every page is framed and numbered as its own.
+using ReportPagesFunction = std::function<int(const PrintContext &ctx)>;
 
 // Registers (or replaces; an empty function removes) the routine of a block.
 void RegisterReportRoutine(ReportRoutine id, ReportFunction f);
 bool HasReportRoutine(ReportRoutine id);
 // Calls the routine of id; false, drawing nothing, when none is registered.
 bool CallReportRoutine(ReportRoutine id, CmSurface &S, const PrintContext &ctx, const ReportCall &call);
-// Removes every routine (tests).
+// Registers (or replaces; an empty function removes) the page count of a sheet drawn whole.
+void RegisterReportPages(ReportRoutine id, ReportPagesFunction f);
+// The pages the sheet of id takes for ctx: at least 1 (1 when no count is registered).
+int ReportPages(ReportRoutine id, const PrintContext &ctx);
+// Removes every routine and page count (tests).
 void ClearReportRoutines();
 
 } // namespace print

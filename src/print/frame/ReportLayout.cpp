@@ -128,18 +128,35 @@ double hotBinTables(const TIPData &D) { return 2 * 0.4 * (GradationTableRows(D) 
 
 } // namespace
 
+// The preview control's chart stands this much lower than the printed document's.
+constexpr double kHotBinControlLower = 0.5;
+
+bool HotBinChartOnOwnPage(const TIPData &D, double Y)
+{
+    // Both report sets break alike: where the control's chart, the lower one, would be less than the least.
+    return kHotBinFrameFoot - (Y + 5.1 + hotBinTables(D) + kHotBinControlLower) < kHotBinLeastChart;
+}
+
 double HotBinChartHeight(const TIPData &D, double Y, bool control)
 {
+    if (HotBinChartOnOwnPage(D, Y))
+        return 7.0;
     // The control's chart, standing 0.5 cm lower, is as much smaller where the page is short.
-    const double lower = control ? 0.5 : 0.0;
+    const double lower = control ? kHotBinControlLower : 0.0;
     const double above = Y + 5.1 + hotBinTables(D) + lower;
-    return std::clamp(kHotBinFrameFoot - above, kHotBinLeastChart - lower, 7.0);
+    return std::clamp(kHotBinFrameFoot - above, kHotBinLeastChart, 7.0);
 }
 
 double GetEndYHotBinSeijo(const TIPData &D, double Y)
 {
     const double above = Y + 5.1 + hotBinTables(D);
-    return above + (kHotBinFrameFoot - above >= kHotBinLeastChart ? HotBinChartHeight(D, Y, false) : 7.0);
+    if (!HotBinChartOnOwnPage(D, Y))
+        return above + HotBinChartHeight(D, Y, false);
+    // A page of its own would hold the whole block: it goes there. Else the tables stay where they fit, and the
+    // cursor ends below the figure on its own page.
+    if (!HotBinChartOnOwnPage(D, kPageTop) || Y + 2.4 + hotBinTables(D) > kPageLimit)
+        return above + 7.0;
+    return kHotBinChartPageTop + 5.1 + 7.0;
 }
 
 double GetEndYGenbaHaigo(const TIPData &D, double Y, int Mode)

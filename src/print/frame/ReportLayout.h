@@ -64,10 +64,16 @@ double GetContinuedEndYSitunaiHaigohyo(const TIPData &D, double Y);
 
 // The height (cm) of the hot-bin block's chart drawn from Y: 7 cm where the page has room; under tables of many
 // sieves, or a block placed low, what is left above the page frame's foot for the chart, its axis titles and
-// legend, down to kHotBinLeastChart (a smaller chart's labels and axis title would not read; a block that leaves
-// less room goes to the next page). On the preview control the chart stands 0.5 cm lower.
-inline constexpr double kHotBinLeastChart = 2.0;
+// legend, down to kHotBinLeastChart (a smaller chart's plot, labels and axis title would not read). A block that
+// leaves less room goes to the next page when the whole block fits there; when even a page of its own leaves the
+// chart less room under the tables (many sieves), the figure goes on a page of its own, 7 cm high, drawn from
+// kHotBinChartPageTop. On the preview control the chart stands 0.5 cm lower.
+inline constexpr double kHotBinLeastChart = 5.0;
 inline constexpr double kHotBinFrameFoot = 27.85; // the legend's row ends a millimetre above the frame's foot
+// The block's origin on the figure's own page: its title stands at the page's top (2.5 cm).
+inline constexpr double kHotBinChartPageTop = kPageTop - 2.6;
 double HotBinChartHeight(const TIPData &D, double Y, bool control);
+// Whether the hot-bin block drawn from Y puts its figure on a page of its own.
+bool HotBinChartOnOwnPage(const TIPData &D, double Y);
 
 } // namespace print

@@ -167,10 +167,12 @@ void ReportSequencer::NextPage()
     S_.setFontSize(10);
 }
 
-int PagesStartedByBlock(const TIPData &D, ReportRoutine routine)
+int PagesStartedByBlock(const TIPData &D, ReportRoutine routine, double Y)
 {
     // The combined gradation with the density correction goes on with the corrected gradation on a page of its
-    // own.
+    // own; the hot-bin figure under tables of many sieves too.
+    if (routine == ReportRoutine::HotBinSeijo)
+        return HotBinChartOnOwnPage(D, Y) ? 1 : 0;
     return routine == ReportRoutine::GoseiRyudo && D.IHijyuHosei.IHosei == 0 ? 1 : 0;
 }
 
@@ -179,11 +181,31 @@ int ReportSequencer::place(ReportRoutine routine, ReportCall call)
     call.Y = F1;
     placed_.push_back({routine, call.Mode, pagesStarted_, F1});
     if (!drawBlocks_)
-        return PagesStartedByBlock(D_, routine);
+        return PagesStartedByBlock(D_, routine, F1);
     // Drawn, the surface tells how many pages the block started (none when its routine is not registered).
     const int before = S_.pageCount();
     CallReportRoutine(routine, S_, ctx_, call);
     return std::max(0, S_.pageCount() - before);
+}
+
+void ReportSequencer::noteLeftOut(const QString &text)
+{
+    constexpr double kNoteHeight = 0.5;
+    F1 = F2 + 0.5;
+    F2 = F1 + kNoteHeight;
+    if (F2 > kPageLimit || std::isnan(F2)) {
+        newPage();
+        frame();
+        F1 = kPageTop;
+        F2 = F1 + kNoteHeight;
+        S_.setFontSize(10);
+        numberPage();
+    }
+    if (!drawBlocks_)
+        return;
+    S_.setFontName(ctx_.Fontmei);
+    S_.setFontSize(10);
+    S_.textCellFit(text, 0, 3.0f, float(F1), 19.0f, float(F2), 0);
 }
 
 void ReportSequencer::PlaceBlock(ReportRoutine routine, int Mode)
@@ -447,6 +469,8 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
         block(ReportRoutine::MrsItiran2, GetEndYMrsItiran);
     if (box(11) && c.n > 0 && CountAsRyo(D_) > 2)
         block(ReportRoutine::Mrs, GetEndYMrs);
+    else if (box(11) && c.n > 0)
+        noteLeftOut(kMrsLeftOut);
     if (box(12)) {
         // Both forms of a new-material mix estimate with the recycled mix's estimate; a page break re-estimates
         // with their own.

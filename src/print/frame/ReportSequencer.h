@@ -13,6 +13,11 @@ using ReportChecks = std::array<bool, 18>;
 // Whether any of the boxes firstBox to lastBox (1-based) is chosen.
 bool AnyBoxOf(const ReportChecks &Check, int firstBox, int lastBox);
 
+// The line that stands where the Marshall result charts would: a design of fewer than three asphalt contents has
+// no charts to draw (the document and its table of contents say so rather than leave the page out unsaid).
+inline const QString kMrsLeftOut =
+    QStringLiteral("※ マーシャル試験結果(図表)は、アスファルト量が3点未満のため省略しています。");
+
 // Which rendering of the reports a sequencer lays out. The printed document (the preview document of the print
 // settings window) and the pages of the preview control share the order, the conditions, the counters, the
 // estimates and the page breaks; the control's rendering differs in a few rules:
@@ -96,6 +101,9 @@ private:
     // The block at (call.X, F1) without a break test; returns the pages the block started itself.
     int place(ReportRoutine routine, ReportCall call);
     void PMrsItiran();
+    // A line where a chosen block would stand that its rules leave out for this design, saying so, so that the
+    // reader of the document does not look for it in vain; it takes the next place of the page (or a new page).
+    void noteLeftOut(const QString &text);
 
     CmSurface &S_;
     const PrintContext &ctx_;
@@ -110,7 +118,8 @@ private:
     int kotuzaiHaigoHyo_ = 0, sinAsRyoHyo_ = 0;
 };
 
-// The pages a block starts itself while it is drawn (the sequencer counts them when it only lays the pages out).
-int PagesStartedByBlock(const TIPData &D, ReportRoutine routine);
+// The pages a block drawn from Y starts itself while it is drawn (the sequencer counts them when it only lays the
+// pages out).
+int PagesStartedByBlock(const TIPData &D, ReportRoutine routine, double Y);
 
 } // namespace print

@@ -145,6 +145,20 @@ void DrawGradationChart(CmSurface &S, const FDArray &data, double X1, double Y1,
     }
 }
 
+namespace {
+
+// A 粒度規格 of one figure ("100") is the range from that figure to itself: the chart draws it as the band it is
+// (the chart tells a band from a curve by its "_"), also when it is the only sieve of the chart.
+QString asBand(const QString &spec)
+{
+    bool number = false;
+    platform::Trim(spec).toDouble(&number);
+    return number && !spec.contains(QLatin1Char('_')) ? platform::Trim(spec) + QLatin1Char('_') + platform::Trim(spec)
+                                                      : spec;
+}
+
+} // namespace
+
 void DrawGradationSeries(CmSurface &S, const TIPData &D, const std::vector<int> &sieves, double X1, double Y1,
                          double X2, double Y2, const std::function<QString(int kind, int r, int p)> &value)
 {
@@ -157,7 +171,7 @@ void DrawGradationSeries(CmSurface &S, const TIPData &D, const std::vector<int> 
             if (!CheckYukoKikaku(spec))
                 continue;
             data[j].Furuime = s;
-            data[j].Sikenti = kind == 0 ? QStringLiteral("_") : kind == 1 ? spec : value(kind, int(r), int(j));
+            data[j].Sikenti = kind == 0 ? QStringLiteral("_") : kind == 1 ? asBand(spec) : value(kind, int(r), int(j));
             ++j;
         }
         RyudoLineStyle = uint8_t(style);

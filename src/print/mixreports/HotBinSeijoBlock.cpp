@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
+#include "print/frame/PageFrame.h"
 #include "print/frame/RecordCounts.h"
 #include "print/frame/ReportLayout.h"
 #include "print/mixreports/BlockDraw.h"
@@ -85,49 +86,6 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
     b.text(QStringLiteral("合 成\\\\粒 度"), 1, 13.0, 2.0 + T, 14.5, 3.2 + T);
     b.text(QStringLiteral("目 標\\\\粒 度"), 1, 14.5, 2.0 + T, 16.0, 3.2 + T);
 
-    // Figure texts and legend. On the preview control the chart, its axis title and the legend stand 0.5 cm lower
-    // and each legend line is one styled rule. The chart is 7 cm high where the page has room; the tables of many
-    // sieves, or a block placed low, leave less above the page frame's foot, and the chart takes what is left, its
-    // axis titles and legend kept with it inside the frame.
-    const bool control = S.target() == CmSurface::Target::PreviewControl;
-    const double F = 2 * T;
-    const double L = F + (control ? 0.5 : 0.0);
-    const double C = HotBinChartHeight(D, Y, control); // the chart's height
-    const double scale = C / 7.0;
-    b.text(QStringLiteral("粒　度　　通過質量百分率"), 1, 0.9, 4.5 + F, 1.6, 4.5 + F + 4.0 * scale, 1);
-    b.text(QStringLiteral("(％)"), 1, 0.5, 4.5 + F + 4.0 * scale, 2.0, 5.0 + F + 4.0 * scale);
-    b.text(RCheck(D) ? QStringLiteral("[注]合成粒度は、再生骨材の配合率を一定として試算により求めた。") : QString(), 1,
-           1.6, 2.0 + F, 11.6, 2.4 + F);
-    const double foot = 3.4 + L + C; // the chart's bottom, below which its sieve title and legend follow
-    b.text(QStringLiteral("ふるい目（mm）"), 1, 8.0, foot + 0.5, 10.5, foot + 0.9);
-    b.text(QStringLiteral("図－") + QString::number(N3) + QStringLiteral("　合成粒度曲線図"), 1, 2.0, 2.6 + F, 16.3,
-           3.0 + F);
-    b.text(QStringLiteral("合成粒度"), 1, 3.0, foot + 1.3, 5.0, foot + 1.7);
-    b.text(QStringLiteral("目標粒度"), 1, 7.0, foot + 1.3, 9.0, foot + 1.7);
-    b.text(QStringLiteral("粒度規格"), 1, 11.0, foot + 1.3, 13.0, foot + 1.7);
-    const double ly = foot + 1.5;
-    if (control) {
-        b.pen(PenWeight::Rule);
-        const std::pair<platform::PenStyle, double> legend[] = {
-            {platform::PenStyle::Solid, 5.0}, {platform::PenStyle::DashDot, 9.0}, {platform::PenStyle::Dot, 13.0}};
-        for (auto [style, x] : legend) {
-            S.setPenStyle(style);
-            b.line(x, ly, x + 1.8, ly);
-        }
-    } else {
-        b.pen(PenWeight::Frame);
-        S.setPenStyle(platform::PenStyle::Solid);
-        b.line(5.0, ly, 6.8, ly);
-        S.setPenStyle(platform::PenStyle::DashDot);
-        for (auto [x1, x2] : {std::pair{9.0, 9.5}, {9.7, 9.9}, {10.1, 10.6}})
-            b.line(x1, ly, x2, ly);
-        S.setPenStyle(platform::PenStyle::Dot);
-        for (int i = 0; i < 5; ++i)
-            b.line(13.0 + 0.4 * i, ly, 13.2 + 0.4 * i, ly);
-    }
-    S.setPenStyle(platform::PenStyle::Solid);
-    b.pen(PenWeight::Thin);
-
     // Bin columns of table 1; table 2 frame and bin columns.
     for (int i = 0; i < nb; ++i) {
         b.pen(i == 0 ? PenWeight::Rule : PenWeight::Thin);
@@ -163,17 +121,6 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
         }
     }
 
-    // The chart: a point for each sieve above the pan whose band counts for the chart.
-    std::vector<int> chartSieves;
-    for (int s = 1; s <= 18; ++s)
-        chartSieves.push_back(s);
-    DrawGradationSeries(S, D, chartSieves, X + 2.0, Y + 3.4 + L, X + 16.3, Y + foot,
-                        [&](int kind, int r, int p) -> QString {
-                            if (D.IRyudoJyogai && D.MainRyudo.kikakuti[r].str() == QLatin1String("-"))
-                                return QStringLiteral("-");
-                            return kind == 2 ? cellOf(G.IMokuhyo, p) : cellOf(G.IGosei, p);
-                        });
-
     // Table bodies.
     for (int i = 0; i < nb; ++i) {
         const auto &bin = G.IBin[i];
@@ -203,6 +150,75 @@ void PrintHotBinSeijo(CmSurface &S, const TIPData &D, const QString &Fontmei, in
         b.number(HotBinGoseiText(D, mokuhyo, k), 14.5, y1, 16.0, y2);
     }
     b.size(10);
+
+    // The note under table 2 belongs to the tables.
+    b.text(RCheck(D) ? QStringLiteral("[注]合成粒度は、再生骨材の配合率を一定として試算により求めた。") : QString(), 1,
+           1.6, 2.0 + 2 * T, 11.6, 2.4 + 2 * T);
+
+    // The figure: its title, axis titles, chart and legend. On the preview control the chart, its axis title and the
+    // legend stand 0.5 cm lower and each legend line is one styled rule. The chart is 7 cm high where the page has
+    // room; the tables of many sieves, or a block placed low, leave less above the page frame's foot, and the chart
+    // takes what is left, its axis titles and legend kept with it inside the frame. Where that is less than a chart
+    // that reads, the figure goes on a page of its own.
+    const bool control = S.target() == CmSurface::Target::PreviewControl;
+    const bool ownPage = HotBinChartOnOwnPage(D, Y);
+    double FY = Y, F = 2 * T;
+    if (ownPage) {
+        S.newPage();
+        S.setFontName(Fontmei);
+        S.setFontSize(10);
+        DrawPageFrame(S, 19.5);
+        FY = kHotBinChartPageTop;
+        F = 0;
+    }
+    BlockDraw f(S, X, FY);
+    f.start(Fontmei);
+    const double L = F + (control ? 0.5 : 0.0);
+    const double C = HotBinChartHeight(D, Y, control); // the chart's height
+    const double scale = C / 7.0;
+    f.text(QStringLiteral("粒　度　　通過質量百分率"), 1, 0.9, 4.5 + F, 1.6, 4.5 + F + 4.0 * scale, 1);
+    f.text(QStringLiteral("(％)"), 1, 0.5, 4.5 + F + 4.0 * scale, 2.0, 5.0 + F + 4.0 * scale);
+    const double foot = 3.4 + L + C; // the chart's bottom, below which its sieve title and legend follow
+    f.text(QStringLiteral("ふるい目（mm）"), 1, 8.0, foot + 0.5, 10.5, foot + 0.9);
+    f.text(QStringLiteral("図－") + QString::number(N3) + QStringLiteral("　合成粒度曲線図"), 1, 2.0, 2.6 + F, 16.3,
+           3.0 + F);
+    f.text(QStringLiteral("合成粒度"), 1, 3.0, foot + 1.3, 5.0, foot + 1.7);
+    f.text(QStringLiteral("目標粒度"), 1, 7.0, foot + 1.3, 9.0, foot + 1.7);
+    f.text(QStringLiteral("粒度規格"), 1, 11.0, foot + 1.3, 13.0, foot + 1.7);
+    const double ly = foot + 1.5;
+    if (control) {
+        f.pen(PenWeight::Rule);
+        const std::pair<platform::PenStyle, double> legend[] = {
+            {platform::PenStyle::Solid, 5.0}, {platform::PenStyle::DashDot, 9.0}, {platform::PenStyle::Dot, 13.0}};
+        for (auto [style, x] : legend) {
+            S.setPenStyle(style);
+            f.line(x, ly, x + 1.8, ly);
+        }
+    } else {
+        f.pen(PenWeight::Frame);
+        S.setPenStyle(platform::PenStyle::Solid);
+        f.line(5.0, ly, 6.8, ly);
+        S.setPenStyle(platform::PenStyle::DashDot);
+        for (auto [x1, x2] : {std::pair{9.0, 9.5}, {9.7, 9.9}, {10.1, 10.6}})
+            f.line(x1, ly, x2, ly);
+        S.setPenStyle(platform::PenStyle::Dot);
+        for (int i = 0; i < 5; ++i)
+            f.line(13.0 + 0.4 * i, ly, 13.2 + 0.4 * i, ly);
+    }
+    S.setPenStyle(platform::PenStyle::Solid);
+    f.pen(PenWeight::Thin);
+
+    // The chart: a point for each sieve above the pan whose band counts for the chart.
+    std::vector<int> chartSieves;
+    for (int s = 1; s <= 18; ++s)
+        chartSieves.push_back(s);
+    DrawGradationSeries(S, D, chartSieves, X + 2.0, FY + 3.4 + L, X + 16.3, FY + foot,
+                        [&](int kind, int r, int p) -> QString {
+                            if (D.IRyudoJyogai && D.MainRyudo.kikakuti[r].str() == QLatin1String("-"))
+                                return QStringLiteral("-");
+                            return kind == 2 ? cellOf(G.IMokuhyo, p) : cellOf(G.IGosei, p);
+                        });
+    f.size(10);
 }
 
 } // namespace print

@@ -78,9 +78,14 @@ bool MakePreview(TFormPrint &Form, TFormPrev &FormPrev, bool progflg)
             CallReportRoutine(ReportRoutine::Kagami, S, ctx, ReportCall{});
         advance(15);
         if (Check[1]) {
-            if (Check[0])
-                S.newPage();
-            CallReportRoutine(ReportRoutine::TallomereForm2, S, ctx, ReportCall{});
+            const int pages = ReportPages(ReportRoutine::TallomereForm2, ctx);
+            for (int part = 0; part < pages; ++part) {
+                if (Check[0] || part > 0)
+                    S.newPage();
+                ReportCall call;
+                call.Part = part;
+                CallReportRoutine(ReportRoutine::TallomereForm2, S, ctx, call);
+            }
         }
         advance(15);
         if (AnyBoxOf(Check, 3, 18)) {

@@ -147,37 +147,77 @@ QString siteMixLabel(const TIPData &D, const QString &N, bool OnControl)
     return N;
 }
 
-float siteRowY(int r) { return 26.116f + 0.368f * float(r); }
+// The block's columns: twelve of materials and the total column.
+constexpr int kSiteColumns = 12;
+// Where the block stands on the sheet's first page.
+constexpr float kSiteTop = 25.012f;
+
+// The value rows and the heading row, counted from the block's heading at Top.
+float siteRowY(float Top, int r) { return Top + 1.104f + 0.368f * float(r); }
+float siteHeadY1(float Top) { return Top + 0.368f; }
+
+// The stored entries of the final site mix a part of the block shows: part 0 the first twelve places of the stored
+// table, part 1 those after them (a name left empty keeps its column empty).
+int siteFirstEntry(int Part) { return Part == 0 ? 0 : kSiteColumns; }
+
+bool siteNamed(const TIPData &D, int entry)
+{
+    return entry >= 0 && entry < 19 && !D.IGenbaHaigoSiken.BinName[entry].isEmpty();
+}
 
 } // namespace
 
-void DrawSiteMixFrame(SummaryPage &P)
+bool SiteMixGoesOn(const TIPData &D)
 {
+    for (int e = kSiteColumns; e < 19; ++e)
+        if (siteNamed(D, e))
+            return true;
+    return false;
+}
+
+float SiteMixHeight() { return 27.956f - kSiteTop; }
+
+void DrawSiteMixFrame(SummaryPage &P, int Part, float Top)
+{
+    if (Top < 0)
+        Top = kSiteTop;
+    const float y1 = siteHeadY1(Top), y2 = siteRowY(Top, 0), bottom = siteRowY(Top, 5);
+    // A block that goes on shows the total on its last part only; the first part's total column says where the
+    // table goes on.
+    const bool last = Part > 0 || !SiteMixGoesOn(P.D);
     P.fontSize(9);
-    P.text(QStringLiteral("【最終現場配合表】"), 0, 2.5f, 25.012f, 19.5f, 25.38f);
+    P.text(Part == 0 ? QStringLiteral("【最終現場配合表】") : QStringLiteral("【最終現場配合表】（続き）"), 0, 2.5f,
+           Top, 19.5f, y1);
     P.pen(3);
-    P.rect(2.5f, 25.38f, 19.5f, 27.956f);
+    P.rect(2.5f, y1, 19.5f, bottom);
     P.pen(2);
-    P.line(4.4f, 25.38f, 4.4f, 27.956f);
-    P.line(2.5f, 26.116f, 19.5f, 26.116f);
+    P.line(4.4f, y1, 4.4f, bottom);
+    P.line(2.5f, y2, 19.5f, y2);
     P.pen(1);
-    P.text(QStringLiteral("項目"), 1, 2.5f, 25.38f, 4.4f, 26.116f);
-    for (int c = 0; c <= 12; ++c)
-        P.line(sx(c), 25.38f, sx(c), 27.956f);
-    P.text(QStringLiteral("合計"), 1, sx(12), 25.38f, 19.5f, 26.116f);
+    P.text(QStringLiteral("項目"), 1, 2.5f, y1, 4.4f, y2);
+    for (int c = 0; c <= kSiteColumns; ++c)
+        P.line(sx(c), y1, sx(c), bottom);
+    if (last)
+        P.text(QStringLiteral("合計"), 1, sx(kSiteColumns), y1, 19.5f, y2);
+    else {
+        P.fontSize(7);
+        P.text(QStringLiteral("次頁へ"), 1, sx(kSiteColumns) + 0.05f, y1, 19.5f - 0.05f, y2);
+    }
     const QString labels[5] = {QStringLiteral("骨材率(A)%"), QStringLiteral("骨材率(B)%"), QStringLiteral("全配合率 %"),
                                QStringLiteral("計量質量Kg"),
                                P.D.KirokuMoji && !P.OnControl() ? QStringLiteral("計量質量Kg")
                                                                 : QStringLiteral("記録質量Kg")};
     P.fontSize(8);
     for (int r = 0; r < 5; ++r) {
-        P.text(labels[r], 1, 2.5f, siteRowY(r), 4.4f, siteRowY(r) + 0.368f);
-        P.line(2.5f, siteRowY(r), 19.5f, siteRowY(r));
+        P.text(labels[r], 1, 2.5f, siteRowY(Top, r), 4.4f, siteRowY(Top, r) + 0.368f);
+        P.line(2.5f, siteRowY(Top, r), 19.5f, siteRowY(Top, r));
     }
 }
 
-void DrawSiteMixValues(SummaryPage &P)
+void DrawSiteMixValues(SummaryPage &P, int Part, float Top)
 {
+    if (Top < 0)
+        Top = kSiteTop;
     const TIPData &D = P.D;
     const auto &G = D.IGenbaHaigoSiken;
     const bool recycled = RCheck(D);
@@ -185,27 +225,38 @@ void DrawSiteMixValues(SummaryPage &P)
     // The control's sheet: headings over the whole column, values in 8 point, and the recorded mass totalled on
     // its own (the printed document takes the weighed mass's sum for it).
     const float in = control ? 0.0f : 0.05f;
+    auto rowY = [Top](int r) { return siteRowY(Top, r); };
+    const float y1 = siteHeadY1(Top), y2 = rowY(0);
+    // The sums run over every entry of the table, so that the total the last part shows is the sum of every
+    // column printed on both parts.
     double S[5] = {0, 0, 0, 0, 0};
-    for (int c = 0; c < 12; ++c) {
-        const QString N = G.BinName[c].str();
-        if (N.isEmpty())
+    const int first = siteFirstEntry(Part);
+    for (int e = 0; e < 19; ++e) {
+        if (!siteNamed(D, e))
             continue;
-        P.fontSize(7);
-        P.text(siteMixLabel(D, N, control), 1, sx(c) + in, 25.38f, sx(c + 1) - in, 26.116f);
-        const QString values[5] = {G.KotuzaiA[c].str(), G.KotuzaiB[c].str(), G.Zenhaigo[c].str(),
-                                   G.Keijuryo[c].str(), G.Kijuryo[c].str()};
+        const QString values[5] = {G.KotuzaiA[e].str(), G.KotuzaiB[e].str(), G.Zenhaigo[e].str(),
+                                   G.Keijuryo[e].str(), G.Kijuryo[e].str()};
+        const int c = e - first;
+        const bool here = c >= 0 && c < kSiteColumns;
+        if (here) {
+            P.fontSize(7);
+            P.text(siteMixLabel(D, G.BinName[e].str(), control), 1, sx(c) + in, y1, sx(c + 1) - in, y2);
+        }
         P.fontSize(control ? 8 : 7.5);
         for (int r = 0; r < 5; ++r) {
             if (r == 1 && !recycled)
                 continue;
             const QString t = values[r].isEmpty() ? QStringLiteral("-") : values[r];
-            P.number(t, sx(c), siteRowY(r), sx(c + 1), siteRowY(r) + 0.368f);
+            if (here)
+                P.number(t, sx(c), rowY(r), sx(c + 1), rowY(r) + 0.368f);
             if (r < 4 || control)
                 S[r] += StrToFloatOrZero(t);
         }
         if (!control)
             S[4] = S[3];
     }
+    if (Part == 0 && SiteMixGoesOn(D))
+        return;
     QString mask = QStringLiteral("0.00");
     if (D.ISaisyuGenbaHaigoCheck) {
         const int keta = StrToIntOrZero(ReadSettingString(QStringLiteral("Saisyu_keiryoketa")));
@@ -222,9 +273,9 @@ void DrawSiteMixValues(SummaryPage &P)
         P.fontSize(control ? 8 : 7.5);
         if (r >= 3 && !control && !T.contains(QLatin1Char('.'))) {
             P.fontSize(7); // the whole points the decimal-aligned values beside it come out in
-            P.text(T, 2, sx(12) + 0.05f, siteRowY(r), (sx(12) + 19.5f) / 2, siteRowY(r) + 0.368f);
+            P.text(T, 2, sx(kSiteColumns) + 0.05f, rowY(r), (sx(kSiteColumns) + 19.5f) / 2, rowY(r) + 0.368f);
         } else
-            P.number(T, sx(12), siteRowY(r), 19.5f, siteRowY(r) + 0.368f);
+            P.number(T, sx(kSiteColumns), rowY(r), 19.5f, rowY(r) + 0.368f);
     }
 }
 

@@ -19,8 +19,15 @@ MarshallColumns MarshallColumnsOf(const TIPData &D, bool OnControl = false);
 
 void DrawMarshallFrame(SummaryPage &P);
 void DrawMarshallValues(SummaryPage &P);
-void DrawSiteMixFrame(SummaryPage &P);
-void DrawSiteMixValues(SummaryPage &P);
+// The final site mix block has twelve material columns and the total column. A table with entries beyond its
+// twelfth place goes on: part 0 (the first page's block, at its place when Top < 0) shows the first twelve and,
+// in the total column, that the table goes on; part 1 (at Top on the sheet's second page) the rest with the totals
+// of every column printed. A table of twelve or fewer is drawn whole by part 0.
+bool SiteMixGoesOn(const TIPData &D);
+// The height of the block from its heading to its foot (cm).
+float SiteMixHeight();
+void DrawSiteMixFrame(SummaryPage &P, int Part = 0, float Top = -1);
+void DrawSiteMixValues(SummaryPage &P, int Part = 0, float Top = -1);
 // Drawn only when the record selects the quality and performance tests; at most five columns fit the frame, so
 // further selected tests are left out. The sheet on the preview control shows the five standard tests only (wheel
 // tracking, ravelling, skid resistance, texture depth, Cantabro).

@@ -78,13 +78,63 @@ void drawSonotaArea(SummaryPage &P)
     P.fontSize(9);
 }
 
-void summarySheetDrawSheet(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
+const QString kSonotaKinds[5] = {QStringLiteral("改質剤"), QStringLiteral("再生用添加剤"), QStringLiteral("石粉"),
+                                 QStringLiteral("顔料"), QStringLiteral("添加材料")};
+
+// The kinds of other materials that have a material but no box on the first page (the fifth kind when all five
+// are present).
+QStringList sonotaLeftOver(const TIPData &D)
+{
+    const QStringList shown = SummarySonotaKinds(D);
+    QStringList out;
+    for (const QString &kind : SummarySonotaPresentKinds(D))
+        if (!shown.contains(kind))
+            out << kind;
+    return out;
+}
+
+// The second page of a sheet whose record fills more than the first: its title and the mix, the boxes of the
+// other materials the first page had no room for, and the rest of the final site mix.
+void drawSecondPage(SummaryPage &P)
+{
+    const TIPData &D = P.D;
+    P.fontSize(12);
+    P.text(QStringLiteral("アスファルト混合物配合設定総括表（続き）"), 1, 2.5f, 1.3f, 19.5f, 1.7f);
+    P.fontSize(9);
+    P.text(QStringLiteral("混合物名"), 4, 12.5f, 2.05f, 15.2f, 2.35f);
+    P.line(15.2f, 2.4f, 19.5f, 2.4f);
+    P.text(D.PrintMei1.str() + D.PrintMei2.str(), 1, 15.2f, 2.05f, 19.5f, 2.35f);
+    float y = 3.0f;
+    const QStringList kinds = sonotaLeftOver(D);
+    for (int i = 0; i < kinds.size(); ++i) {
+        const int slot = i % 2;
+        const float x1 = slot == 0 ? 2.5f : 11.0f;
+        const float x2 = slot == 0 ? 10.8f : 19.5f;
+        P.fontSize(9);
+        PrintSonotaZairyoBox(P, kinds[i], slot, x1, y, x2, y + 2.85f);
+        if (slot == 1 || i + 1 == kinds.size())
+            y += 3.25f;
+    }
+    if (SiteMixGoesOn(D)) {
+        DrawSiteMixFrame(P, 1, y);
+        DrawSiteMixValues(P, 1, y);
+    }
+    P.fontSize(10);
+    P.pen(1);
+}
+
+void summarySheetDrawSheet(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form,
+                           int part)
 {
     SummaryPage P(S, D, RG, form);
     S.setFontName(Fontmei);
     S.setFontColor(kSummaryBlack);
     S.setPenStyle(platform::PenStyle::Solid);
     P.pen(1);
+    if (part > 0) {
+        drawSecondPage(P);
+        return;
+    }
     drawHeader(P);
     DrawBitumenBlock(P);
     drawSonotaArea(P);
@@ -160,7 +210,7 @@ QString SummarySaikotuRatioText(const TIPData &D)
     return s;
 }
 
-QStringList SummarySonotaKinds(const TIPData &D)
+QStringList SummarySonotaPresentKinds(const TIPData &D)
 {
     const bool present[5] = {
         anyNamed({D.KaisituKikaku[0].kaisituName.str(), D.KaisituKikaku[1].kaisituName.str()}),
@@ -171,31 +221,57 @@ QStringList SummarySonotaKinds(const TIPData &D)
         anyNamed({D.TenkaZairyouKikaku[0].ZairyoName.str(), D.TenkaZairyouKikaku[1].ZairyoName.str(),
                   D.TenkaZairyouKikaku[2].ZairyoName.str()}),
     };
-    const QString kinds[5] = {QStringLiteral("改質剤"), QStringLiteral("再生用添加剤"), QStringLiteral("石粉"),
-                              QStringLiteral("顔料"), QStringLiteral("添加材料")};
     QStringList out;
     for (int i = 0; i < 5; ++i)
         if (present[i])
-            out << kinds[i];
-    for (int i = 0; i < 5; ++i)
-        if (!present[i])
-            out << kinds[i];
+            out << kSonotaKinds[i];
+    return out;
+}
+
+QStringList SummarySonotaKinds(const TIPData &D)
+{
+    QStringList out = SummarySonotaPresentKinds(D);
+    for (const QString &kind : kSonotaKinds)
+        if (!out.contains(kind))
+            out << kind;
     return out.mid(0, 4);
 }
 
+int SummarySheetPages(const TIPData &D) { return SiteMixGoesOn(D) || !sonotaLeftOver(D).isEmpty() ? 2 : 1; }
+
+void PrintSummarySheetPage(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form,
+                           int Part)
+{
+    summarySheetDrawSheet(S, D, Fontmei, RG, form, Part);
+}
+
+namespace {
+
+void drawEveryPage(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form)
+{
+    const int pages = SummarySheetPages(D);
+    for (int part = 0; part < pages; ++part) {
+        if (part > 0)
+            S.newPage();
+        summarySheetDrawSheet(S, D, Fontmei, RG, form, part);
+    }
+}
+
+} // namespace
+
 void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
-    summarySheetDrawSheet(S, D, Fontmei, RG, SummaryForm::Normal);
+    drawEveryPage(S, D, Fontmei, RG, SummaryForm::Normal);
 }
 
 void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
-    summarySheetDrawSheet(S, D, Fontmei, RG, SummaryForm::AsSettei);
+    drawEveryPage(S, D, Fontmei, RG, SummaryForm::AsSettei);
 }
 
 void PrintTallomereForm2OnControl(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG)
 {
-    summarySheetDrawSheet(S, D, Fontmei, RG, SummaryForm::PreviewControl);
+    drawEveryPage(S, D, Fontmei, RG, SummaryForm::PreviewControl);
 }
 
 void PrintTallomereForm2(TPrevX &PrevX, const TIPData &D, const QString &Fontmei, double RG)

@@ -7,13 +7,25 @@
 
 struct TIPData;
 
-// The summary sheet "アスファルト混合物配合設定総括表" of one mix design: a single A4 page drawn onto the page the
-// caller has begun on the surface S (the printed document PL, or a page of the preview control), in the font Fontmei (RG is the print window's scale, handed on unused). The sheet at the
-// set asphalt content is the same page with the mix design block laid out for the blend decided after the F/A
-// readjustment. Neither starts a page.
+// The summary sheet "アスファルト混合物配合設定総括表" of one mix design: an A4 page drawn onto the page the caller
+// has begun on the surface S (the printed document PL, or a page of the preview control), in the font Fontmei (RG
+// is the print window's scale, handed on unused). The sheet at the set asphalt content is the same page with the
+// mix design block laid out for the blend decided after the F/A readjustment. A record that fills more than the
+// page (a final site mix of more than twelve entries, every kind of other material) goes on over a second page,
+// which these routines start on S themselves; the drivers draw page by page (PrintSummarySheetPage) to frame and
+// number each.
 namespace print {
 
 class TPrevX;
+
+enum class SummaryForm;
+
+// The pages the summary sheet of D takes: 1, or 2 when the final site mix has entries beyond the first page's
+// twelve columns or when more kinds of other materials are present than the first page has boxes for.
+int SummarySheetPages(const TIPData &D);
+// Page Part (0 the first) of the sheet in the form given, on the page begun on S.
+void PrintSummarySheetPage(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG, SummaryForm form,
+                           int Part);
 
 void PrintTallomereForm2(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
 void PrintTallomereForm2AsSettei(CmSurface &S, const TIPData &D, const QString &Fontmei, double RG = 1.0);
@@ -38,8 +50,10 @@ QString SummaryDateTextOnControl(const QString &Sakuseibi);
 QString SummarySaikotuRatioText(const TIPData &D);
 // The kinds of other materials drawn into the four boxes under the bitumen block, slot 0 to 3: the kinds that have
 // a material in the order 改質剤, 再生用添加剤, 石粉, 顔料, 添加材料, then the kinds without one to fill the four
-// boxes. The page has four boxes: when all five kinds are present the fifth is left out rather than drawn over
-// the fourth.
+// boxes. The page has four boxes: when all five kinds are present the fifth goes into a box on the sheet's second
+// page.
 QStringList SummarySonotaKinds(const TIPData &D);
+// The kinds that have a material, in that order.
+QStringList SummarySonotaPresentKinds(const TIPData &D);
 
 } // namespace print
