@@ -158,7 +158,19 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             break;
         window->SetDesignRefusal(designRefusal(step));
         beforeShow(windows, step);
+        // At the end of the program by a signal the window's entries go into the record as "次へ＞" stores them:
+        // they are the step's results then, as after "残す".
+        // The window still shows them (a computation unseen on it would replace what it shows): taken to hold figures
+        // of the user's own, so that a walk of the restored design asks before computing over them.
+        window->KeptAtEnd = [this, step] {
+            noteStored(step);
+            copyResults(step);
+            mix_.Stamps.stamp(d_, step);
+            mix_.Stamps.markOwnFigures(step, true);
+            host_.MarkOutOfDate();
+        };
         const int result = window->showModal();
+        window->KeptAtEnd = nullptr;
         // The stamp is taken once the driver's own copies after the step are made: its results then stand on the
         // inputs the step was given.
         if (result == platform::mrOk) {
@@ -166,11 +178,17 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             current = afterOk(windows, step, current);
             stampStored(windows, step);
         } else if (result == platform::mrRetry) {
-            // Left back with what its commands computed still in the record: a save writes it too. Its results are
-            // not confirmed (a window stores part of them only on "次へ＞"): the step keeps the stamp it had, so it
-            // is computed again or named like any step out of date.
-            if (window->changedMix())
+            if (window->entriesKept()) {
+                // Left back with its entries kept ("残す"): stored as by "次へ＞", and the summary sheet shows them.
+                noteStored(step);
+                afterOk(windows, step, current);
+                stampStored(windows, step);
+            } else if (window->changedMix()) {
+                // Left back with what its commands computed still in the record: a save writes it too. Its results
+                // are not confirmed (a window stores part of them only on "次へ＞"): the step keeps the stamp it
+                // had, so it is computed again or named like any step out of date.
                 noteLeftInRecord(step);
+            }
             current = current == 1 ? 0 : afterRetry(step, current);
         } else {
             // Closed, its entries kept in the record: the summary sheet shows them as after "次へ＞", and the run
@@ -186,6 +204,8 @@ void TDesignSteps::run(TDesignStepWindows &windows, int entry, bool withSetAs)
             host_.MarshallCheck();
     }
     askSave(windows);
+    // Whatever the save question's answer left in the record, the grids' marks are those of its stamps.
+    host_.MarkOutOfDate();
 }
 
 bool TDesignSteps::RecomputeOutOfDate(TDesignStepWindows &windows)
@@ -205,8 +225,10 @@ bool TDesignSteps::RecomputeOutOfDate(TDesignStepWindows &windows)
             recomputed_.push_back(*step);
         any = true;
     }
-    if (any)
+    if (any) {
         host_.CopyGozaiToDB();
+        host_.MarkOutOfDate();
+    }
     return any;
 }
 
@@ -261,6 +283,7 @@ void TDesignSteps::stampStored(TDesignStepWindows &windows, Step step)
 {
     mix_.Stamps.stamp(d_, step);
     mix_.Stamps.markOwnFigures(step, holdsOwnFigures(windows, step));
+    host_.MarkOutOfDate();
 }
 
 bool TDesignSteps::ConfirmUse(const QString &action)

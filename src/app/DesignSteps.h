@@ -48,6 +48,9 @@ public:
     virtual void showsMixFile(const QString &name) { (void)name; }
     // Whether the window holds entries that no file holds (typed, picked or computed, not saved yet).
     virtual bool entriesUnsaved() { return false; }
+    // The summary grids mark the figures of the steps out of date as the stamps now say (after each step a run
+    // stores, and at its end).
+    virtual void MarkOutOfDate() {}
 };
 
 // The entry buttons of the design steps.

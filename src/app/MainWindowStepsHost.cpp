@@ -1,5 +1,6 @@
 #include "app/MainWindowStepsHost.h"
 
+#include "app/SummarySheetCopy.h"
 #include "app/TfrmEditTallomere.h"
 #include "record/TPrintHaigoritu.h"
 
@@ -30,3 +31,7 @@ void TMainWindowStepsHost::SaveGozaiHantei(const QString &name) { w_.SaveGozaiHa
 bool TMainWindowStepsHost::mayWriteMixFile(const QString &name) { return w_.mayWriteMixFile(name); }
 void TMainWindowStepsHost::showsMixFile(const QString &name) { w_.showsMixFile(name); }
 bool TMainWindowStepsHost::entriesUnsaved() { return w_.IsModified(); }
+void TMainWindowStepsHost::MarkOutOfDate()
+{
+    SummarySheetCopy::MarkOutOfDate(SummarySheetCopy::OutOfDateSteps(PrintHaigoritu()), w_.grids());
+}

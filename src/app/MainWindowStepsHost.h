@@ -27,6 +27,7 @@ public:
     bool mayWriteMixFile(const QString &name) override;
     void showsMixFile(const QString &name) override;
     bool entriesUnsaved() override;
+    void MarkOutOfDate() override;
 
 private:
     TfrmEditTallomere &w_;

@@ -43,8 +43,8 @@ TDesignStepForm::TDesignStepForm(QWidget *parent, const QString &objectName, con
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         platform::OnCommand(b, &QPushButton::clicked, this, [this, result] {
-            // "閉じる" leaves as Escape does, through mayClose.
-            if (result == platform::mrCancel || StepLeaving(result))
+            // "閉じる" leaves as Escape does, through mayClose; "＜前へ" asks first what to do with the entries.
+            if (result == platform::mrCancel || (result == platform::mrRetry ? mayGoBack() : StepLeaving(result)))
                 setModalResult(result);
         });
         buttons->addWidget(b);
@@ -161,7 +161,13 @@ bool TDesignStepForm::KeepEntriesAtEnd()
     if (!entriesModified())
         return kept;
     try {
-        return StoreUnseen() || kept;
+        if (!StoreUnseen())
+            return kept;
+        // Stored as "次へ＞" stores them: the steps take them as the step's results (stamped, and known to hold
+        // figures of the user's own), so that the design restored from the recovery asks about them as after a walk.
+        if (KeptAtEnd)
+            KeptAtEnd();
+        return true;
     } catch (...) {
         qWarning().noquote() << QStringLiteral("「%1」の入力を配合データに入れられませんでした。").arg(windowTitle())
                              << platform::CurrentExceptionMessage();
@@ -205,6 +211,33 @@ bool TDesignStepForm::mayClose()
         restoreEntries();
     }
     return true;
+}
+
+bool TDesignStepForm::mayGoBack()
+{
+    entriesKept_ = false;
+    // A window that asks about its entries itself when it is left back (the Marshall test) does so.
+    if (asksGoingBack() || !entriesModified())
+        return StepLeaving(platform::mrRetry);
+    switch (platform::Dialogs::choice(
+        QStringLiteral("この画面で入力した内容と計算した結果は、まだ確定していません。残しますか？\n"
+                       "残す：「次へ＞」と同じく配合データに入れて、前の画面に戻ります。\n"
+                       "破棄：配合データをこの画面を開いたときの内容に戻して、前の画面に戻ります。"),
+        {QStringLiteral("残す"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
+    case platform::mrYes:
+        if (refusesLikeNext() || !StepLeaving(platform::mrOk))
+            return false;
+        entriesKept_ = true;
+        return true;
+    case platform::mrNo:
+        if (!StepLeaving(platform::mrCancel))
+            return false;
+        foundAtShowing_.restoreInto(mixData());
+        restoreEntries();
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TDesignStepForm::refusesLikeNext() const

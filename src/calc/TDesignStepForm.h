@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QSize>
 
 #include "platform/Form.h"
@@ -15,6 +17,9 @@ struct TIPData;
 // A window reads and writes the mix design record itself; the buttons sit at the foot of its client area,
 // below what the window places in body().
 //
+// "＜前へ" with entries that differ from what the window showed (or commands that changed the record) asks the same
+// question before it goes back: "残す" stores them as "次へ＞" does (entriesKept() then true), "破棄" puts the record
+// back as the window found it; a window that asks about its entries itself when left back (asksGoingBack) does that.
 // "閉じる", Escape and the close box end the steps alike. When the window's entries differ from what it showed, or
 // its commands (再計算, 中央値 ...) changed the record since it showed, it first asks whether to keep them: "残す"
 // stores them into the record as "次へ＞" does and ends with Cancel, entriesKept() then true - refused, with the
@@ -32,8 +37,11 @@ public:
     QPushButton *CloseButton = nullptr; // "閉じる"
     QLabel *NextReason = nullptr;       // beside the buttons: why "次へ＞" is greyed out, empty while it is not
 
-    // Whether the window's last ending with Cancel kept its entries in the record ("残す").
+    // Whether the window's last ending with Cancel or Retry kept its entries in the record ("残す").
     bool entriesKept() const { return entriesKept_; }
+
+    // Run after KeepEntriesAtEnd stored the window's entries into the record (the design steps stamp the step).
+    std::function<void()> KeptAtEnd;
 
     // Enables "次へ＞", or greys it out and says why (beside the buttons and as the button's tooltip), so a step
     // never just refuses to go on.
@@ -114,6 +122,10 @@ protected:
 
     // The question about changed entries before the window ends with Cancel, and StepLeaving.
     bool mayClose() override;
+    // The same before "＜前へ" ends it with Retry.
+    bool mayGoBack();
+    // Whether the window asks about its entries itself when "＜前へ" leaves it (in StepLeaving(mrRetry)).
+    virtual bool asksGoingBack() const { return false; }
 
 private:
     // "残す" stores what "次へ＞" stores: while "次へ＞" is greyed out it says why, as the button does, and refuses.

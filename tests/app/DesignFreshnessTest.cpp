@@ -1775,6 +1775,247 @@ TEST(DesignStepChartInputs, EverySettingTheCommonRangeReadsIsInTheChartStepsFing
     }
 }
 
+
+// --- walks that change nothing -------------------------------------------------------------------------------------
+
+// The windows of a walk from entry to the end, in their order.
+std::vector<Window> WalkFrom(TDesignEntry entry)
+{
+    std::vector<Window> windows;
+    for (const Window &w : kWalk)
+        if (w.step >= FirstStepOf(entry))
+            windows.push_back(w);
+    return windows;
+}
+
+QByteArray MixFileBytes()
+{
+    QFile f(GetMixDataFolder() + kMix + QStringLiteral(".XGoz"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The whole design walked, saved and reopened, then walked again from each entry button to the end, and from
+// データ入力 back with "＜前へ" once from each window and on again, nothing typed, each run saved with はい: every
+// step's stored figures and the file stay as they were, byte for byte.
+TEST_F(DesignRecompute, AWalkWithNothingChangedLeavesTheSavedFileAsItWas)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    const Design &walked = Walked(nullptr);
+    mix.PData = *walked.record;
+    mix.Stamps = walked.stamps;
+    mix.PData.KongoubutuName = kMix;
+    // Saved and reopened the next day, saved once more as a user's save writes it.
+    SaveAndReopen(mix);
+    mix.PutDataXML(kMix);
+    const QByteArray saved = MixFileBytes();
+    ASSERT_FALSE(saved.isEmpty());
+    const auto kept = MixRecordAsFileKeepsIt(mix.PData);
+    // The residual stabilities of the whole design, which the file does not hold: each Marshall window computes them
+    // from the blocks it keeps, and the summary sheet shows them.
+    const QString residuals[2] = {walked.record->IMrs.ISitunaiZanAntei.str(), walked.record->IMrs.IPlantZanAntei.str()};
+    ASSERT_FALSE(residuals[0].isEmpty());
+    ASSERT_FALSE(residuals[1].isEmpty());
+
+    struct Path {
+        TDesignEntry entry;
+        int backAt; // the window of the walk left once with "＜前へ"; -1 for none
+    };
+    std::vector<Path> paths;
+    for (TDesignEntry entry : {TDesignEntry::DataInput, TDesignEntry::GoseiRyudo, TDesignEntry::MrsSeijo,
+                               TDesignEntry::HotBinRyudo})
+        paths.push_back({entry, -1});
+    for (int k = 1; k < int(WalkFrom(TDesignEntry::DataInput).size()); ++k)
+        paths.push_back({TDesignEntry::DataInput, k});
+
+    for (const Path &path : paths) {
+        const std::vector<Window> walk = WalkFrom(path.entry);
+        SCOPED_TRACE(QStringLiteral("%1 から%2")
+                         .arg(TDesignFreshness::Title(walk.front().step),
+                              path.backAt < 0 ? QString()
+                                              : QStringLiteral("、「%1」で＜前へ")
+                                                    .arg(TDesignFreshness::Title(walk[size_t(path.backAt)].step)))
+                         .toStdString());
+        mix.PData = TIPData{};
+        mix.Stamps.clear();
+        mix.GetDataXML(kMix);
+        // What the user typed stays (いいえ to each question whether to replace it); the run is saved.
+        ScriptedResponder r;
+        r.answerWhere(QStringLiteral("置き換えますか"), mrNo);
+        r.answerWhere(QStringLiteral("設定アス量を中央値にしますか"), mrNo);
+        r.answerAllWith(mrYes);
+        const auto press = [](bool back) {
+            return [back](QWidget *w) {
+                auto *form = static_cast<TDesignStepForm *>(w);
+                EXPECT_TRUE(back || form->NextButton->isEnabled())
+                    << w->objectName().toStdString() << ": " << form->NextReason->text().toStdString();
+                (back ? static_cast<QAbstractButton *>(form->BackButton) : form->NextButton)->click();
+                return int(mrNone);
+            };
+        };
+        for (int i = 0; i < int(walk.size()); ++i) {
+            if (i == path.backAt) {
+                r.window(QString::fromLatin1(walk[size_t(i)].windowClass), press(true));
+                r.window(QString::fromLatin1(walk[size_t(i) - 1].windowClass), press(false));
+            }
+            r.window(QString::fromLatin1(walk[size_t(i)].windowClass), press(false));
+        }
+        TDesignSteps(host, mix).Start(path.entry);
+        EXPECT_TRUE(r.allAnswered());
+        const auto now = MixRecordAsFileKeepsIt(mix.PData);
+        for (int s = 0; s < kDesignStepCount; ++s)
+            EXPECT_EQ(DesignStepResults(*now, S(s)), DesignStepResults(*kept, S(s)))
+                << TDesignFreshness::Title(S(s)).toStdString();
+        EXPECT_EQ(mix.PData.IMrs.ISitunaiZanAntei.str(), residuals[0]);
+        EXPECT_EQ(mix.PData.IMrs.IPlantZanAntei.str(), residuals[1]);
+        EXPECT_EQ(host.grids.Ad(12)->cells(11, 2), residuals[0]) << "室内 残安定";
+        EXPECT_EQ(host.grids.Ad(12)->cells(11, 3), residuals[1]) << "ﾌﾟﾗﾝﾄ 残安定";
+        EXPECT_TRUE(MixFileBytes() == saved) << "the saved file changed; asked: "
+                                             << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty());
+    }
+}
+
+// A ②密度 typed into the density correction (B 2.760 over its material's 2.700, the correction on) is kept by
+// "＜前へ" (asked, 残す) and by the recovery a signal writes while the window shows it: walked on, the window asks
+// before the material's density takes its place, and いいえ shows the typed one.
+TEST_F(DesignRecompute, ADensityTypedInTheCorrectionIsKeptByPreviousAndByRecovery)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    const auto next = [](QWidget *w) {
+        static_cast<TDesignStepForm *>(w)->NextButton->click();
+        return int(mrNone);
+    };
+    const auto typeDensity = [](TFormHijyuhosei *f) {
+        f->RadioGroup1->button(0)->click();
+        f->Ad1->setCells(2, THijyuHosei::DensityRow, QStringLiteral("2.760"));
+        ASSERT_EQ(f->Ad1->cells(2, THijyuHosei::NameRow), QStringLiteral("B"));
+    };
+    // Walked from 合成粒度: the blend on, the correction shown; the question about the typed table answered いいえ.
+    const auto shownAgain = [&](const char *when) {
+        SCOPED_TRACE(when);
+        ScriptedResponder r;
+        r.answerAllWith(mrNo);
+        QString density;
+        r.window(QStringLiteral("TFormKotuHaigo"), next);
+        r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+            density = static_cast<TFormHijyuhosei *>(w)->Ad1->cells(2, THijyuHosei::DensityRow);
+            return int(mrCancel);
+        });
+        TDesignSteps(host, mix).Start(TDesignEntry::GoseiRyudo);
+        EXPECT_EQ(density, QStringLiteral("2.760"));
+        const QStringList asked = r.texts().filter(QStringLiteral("置き換えますか"));
+        ASSERT_EQ(asked.size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("2.760"))) << asked[0].toStdString();
+    };
+
+    {
+        SCOPED_TRACE("＜前へ");
+        const Design &walked = Walked(nullptr);
+        mix.PData = *walked.record;
+        mix.Stamps = walked.stamps;
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormKotuHaigo"), next);
+        r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+            typeDensity(static_cast<TFormHijyuhosei *>(w));
+            static_cast<TDesignStepForm *>(w)->BackButton->click();
+            return int(mrNone);
+        });
+        r.answer(mrYes); // 残す
+        r.window(QStringLiteral("TFormKotuHaigo"), [](QWidget *) { return int(mrCancel); });
+        r.answerAllWith(mrYes); // saved
+        TDesignSteps(host, mix).Start(TDesignEntry::GoseiRyudo);
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_FALSE(r.texts().isEmpty());
+        EXPECT_TRUE(r.texts().first().contains(QStringLiteral("前の画面に戻ります"))) << r.texts().first().toStdString();
+        EXPECT_EQ(mix.PData.IHijyuHosei.IGrid1[2][THijyuHosei::DensityRow].str(), QStringLiteral("2.760"));
+        EXPECT_TRUE(mix.Stamps.holdsOwnFigures(S::Hijyuhosei));
+        shownAgain("after ＜前へ");
+    }
+    {
+        SCOPED_TRACE("recovery");
+        const Design &walked = Walked(nullptr);
+        mix.PData = *walked.record;
+        mix.Stamps = walked.stamps;
+        ScriptedResponder r;
+        r.window(QStringLiteral("TFormKotuHaigo"), next);
+        r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+            typeDensity(static_cast<TFormHijyuhosei *>(w));
+            // The signal: the step windows' entries go into the record, which goes to the recovery file.
+            for (TDesignStepForm *step : host.owner.findChildren<TDesignStepForm *>())
+                step->KeepEntriesAtEnd();
+            TMixRecovery ending;
+            ending.write(mix.PData, &mix.Stamps);
+            return int(mrCancel);
+        });
+        r.answerAllWith(mrNo);
+        TDesignSteps(host, mix).Start(TDesignEntry::GoseiRyudo);
+        mix.PData = TIPData{};
+        mix.Stamps.clear();
+        TMixRecovery next;
+        ScriptedResponder restoring;
+        restoring.answer(mrYes);
+        next.offer(TIPData{}, [&mix](const TIPData &data, const TDesignStamps &stamps) {
+            mix.PData = data;
+            mix.Stamps = stamps;
+        });
+        next.discard();
+        EXPECT_EQ(mix.PData.IHijyuHosei.IGrid1[2][THijyuHosei::DensityRow].str(), QStringLiteral("2.760"));
+        shownAgain("after the recovery");
+    }
+}
+
+// One ②密度 typed (B 2.705 over its material's 2.700, the correction on), then A's registered density changed (2.650
+// → 2.660): walked again, the density correction asks about the one value typed, naming the value the materials give
+// in its place, never about A's old density or the figures computed from them; いいえ keeps the typed density with A's
+// new one, はい takes the materials' for both, and the note names only what was typed.
+TEST_F(DesignRecompute, TheQuestionAboutTheCorrectionNamesOnlyWhatWasTyped)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    Entries e;
+    e.correct = true;
+    e.densityB = QStringLiteral("2.705");
+    RunSteps(host, TDesignEntry::DataInput, e);
+    ASSERT_EQ(mix.PData.IHijyuHosei.IGrid1[2][THijyuHosei::DensityRow].str(), QStringLiteral("2.705"));
+    mix.PData.SinkotuData[4].Sikenti[0] = QStringLiteral("2.660");
+    const TIPData before = mix.PData;
+    const TDesignStamps stampsBefore = mix.Stamps;
+
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer == mrYes ? "はい" : "いいえ");
+        mix.PData = before;
+        mix.Stamps = stampsBefore;
+        ScriptedResponder r;
+        r.answerWhere(QStringLiteral("置き換えますか"), answer);
+        r.answerAllWith(mrNo);
+        QString a, b, note;
+        r.window(QStringLiteral("TFormKotuHaigo"), [](QWidget *w) {
+            static_cast<TDesignStepForm *>(w)->NextButton->click();
+            return int(mrNone);
+        });
+        r.window(QStringLiteral("TFormHijyuhosei"), [&](QWidget *w) {
+            auto *f = static_cast<TFormHijyuhosei *>(w);
+            a = f->Ad1->cells(1, THijyuHosei::DensityRow);
+            b = f->Ad1->cells(2, THijyuHosei::DensityRow);
+            note = f->KeptNote->text();
+            return int(mrCancel);
+        });
+        TDesignSteps(host, mix).Start(TDesignEntry::GoseiRyudo);
+        const QStringList asked = r.texts().filter(QStringLiteral("置き換えますか"));
+        ASSERT_EQ(asked.size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("②密度 B 2.705"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("②密度 B 2.700"))) << asked[0].toStdString();
+        for (const char *never : {"2.650", "補正後"})
+            EXPECT_FALSE(asked[0].contains(QString::fromUtf8(never))) << asked[0].toStdString();
+        EXPECT_EQ(a, QStringLiteral("2.660"));
+        EXPECT_EQ(b, answer == mrYes ? QStringLiteral("2.700") : QStringLiteral("2.705"));
+        EXPECT_TRUE(note.contains(QStringLiteral("2.705"))) << note.toStdString();
+        EXPECT_FALSE(note.contains(QStringLiteral("2.650"))) << note.toStdString();
+    }
+}
+
 } // namespace recomputetest
 
 

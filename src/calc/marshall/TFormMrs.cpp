@@ -650,11 +650,12 @@ void TFormMrs::keepOtherSeries(const std::array<bool, kComputedBlocks> &untouche
       m.IMrsData[i] = atShowing_->IMrsData[i];
       kept[i] = true;
     }
-  // A residual stability is of its two blocks.
+  // A residual stability is of its two blocks: that of blocks kept follows from their figures as kept (the mix file
+  // does not hold it, so a reopened design had none to keep).
   if (kept[9] && kept[10])
-    m.ISitunaiZanAntei = atShowing_->ISitunaiZanAntei;
+    m.ISitunaiZanAntei = MrsZanAntei(m.IMrsData[10], m.IMrsData[9]);
   if (kept[11] && kept[12])
-    m.IPlantZanAntei = atShowing_->IPlantZanAntei;
+    m.IPlantZanAntei = MrsZanAntei(m.IMrsData[12], m.IMrsData[11]);
 }
 
 MrsSimResult TFormMrs::Simulation() {

@@ -154,6 +154,8 @@ protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
   bool StepLeaving(int result) override;
+  // "＜前へ" asks its own question whether to keep the specimens entered.
+  bool asksGoingBack() const override { return true; }
   // Unseen, a typed asphalt density or temperature that differs from the
   // materials' one is not replaced without asking: the step then waits for
   // its showing.

@@ -289,6 +289,8 @@ QString MrsBlockName(const TIPData &d, int block)
     return QStringLiteral("アスファルト量 %1％").arg(d.IMrs.IMrsData[std::clamp(block, 0, 12)].IAsRyo.str());
 }
 
+QString MrsZanAntei(const TIMrsData &immersed, const TIMrsData &standard) { return residual(immersed, standard); }
+
 QString MrsSiken(TIPData &d, const THijyuHosei &adopted, QStringList *kept)
 {
     QString why;

@@ -55,6 +55,9 @@ public:
 // first block's reason from TMrs::Keisan, prefixed with the block's name (MrsBlockName); empty when none.
 // `kept` (when given) receives the notes of Keisan, each prefixed with its block's name.
 QString MrsSiken(TIPData &d, const THijyuHosei &adopted, QStringList *kept = nullptr);
+// The residual stability of a test: the mean stability of its immersed block over that of its standard block, in
+// per cent to one decimal; empty when either has none.
+QString MrsZanAntei(const TIMrsData &immersed, const TIMrsData &standard);
 
 // Why the asphalt contents of the blocks 0..8 are not in rising order (ContentsNotRising) or leave an empty block
 // before a content (ContentsLeaveAGap), or empty: the charts and their ranges are formed over the contents in block

@@ -122,8 +122,14 @@ void TFormHijyuhosei::showEvent(QShowEvent *event)
     });
 }
 
+QString TFormHijyuhosei::TypedKey(const QString &material, int row)
+{
+    return QStringLiteral("HijyuhoseiTyped/%1/%2").arg(material).arg(row);
+}
+
 void TFormHijyuhosei::FillFromRecord(bool unseen)
 {
+    unseen_ = unseen;
     const TIPData &d = mixData();
     setWindowTitle(QStringLiteral("密度補正：") + d.KongoubutuName.str() + QStringLiteral(".G05"));
     RadioGroup1->setItemIndex(d.IHijyuHosei.IHosei == kCorrect ? 0 : 1);
@@ -136,22 +142,67 @@ void TFormHijyuhosei::FillFromRecord(bool unseen)
     // A table adopted with figures the user typed over the computation is not replaced without a word: the window
     // says which of them the computation from the materials gives otherwise, and "入力した表に戻す" shows the table
     // as adopted.
-    kept_ = PrintHaigoritu().Stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ? storedTable() : THijyuHosei::Table{};
+    const TDesignStamps &stamps = PrintHaigoritu().Stamps;
+    const THijyuHosei::Table stored =
+        stamps.holdsOwnFigures(TDesignStep::Hijyuhosei) ? storedTable() : THijyuHosei::Table{};
     QStringList differing, typed, computed;
     const THijyuHosei::Table fresh = HoseiGrid();
-    for (size_t c = 1; c < kept_.size() && c < fresh.size(); ++c)
+    const auto cellName = [](const THijyuHosei::Column &column, int r) {
+        return THijyuHosei::Titles()[size_t(r)] + QLatin1Char(' ') + column[THijyuHosei::NameRow];
+    };
+    // The cells the user typed when the table was adopted, where the design knows them: the table kept is the one
+    // computed from the materials now with those entries in it, and only they are asked about, each with the value
+    // the computation puts in its place (a material's density changed in its register since is taken as it is now).
+    typed_.clear();
+    keptTyped_.clear();
+    for (size_t c = 1; c < stored.size(); ++c)
         for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r)
-            if (kept_[c][size_t(r)] != fresh[c][size_t(r)]) {
-                const QString cell = THijyuHosei::Titles()[size_t(r)] + QLatin1Char(' ') + kept_[c][THijyuHosei::NameRow];
-                differing << QStringLiteral("%1 %2（計算 %3）").arg(cell, kept_[c][size_t(r)], fresh[c][size_t(r)]);
-                // The question names the figures typed (①×② follows from them).
-                if (r != THijyuHosei::ProductRow && typed.size() < 6) {
-                    typed << cell + QLatin1Char(' ') + kept_[c][size_t(r)];
+            if (stamps.answeredFor(TypedKey(stored[c][THijyuHosei::NameRow], r), stored[c][size_t(r)]))
+                typed_.insert({stored[c][THijyuHosei::NameRow], r});
+    if (!typed_.empty() && fresh.size() == stored.size()) {
+        kept_ = fresh;
+        const auto overlay = [&](int from, int to) {
+            bool any = false;
+            for (size_t c = 1; c < stored.size(); ++c)
+                for (int r = from; r <= to; ++r)
+                    if (typed_.count({stored[c][THijyuHosei::NameRow], r})) {
+                        kept_[c][size_t(r)] = stored[c][size_t(r)];
+                        any = true;
+                    }
+            if (any)
+                THijyuHosei::Recompute(mixData(), kept_, from == THijyuHosei::RatioRow ? THijyuHosei::DensityRow : from,
+                                       CheckBox1->isChecked());
+        };
+        overlay(THijyuHosei::RatioRow, THijyuHosei::DensityRow);
+        overlay(THijyuHosei::ProductRow, THijyuHosei::ProductRow);
+        overlay(THijyuHosei::CorrectedRow, THijyuHosei::CorrectedRow);
+        for (size_t c = 1; c < stored.size(); ++c)
+            for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r)
+                if (typed_.count({stored[c][THijyuHosei::NameRow], r}) &&
+                    KeptValueDiffers(stored[c][size_t(r)], fresh[c][size_t(r)])) {
+                    const QString cell = cellName(stored[c], r);
+                    differing << QStringLiteral("%1 %2（計算 %3）").arg(cell, stored[c][size_t(r)], fresh[c][size_t(r)]);
+                    typed << cell + QLatin1Char(' ') + stored[c][size_t(r)];
                     computed << cell + QLatin1Char(' ') + fresh[c][size_t(r)];
                 }
-            }
+    } else {
+        // A table adopted before the design knew its typed cells: the figures that differ, as typed.
+        kept_ = stored;
+        for (size_t c = 1; c < kept_.size() && c < fresh.size(); ++c)
+            for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r)
+                if (kept_[c][size_t(r)] != fresh[c][size_t(r)]) {
+                    const QString cell = cellName(kept_[c], r);
+                    differing << QStringLiteral("%1 %2（計算 %3）").arg(cell, kept_[c][size_t(r)], fresh[c][size_t(r)]);
+                    // The question names the figures typed (①×② follows from them).
+                    if (r != THijyuHosei::ProductRow && typed.size() < 6) {
+                        typed << cell + QLatin1Char(' ') + kept_[c][size_t(r)];
+                        computed << cell + QLatin1Char(' ') + fresh[c][size_t(r)];
+                    }
+                }
+    }
     if (differing.isEmpty())
         kept_.clear();
+    keptNames_ = typed.mid(0, 6).join(QStringLiteral("、"));
     KeptNote->setText(differing.isEmpty()
                           ? QString()
                           : QStringLiteral("前に「次へ＞」で採用した表の入力した値は、材料の値から計算し直した表と違います: %1"
@@ -168,6 +219,9 @@ void TFormHijyuhosei::FillFromRecord(bool unseen)
             return;
         }
     }
+    // The table computed from the materials is shown: nothing in it is typed ("入力した表に戻す" brings them back).
+    keptTyped_ = std::move(typed_);
+    typed_.clear();
     RefreshGoseiRyudo();
     checkNext();
 }
@@ -176,8 +230,13 @@ void TFormHijyuhosei::Button1Click()
 {
     if (kept_.empty())
         return;
+    if (!keptTyped_.empty())
+        typed_ = keptTyped_;
     showTable(kept_);
-    KeptNote->setText(QStringLiteral("前に「次へ＞」で採用した、入力した値のある表です。"));
+    KeptNote->setText(keptNames_.isEmpty()
+                          ? QStringLiteral("前に「次へ＞」で採用した、入力した値のある表です。")
+                          : QStringLiteral("前に「次へ＞」で採用した、入力した値のある表です（入力した値: %1）。")
+                                .arg(keptNames_));
     Button1->setVisible(false);
     RefreshGoseiRyudo();
     checkNext();
@@ -273,6 +332,7 @@ void TFormHijyuhosei::tableEdited(int col, int row)
 {
     if (filling_ || col < 1 || row < 1)
         return;
+    typed_.insert({Ad1->cells(col, THijyuHosei::NameRow), row});
     THijyuHosei::Table table = HoseiGrid();
     if (table.size() < 3)
         return;
@@ -395,5 +455,18 @@ bool TFormHijyuhosei::SaveStep()
         throw platform::CommandError(why);
     SaveHosei();
     HijyuHosei().Adopt(table, RadioGroup1->itemIndex() == 0);
+    // The design keeps which cells were typed (with the value stored), so that a later showing asks about them alone;
+    // a computation unseen types nothing.
+    if (!unseen_) {
+        TDesignStamps &stamps = PrintHaigoritu().Stamps;
+        for (size_t c = 1; c < table.size(); ++c)
+            for (int r = THijyuHosei::RatioRow; r < THijyuHosei::kRows; ++r) {
+                const QString &name = table[c][THijyuHosei::NameRow];
+                if (typed_.count({name, r}))
+                    stamps.setAnswered(TypedKey(name, r), table[c][size_t(r)], true);
+                else
+                    stamps.forgetAnswer(TypedKey(name, r));
+            }
+    }
     return true;
 }

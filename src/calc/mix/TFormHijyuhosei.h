@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "calc/StepGrid.h"
@@ -77,7 +79,15 @@ private:
     // "次へ＞" allowed or refused as the table stands.
     void checkNext();
 
+    // The name under which the design keeps that the cell of material in row was typed (TDesignStamps::setAnswered,
+    // the value stored as its cause).
+    static QString TypedKey(const QString &material, int row);
+
     bool filling_ = false; // the window itself is writing Ad1
+    bool unseen_ = false;  // the last filling was a computation nobody watches
+    std::set<std::pair<QString, int>> typed_; // the cells typed (material, row) in the table shown
+    std::set<std::pair<QString, int>> keptTyped_; // those of kept_, while the computed table is shown
+    QString keptNames_; // the typed figures of kept_ that the computation changes, as the note names them
     THijyuHosei::Table kept_; // the table adopted with typed figures, where the computation now differs from it
 
     std::vector<int> sieves_;
