@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/RangeText.h"
 #include "core/StoredName.h"
+#include "platform/Cp932.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ QString textRefusal(const EntryKindRule &rule, const QString &what, QString &tex
 
 QString bandRefusal(const QString &what, QString &text, const NumberRule &bounds)
 {
-    QString kept = text;
+    // "65〜85" and "65−85" are the bands "65～85" and "65－85" look like.
+    QString kept = platform::cp932::lookAlikesHeld(text);
     if (QString why = ReadKikakuRangeInput(what, kept); !why.isEmpty())
         return why;
     // Each bound is a value of the band's kind: a percentage passing is 0 to 100.

@@ -28,7 +28,8 @@ struct TAskedWrite {
     // Runs once, after the question and before the first write (the save notice); may be empty.
     std::function<void()> beforeWrite;
     // Runs inside the transaction before its look-up (a row stored under the key with blanks around it takes the
-    // key: RekeyPaddedRows); may be empty. A row it makes the key's is one that appeared: the question follows.
+    // key: RekeyPaddedRows); may be empty. A row it makes the key's is one that appeared: what it changed is rolled
+    // back and the question follows, so that a No leaves the rows as they were.
     std::function<void()> beforeLookUp;
 };
 

@@ -13,8 +13,11 @@ bool IsEndBlank(QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x3000; 
 
 } // namespace
 
-QString StoredNameOf(const QString &typed)
+QString StoredNameOf(const QString &typedText)
 {
+    // A character the code page lacks but holds one that looks the same is that one ("60〜80" is 60～80): the name
+    // is the characters the user sees.
+    const QString typed = platform::cp932::lookAlikesHeld(typedText);
     qsizetype first = 0;
     qsizetype last = typed.size();
     while (first < last && IsEndBlank(typed.at(first)))

@@ -18,12 +18,15 @@
 // - the blanks at its ends are not part of it: the half-width ones (and the other characters up to U+0020 a paste
 //   brings along, as the toolkit's Trim) and the full-width space U+3000 - "MIX9 " is MIX9 and "P2　" is P2, one
 //   record, one row, one file, and the box shows the name stored;
+// - a character the code page lacks but holds one that looks the same is that one (platform::cp932::lookAlikesHeld):
+//   "ｽﾄｱｽ60〜80" is ｽﾄｱｽ60～80, as the box shows it once typed;
 // - a name of blanks alone is no name, and a control character inside it (a tab, a line feed a paste brings) is
 //   refused: it would break the lines and titles that show the name;
 // - storing it over a record of the same name asks first (each store's own question).
 // StoredNameOf gives the name as stored; TypedNameRefusal / CheckTypedName refuse what cannot be stored.
 
-// The name typed, as it is compared, stored and made a file name: without the blanks at its ends.
+// The name typed, as it is compared, stored and made a file name: without the blanks at its ends, each look-alike
+// of a character the code page lacks as the character it holds.
 QString StoredNameOf(const QString &typed);
 
 // Whether text holds a control character (a tab, a line feed, DEL …): the rule of every stored text.

@@ -63,10 +63,10 @@ const QString kByKey = QStringLiteral(" where ") + kKey;
 // The project code and the sample name key a test as every register keys its records (StoredNameOf): the store,
 // the find and the delete of a code typed with blanks at its ends meet the one row.
 // The sample is bound as STORED, the name its row stores, where that is not the key itself (StoredNameOfKey).
-void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi, const QString &stored = {})
+void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi, const StoredRowName &stored = {})
 {
     q.setString(QStringLiteral("KOUJIID"), StoredNameOf(h.KoujiID.str()));
-    BindNamedRow(q, QStringLiteral("SIRYOUMEI"), stored.isNull() ? StoredNameOf(h.Siryoumei.str()) : stored);
+    BindNamedRow(q, QStringLiteral("SIRYOUMEI"), stored.isNull() ? StoredRowNameOf(StoredNameOf(h.Siryoumei.str())) : stored);
     q.setDateTime(QStringLiteral("SIKENBI"), sikenbi);
 }
 
@@ -102,10 +102,7 @@ void TAddShiken::GetSiryouData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
-    q.setString(QStringLiteral("A"), head_->Siryoumei);
-    q.open();
-    if (!q.eof()) {
+    if (OpenKeyedRow(q, QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIRYOUMEI"), head_->Siryoumei.str())) {
         const platform::ReadingStoredTexts reading; // the row as the database holds it
         head_->Printmei = q.fieldString(QStringLiteral("PRINTMEI"));
         head_->Santi = q.fieldString(QStringLiteral("SANTI"));
@@ -126,14 +123,11 @@ void TAddShiken::GetSiryoumei(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB"));
+    // Each sample once, by its key.
+    q.setSql(QStringLiteral("select SIRYOUMEI from SIRYOUMEIDB"));
     q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
-    q.setSql(QStringLiteral("select * from KOJI where CODE=:A"));
-    q.setString(QStringLiteral("A"), head_->KoujiID);
-    q.open();
-    if (!q.eof())
+    SL = KeysOfRows(q, QStringLiteral("SIRYOUMEI"));
+    if (OpenKeyedRow(q, QStringLiteral("KOJI"), QStringLiteral("CODE"), head_->KoujiID.str()))
         SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
     FreeDBConnection(db);
 }
@@ -152,7 +146,7 @@ QString TAddShiken::CreateMessageText(bool kouji, bool siryou, bool sikenbi)
 std::unique_ptr<TDBConnection> TAddShiken::keyed(const QString &verb, platform::TDateTime sikenbi, bool select)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const QString stored =
+    const StoredRowName stored =
         StoredNameOfKey(db->Query, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, sikenbi));
     db->Query.setSql(verb + table_ + kByKey);
     bindKey(db->Query, *head_, sikenbi, stored);

@@ -186,10 +186,9 @@ void THurui::GetRyudoName(const QString &S)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from RYUDOKIKAKU where KIKAKUMEI=:A"));
-    q.setString(QStringLiteral("A"), S);
-    q.open();
-    FKikaku = q.eof() ? QStringList(19, QString()) : HuruiBands(q.fieldString(QStringLiteral("RYUDO")));
+    // The 粒度規格 of the name's key: one an older program stored as " R1" is R1's.
+    const bool found = OpenKeyedRow(q, QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI"), S);
+    FKikaku = found ? HuruiBands(q.fieldString(QStringLiteral("RYUDO"))) : QStringList(19, QString());
     FreeDBConnection(db);
     // A band of blanks only gets no row in the grid, so it does not count either.
     FuruiCount = 0;
@@ -240,7 +239,7 @@ void THurui::GetNoList(QStringList &SL)
     platform::Query &q = db->Query;
     // The tests of the day stored under the name the sample's key stands for on that day (KeyedRows).
     const TTestKey key = TestKeyOf(HuData);
-    const QString stored = StoredNameOfKey(q, table().Name(), QStringLiteral("SIRYOUMEI"), key.sample, TestKeyColumns(key, false));
+    const StoredRowName stored = StoredNameOfKey(q, table().Name(), QStringLiteral("SIRYOUMEI"), key.sample, TestKeyColumns(key, false));
     q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where %1 and KOUJIID=:B and "
                             "SIKENBI=:C ORDER BY DNO ASC").arg(huruiSampleIs(QStringLiteral("A"))));
     BindNamedRow(q, QStringLiteral("A"), stored);
@@ -258,17 +257,20 @@ void THurui::MakeDayList(QStringList &SL)
     const QString key = StoredNameOf(HuData.fZairyoName.str());
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select DISTINCT SIKENBI,DNO,SIRYOUMEI from KOTUZAIHURUIWAKESIKEN where %1 and "
-                            "KOUJIID=:B and RYUDOKIKAKUMEI=:C ORDER BY SIKENBI,DNO").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
+    // The project code and the 粒度規格 a test keeps are keys too: " K1" an older program stored is K1.
+    q.setSql(QStringLiteral("select SIKENBI,DNO,SIRYOUMEI,KOUJIID,RYUDOKIKAKUMEI from KOTUZAIHURUIWAKESIKEN where %1 "
+                            "ORDER BY SIKENBI,DNO").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
     BindKeyedRows(q, key);
-    q.setString(QStringLiteral("B"), HuData.CODE);
-    q.setString(QStringLiteral("C"), HuData.RKikaku);
+    const QString code = StoredNameOf(HuData.CODE.str());
+    const QString spec = StoredNameOf(HuData.RKikaku.str());
     q.open();
     for (; !q.eof(); q.next()) {
         // The tests of the sample's key, a twin of a test listed once.
         const QString test = TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI"))) + QLatin1Char(':') +
                              QString::number(q.fieldInteger(QStringLiteral("DNO")));
-        if (IsNameOfKey(q.fieldString(QStringLiteral("SIRYOUMEI")), key) && !SL.contains(test))
+        if (IsNameOfKey(q.fieldString(QStringLiteral("SIRYOUMEI")), key) &&
+            StoredNameOf(q.fieldString(QStringLiteral("KOUJIID"))) == code &&
+            StoredNameOf(q.fieldString(QStringLiteral("RYUDOKIKAKUMEI"))) == spec && !SL.contains(test))
             SL << test;
     }
     FreeDBConnection(db);

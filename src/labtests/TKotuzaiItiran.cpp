@@ -108,7 +108,7 @@ void TKotuzaiItiran::GetData()
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     const QString key = StoredNameOf(ItiData.fZairyoName.str());
-    const QString stored = StoredNameOfKey(q, kTable, QStringLiteral("SIRYOUMEI"), key, onDay(ItiData.fShikenbi));
+    const StoredRowName stored = StoredNameOfKey(q, kTable, QStringLiteral("SIRYOUMEI"), key, onDay(ItiData.fShikenbi));
     q.setSql(QStringLiteral("select * from ASKOTUZAISIKENITIRANHYOU where %1 and SIKENBI=:B").arg(kItiranMaterialIs));
     BindNamedRow(q, QStringLiteral("A"), stored);
     q.setDateTime(QStringLiteral("B"), itiranWholeDay(ItiData.fShikenbi));
@@ -186,10 +186,7 @@ void TKotuzaiItiran::GetSiryouMei(QStringList &SL, const QString &ProjectCode)
     samples.GetSiryoumei(SL);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOJI where CODE=:A"));
-    q.setString(QStringLiteral("A"), ProjectCode);
-    q.open();
-    if (!q.eof())
+    if (OpenKeyedRow(q, QStringLiteral("KOJI"), QStringLiteral("CODE"), ProjectCode))
         SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
     FreeDBConnection(db);
 }
@@ -198,10 +195,7 @@ bool TKotuzaiItiran::GouzaiFlg()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
-    q.setString(QStringLiteral("A"), TourokuSiryou().Siryoumei);
-    q.open();
-    const bool found = !q.eof();
+    const bool found = OpenKeyedRow(q, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), TourokuSiryou().Siryoumei);
     FreeDBConnection(db);
     return found;
 }
@@ -210,10 +204,8 @@ void TKotuzaiItiran::GetGouzaiData()
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
-    q.setString(QStringLiteral("A"), TourokuSiryou().Siryoumei);
-    q.open();
-    TourokuSiryou().Printmei = q.eof() ? QString() : q.fieldString(QStringLiteral("PRINTMEI"));
+    const bool found = OpenKeyedRow(q, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), TourokuSiryou().Siryoumei);
+    TourokuSiryou().Printmei = found ? q.fieldString(QStringLiteral("PRINTMEI")) : QString();
     FreeDBConnection(db);
 }
 

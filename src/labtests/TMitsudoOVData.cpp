@@ -96,7 +96,7 @@ void TMitsudoOVData::read(bool anyProject)
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     const QString key = StoredNameOf(MOVD.fZairyoName.str());
-    const QString storedName = StoredNameOfKey(q, kMitsudoTable, QStringLiteral("SIRYOUMEI"), key, mitsudoKeyColumns(MOVD, anyProject));
+    const StoredRowName storedName = StoredNameOfKey(q, kMitsudoTable, QStringLiteral("SIRYOUMEI"), key, mitsudoKeyColumns(MOVD, anyProject));
     if (anyProject) {
         q.setSql(QStringLiteral("select * from MITUDOGOUSEIDATA where %1 and SIKENBI=:B").arg(mitsudoSampleIs(QStringLiteral("A"))));
         BindNamedRow(q, QStringLiteral("A"), storedName);

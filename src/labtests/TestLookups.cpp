@@ -23,13 +23,10 @@ void TestSampleNames(QStringList &SL, const QString &code, bool newAggregateOnly
     } else {
         q.setSql(QStringLiteral("select distinct SIRYOUMEI from SIRYOUMEIDB"));
     }
+    // Each sample once, by its key: " 6号砕石" an older program stored is 6号砕石.
     q.open();
-    for (; !q.eof(); q.next())
-        SL << q.fieldString(QStringLiteral("SIRYOUMEI"));
-    q.setSql(QStringLiteral("select*from Koji where Code=:A"));
-    q.setString(QStringLiteral("A"), code);
-    q.open();
-    if (!q.eof())
+    SL = KeysOfRows(q, QStringLiteral("SIRYOUMEI"));
+    if (OpenKeyedRow(q, QStringLiteral("KOJI"), QStringLiteral("CODE"), code))
         SL << GozaiListNames(q.fieldBlob(QStringLiteral("GOZAILIST")));
     FreeDBConnection(db);
 }
@@ -38,10 +35,7 @@ bool SiryouPrintAndOrigin(const QString &sample, QString &print, QString &origin
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from SIRYOUMEIDB where SIRYOUMEI=:A"));
-    q.setString(QStringLiteral("A"), sample);
-    q.open();
-    const bool found = !q.eof();
+    const bool found = OpenKeyedRow(q, QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIRYOUMEI"), sample);
     if (found) {
         print = q.fieldString(QStringLiteral("PRINTMEI"));
         origin = q.fieldString(QStringLiteral("SANTI"));
@@ -54,10 +48,8 @@ QString GouzaiPrintName(const QString &sample)
 {
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from GOUZAITOUROKU where GOUZAIMEI =:A"));
-    q.setString(QStringLiteral("A"), sample);
-    q.open();
-    const QString print = q.eof() ? QString() : q.fieldString(QStringLiteral("PRINTMEI"));
+    const bool found = OpenKeyedRow(q, QStringLiteral("GOUZAITOUROKU"), QStringLiteral("GOUZAIMEI"), sample);
+    const QString print = found ? q.fieldString(QStringLiteral("PRINTMEI")) : QString();
     FreeDBConnection(db);
     return print;
 }

@@ -51,10 +51,10 @@ QString TTestTable::ByKey() const
 
 void TTestTable::BindKey(platform::Query &q, const TTestKey &key) const
 {
-    BindKey(q, key, StoredNameOf(key.sample));
+    BindKey(q, key, StoredRowNameOf(StoredNameOf(key.sample)));
 }
 
-void TTestTable::BindKey(platform::Query &q, const TTestKey &key, const QString &stored) const
+void TTestTable::BindKey(platform::Query &q, const TTestKey &key, const StoredRowName &stored) const
 {
     q.setString(QStringLiteral("A"), StoredNameOf(key.code));
     BindNamedRow(q, QStringLiteral("B"), stored);
@@ -90,24 +90,24 @@ KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, bool anyProje
 QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject)
 {
     const QString key = StoredNameOf(sample);
+    // The project code a test keeps is a key too: the tests an older program stored under " K1" are K1's.
+    const QString project = StoredNameOf(code);
     return withQuery([&](platform::Query &q) {
-        q.setSql(QStringLiteral("select distinct SIKENBI,SIRYOUMEI from %1 where %2%3 order by SIKENBI desc")
-                     .arg(table, KeyedRowsWhere(kSample),
-                          anyProject ? QString() : QStringLiteral(" and KOUJIID=:KEYCODE")));
+        q.setSql(QStringLiteral("select SIKENBI,SIRYOUMEI%1 from %2 where %3 order by SIKENBI desc")
+                     .arg(anyProject ? QString() : QStringLiteral(",KOUJIID"), table, KeyedRowsWhere(kSample)));
         BindKeyedRows(q, key);
-        if (!anyProject)
-            q.setString(QStringLiteral("KEYCODE"), StoredNameOf(code));
         QStringList days;
         for (q.open(); !q.eof(); q.next()) {
             const QString day = TestDayText(q.fieldDateTime(QStringLiteral("SIKENBI")));
-            if (IsNameOfKey(q.fieldString(kSample), key) && !days.contains(day))
+            if (IsNameOfKey(q.fieldString(kSample), key) &&
+                (anyProject || StoredNameOf(q.fieldString(QStringLiteral("KOUJIID"))) == project) && !days.contains(day))
                 days << day;
         }
         return days;
     });
 }
 
-QString TTestTable::StoredSample(platform::Query &q, const TTestKey &key, bool anyProject) const
+StoredRowName TTestTable::StoredSample(platform::Query &q, const TTestKey &key, bool anyProject) const
 {
     return StoredNameOfKey(q, name_, kSample, StoredNameOf(key.sample), TestKeyColumns(key, numbered_, anyProject));
 }
@@ -125,7 +125,7 @@ bool TTestTable::Exists(const TTestKey &key) const
 bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
-        const QString stored = StoredSample(q, key);
+        const StoredRowName stored = StoredSample(q, key);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
         BindKey(q, key, stored);
         return readFirst(q, read);
@@ -135,7 +135,7 @@ bool TTestTable::Load(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
-        const QString stored = StoredSample(q, key);
+        const StoredRowName stored = StoredSample(q, key);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
         BindKey(q, key, stored);
         q.open();
@@ -155,7 +155,7 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
             return false;
         const TTestKey newest{key.code, sample, q.fieldDateTime(QStringLiteral("SIKENBI")),
                               numbered_ ? int(q.fieldInteger(QStringLiteral("DNO"))) : 0};
-        const QString newestStored = StoredSample(q, newest);
+        const StoredRowName newestStored = StoredSample(q, newest);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where ") + ByKey());
         BindKey(q, newest, newestStored);
         return readFirst(q, read);
@@ -165,7 +165,7 @@ bool TTestTable::LoadOrNewest(const TTestKey &key, const RowReader &read) const
 bool TTestTable::LoadAnyProject(const TTestKey &key, const RowReader &read) const
 {
     return withQuery([&](platform::Query &q) {
-        const QString stored = StoredSample(q, key, true);
+        const StoredRowName stored = StoredSample(q, key, true);
         q.setSql(QStringLiteral("select * from ") + name_ + QStringLiteral(" where %1 and SIKENBI=:B").arg(sampleIs(QStringLiteral("A"))) +
                  (numbered_ ? QStringLiteral(" and DNO=:C") : QString()));
         BindNamedRow(q, QStringLiteral("A"), stored);
@@ -203,7 +203,7 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
     for (const platform::TDateTime day : days) {
         withQuery([&](platform::Query &q) {
             // The tests of the day stored under the name the key stands for on that day (its twins are their own).
-            const QString stored = StoredNameOfKey(q, name_, kSample, key, TestKeyColumns({code, key, day}, false));
+            const StoredRowName stored = StoredNameOfKey(q, name_, kSample, key, TestKeyColumns({code, key, day}, false));
             q.setSql(QStringLiteral("select * from ") + name_ +
                      QStringLiteral(" where KOUJIID=:A and %1 and SIKENBI=:C").arg(sampleIs(QStringLiteral("B"))));
             q.setString(QStringLiteral("A"), StoredNameOf(code));
@@ -364,7 +364,7 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
     const QString select = QStringLiteral("select * from ") + name_ + QStringLiteral(" where ");
     const QString number = numbered_ ? QStringLiteral(",DNo") : QString();
     if (N == 0) {
-        const QString stored = StoredSample(QRY, key);
+        const StoredRowName stored = StoredSample(QRY, key);
         QRY.setSql(select + ByKey());
         BindKey(QRY, key, stored);
     } else if (N == 1) {
@@ -374,22 +374,22 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
         QRY.setSql(select + QStringLiteral("KOUJIID=:KEYCODE and ") + KeyedRowsWhere(kSample));
         QRY.setString(QStringLiteral("KEYCODE"), StoredNameOf(key.code));
         BindKeyedRows(QRY, sample);
-        QMap<QPair<platform::TDateTime, qint64>, QStringList> tests;
+        QMap<QPair<platform::TDateTime, qint64>, QList<StoredRowName>> tests;
         for (QRY.open(); !QRY.eof(); QRY.next()) {
-            const QString stored = QRY.fieldString(kSample);
-            if (IsNameOfKey(stored, sample))
+            const StoredRowName stored{QRY.fieldBlob(kSample)};
+            if (IsNameOfKey(stored.text(), sample))
                 tests[{QRY.fieldDateTime(QStringLiteral("SIKENBI")),
                        numbered_ ? QRY.fieldInteger(QStringLiteral("DNO")) : 0}]
                     << stored;
         }
-        QStringList printed;
-        for (const QStringList &names : std::as_const(tests)) {
-            const QString shown = ShownNameOfKey(names, sample);
+        QList<StoredRowName> printed;
+        for (const QList<StoredRowName> &names : std::as_const(tests)) {
+            const StoredRowName shown = ShownStoredRowOfKey(names, sample);
             if (!printed.contains(shown))
                 printed << shown;
         }
         if (printed.isEmpty())
-            printed << sample;
+            printed << StoredRowNameOf(sample);
         // The rows of the names printed, less those of a test whose row is another of its names.
         QStringList names;
         for (int i = 0; i < printed.size(); ++i)
@@ -397,8 +397,8 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
         QStringList twins;
         QList<std::function<void(platform::Query &)>> binds;
         for (auto it = tests.cbegin(); it != tests.cend(); ++it) {
-            const QString shown = ShownNameOfKey(it.value(), sample);
-            for (const QString &name : it.value()) {
+            const StoredRowName shown = ShownStoredRowOfKey(it.value(), sample);
+            for (const StoredRowName &name : it.value()) {
                 if (name == shown || !printed.contains(name))
                     continue;
                 const int i = int(twins.size());

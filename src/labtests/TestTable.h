@@ -75,11 +75,11 @@ public:
     QString ByKey() const;
     void BindKey(platform::Query &q, const TTestKey &key) const;
     // The same, the sample bound as STORED (the name its row stores: StoredSample).
-    void BindKey(platform::Query &q, const TTestKey &key, const QString &stored) const;
+    void BindKey(platform::Query &q, const TTestKey &key, const StoredRowName &stored) const;
     // The sample name stored in the row the key stands for: a row an older program stored under " 6号砕石" is the
     // test of "6号砕石" (the key rule of the registers, KeyedRows), unless one is stored as the key itself. With
     // anyProject the project code does not count. Uses q.
-    QString StoredSample(platform::Query &q, const TTestKey &key, bool anyProject = false) const;
+    StoredRowName StoredSample(platform::Query &q, const TTestKey &key, bool anyProject = false) const;
     // Within the transaction of a store of the key, before its look-up: the row of the key stored with blanks
     // around the sample takes the key's sample name (RekeyPaddedRows), so that the store replaces it.
     void RekeySample(platform::Query &q, const TTestKey &key) const;

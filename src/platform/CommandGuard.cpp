@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileCall.h"
 #include "platform/LongWork.h"
+#include "platform/NumberEntry.h"
 #include "platform/NumberInput.h"
 #include "platform/SettingsBackend.h"
 
@@ -241,6 +243,10 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
+    // Every box takes a character the code page lacks as the one it holds that looks the same, as it is typed.
+    if (event->type() == QEvent::Polish)
+        if (auto *box = qobject_cast<QLineEdit *>(receiver))
+            KeepTypedTextHeld(box);
     bool handled = false;
     RunCommand([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -28,6 +28,8 @@ public:
 
 void followPath(QLineEdit *edit)
 {
+    // A path names a file as it is: its characters are kept as typed (KeepTypedTextHeld).
+    edit->setProperty("kobrantPathText", true);
     const auto show = [edit](const QString &text) {
         edit->setToolTip(text);
         if (!edit->hasFocus())

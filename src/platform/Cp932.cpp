@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
+
+#include <QHash>
 
 namespace platform::cp932 {
 namespace {
@@ -100,6 +103,76 @@ QString decode(const char *bytes, int length)
 QString decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
 
 bool holds(const QString &text) { return decode(encode(text)) == text; }
+
+namespace {
+
+// The characters the code page lacks, each with the one it holds that looks the same. The Windows conversion stores
+// most of them as that one already (or "¥" as "\\", "‾" as "~", which read back as other characters).
+constexpr std::pair<char16_t, char16_t> kLookAlikes[] = {
+    {u'\u00A2', u'\uFFE0'}, // ¢ ￠
+    {u'\u00A3', u'\uFFE1'}, // £ ￡
+    {u'\u00A5', u'\uFFE5'}, // ¥ ￥
+    {u'\u00A6', u'\uFFE4'}, // ¦ ￤
+    {u'\u00AC', u'\uFFE2'}, // ¬ ￢
+    {u'\u2014', u'\u2015'}, // — ―
+    {u'\u2016', u'\u2225'}, // ‖ ∥
+    {u'\u203E', u'\uFFE3'}, // ‾ ￣
+    {u'\u2212', u'\uFF0D'}, // − －
+    {u'\u301C', u'\uFF5E'}, // 〜 ～
+};
+
+} // namespace
+
+QList<QByteArray> byteForms(QChar c)
+{
+    // The characters written twice, found once from the code page itself: every double-byte code decoded.
+    static const QHash<char16_t, QList<QByteArray>> twice = [] {
+        QHash<char16_t, QList<QByteArray>> forms;
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!isLeadByte(uchar(lead)))
+                continue;
+            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+                if (trail == 0x7F)
+                    continue;
+                QByteArray code(2, '\0');
+                code[0] = char(lead);
+                code[1] = char(trail);
+                const QString one = decode(code);
+                if (one.size() == 1 && !isByteKept(one.at(0).unicode()))
+                    forms[one.at(0).unicode()] << code;
+            }
+        }
+        QHash<char16_t, QList<QByteArray>> kept;
+        for (auto it = forms.begin(); it != forms.end(); ++it) {
+            if (it.value().size() < 2)
+                continue;
+            // The one encode writes first.
+            QList<QByteArray> list = it.value();
+            const QByteArray first = encode(QString(QChar(it.key())));
+            list.removeAll(first);
+            list.prepend(first);
+            kept.insert(it.key(), list);
+        }
+        return kept;
+    }();
+    if (const auto it = twice.constFind(c.unicode()); it != twice.constEnd())
+        return it.value();
+    // A character the code page holds only as another ("〜" written as "～") has no form of its own.
+    const QByteArray bytes = encode(QString(c));
+    if (decode(bytes) != QString(c))
+        return {};
+    return {bytes};
+}
+
+QString lookAlikesHeld(const QString &text)
+{
+    QString held = text;
+    for (QChar &c : held)
+        for (const auto &[lacked, kept] : kLookAlikes)
+            if (c.unicode() == lacked)
+                c = QChar(kept);
+    return held;
+}
 
 QByteArray cutBytes(const QByteArray &bytes, int maxBytes)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -26,6 +27,17 @@ constexpr unsigned char keptByte(char16_t c) { return static_cast<unsigned char>
 // Whether text comes back from its bytes as itself: false when it has a character the code page lacks (stored as
 // "?") or one it holds only as another ("〜" as "～", "¥" as "\", "‖" as "∥", "−" as "－").
 bool holds(const QString &text);
+
+// TEXT with each character the code page lacks but holds one that looks the same as taken as that one: the wave
+// dash "〜" U+301C as the full-width tilde "～", the minus sign "−" as "－", "‖" as "∥", "—" as "―", "‾" as "￣",
+// "¢" "£" "¬" "¦" as "￠" "￡" "￢" "￤", the yen sign "¥" as "￥" (which the code page would store as "\"). What is
+// typed or pasted is taken so, so that a name keeps the characters it shows; the text itself when it has none.
+QString lookAlikesHeld(const QString &text);
+
+// The byte forms the code page has for character C, each decoding to it: one for most characters, two or three for
+// those of the NEC and IBM extensions written twice (髙 as 0xFBFC and 0xEEE0, № as 0x8782 and 0xFA59, ￢ as 0x81CA,
+// 0xEEF9 and 0xFA54). The first is the one encode writes. Empty for a character the code page lacks.
+QList<QByteArray> byteForms(QChar c);
 
 // True when byte b starts a double-byte character.
 constexpr bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

@@ -351,6 +351,9 @@ public:
     // StoredTextError naming the column before anything is written (the engine would refuse the first with its
     // English text).
     void setString(const QString &name, const QString &value);
+    // A text given as the very CP932 bytes a row stores (read with fieldBlob), so that a statement finds that row
+    // whichever byte form of its characters another program wrote.
+    void setTextBytes(const QString &name, const QByteArray &bytes);
     void setInteger(const QString &name, qint64 value);
     void setDouble(const QString &name, double value);
     void setDateTime(const QString &name, TDateTime value);

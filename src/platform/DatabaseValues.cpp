@@ -336,6 +336,15 @@ void Query::setString(const QString &name, const QString &value)
     params_.insert(name.toUpper(), v);
 }
 
+void Query::setTextBytes(const QString &name, const QByteArray &bytes)
+{
+    Value v;
+    v.kind = Kind::Text;
+    v.bytes = bytes;
+    v.text = cp932::decode(bytes);
+    params_.insert(name.toUpper(), v);
+}
+
 void Query::setInteger(const QString &name, qint64 value)
 {
     Value v;

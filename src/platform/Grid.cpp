@@ -1,8 +1,11 @@
 #include "platform/Grid.h"
 
+#include "platform/Cp932.h"
+
 #include "platform/Dialogs.h"
 #include "platform/HalfWidthNumber.h"
 #include "platform/NumberEntry.h"
+#include "platform/NumberInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -1043,7 +1046,15 @@ void Grid::pasteBlock(int col, int row, const QString &text, LeftOut &out, bool 
         for (int j = 0; j < block[i].size(); ++j) {
             const int c = col + j;
             const int r = row + i;
-            QString value = block[i][j];
+            ++out.cells;
+            // A character the code page lacks is the one it holds that looks the same ("60〜80" is 60～80).
+            QString value = cp932::lookAlikesHeld(block[i][j]);
+            for (qsizetype k = 0; k < value.size(); ++k)
+                if (value.at(k) != block[i][j].at(k)) {
+                    const QString said = QStringLiteral("「%1」を「%2」").arg(block[i][j].at(k), value.at(k));
+                    if (!out.heldAs.contains(said))
+                        out.heldAs << said;
+                }
             // A value that would leave the cell as it is was not left out, wherever it falls.
             const bool lost = !value.isEmpty() && value != cells(c, r);
             if (!isInside(c, r) || isColumnHidden(c) || isRowHidden(r)) {
@@ -1096,6 +1107,10 @@ void Grid::tellPasteLeftOut(const LeftOut &out)
                      .arg(QuotedValues(out.beyond));
     if (!lines.isEmpty())
         Dialogs::warning(lines.join(QLatin1Char('\n')));
+    // One value is seen in its cell as it was taken; the many of a block are said, once.
+    if (out.cells > 1 && !out.heldAs.isEmpty())
+        NoteAfterCommand(QStringLiteral("貼り付けた値の%1として入力しました（記録できる同じ形の文字です）。")
+                             .arg(out.heldAs.join(QStringLiteral("、"))));
 }
 
 void Grid::pasteFromClipboard()

@@ -336,6 +336,8 @@ private:
         QStringList refused; // texts a cell's check refused
         QString refusal;     // the first refusal
         QPoint firstChanged{-1, -1};
+        QStringList heldAs;  // the look-alikes of characters the code page lacks taken as those it holds, as said
+        int cells = 0;       // the cells the paste reached
     };
     // Pastes text's block at (col, row) through each cell's rule, noting what it left out. titlesCount: whether a
     // value on a title cell counts as left out (not for one value filling a selection that took the titles in).

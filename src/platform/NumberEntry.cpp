@@ -1,10 +1,13 @@
 #include "platform/NumberEntry.h"
 
+#include <QAbstractSpinBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLineEdit>
 #include <QVariant>
 
+#include "platform/Cp932.h"
 #include "platform/Grid.h"
 #include "platform/HalfWidthNumber.h"
 
@@ -12,7 +15,41 @@ namespace platform {
 
 namespace {
 const char *const kNumberEntry = "kobrantNumberEntry";
+const char *const kHeldText = "kobrantHeldText";
+
+// Rewrites the text of BOX as an edit of the user's (not setText): the box stays modified, with its undo step, so a
+// field checks the rewritten text as typed.
+void rewriteTyped(QLineEdit *box, const QString &text)
+{
+    const int cursor = box->cursorPosition();
+    box->selectAll();
+    box->insert(text);
+    box->setCursorPosition(cursor);
+}
+
+// Whether the text of BOX names a file or is a spin box's number: kept as typed.
+bool keepsTypedCharacters(const QLineEdit *box)
+{
+    if (box->property("kobrantPathText").toBool())
+        return true;
+    for (const QWidget *w = box->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QFileDialog *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+            return true;
+    return false;
+}
 } // namespace
+
+void KeepTypedTextHeld(QLineEdit *box)
+{
+    if (!box || box->property(kHeldText).toBool())
+        return;
+    box->setProperty(kHeldText, true);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
+        const QString held = cp932::lookAlikesHeld(text);
+        if (held != text && !keepsTypedCharacters(box))
+            rewriteTyped(box, held);
+    });
+}
 
 void SetInputMethodOff(QWidget *control)
 {
@@ -31,12 +68,7 @@ void SetInputMethodOff(QWidget *control)
             const QString half = HalfWidthNumberText(text);
             if (half == text)
                 return;
-            // Rewritten as an edit of the user's (not setText): the box stays modified, with its undo step, so a
-            // number field checks the rewritten text as typed.
-            const int cursor = box->cursorPosition();
-            box->selectAll();
-            box->insert(half);
-            box->setCursorPosition(cursor);
+            rewriteTyped(box, half);
         });
     } else if (auto *grid = qobject_cast<Grid *>(control)) {
         // A cell editor already open takes numbers as well.

@@ -1,5 +1,6 @@
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -14,6 +15,12 @@ namespace platform {
 // characters that still arrive (the input method switched on by hand, a paste) become their half-width forms as
 // they are typed or pasted (HalfWidthNumberText), so the control holds, and a record keeps, the number in half width.
 void SetInputMethodOff(QWidget *control);
+
+// Makes BOX take each character the code page lacks but holds one that looks the same ("〜" U+301C, "−", "‖", "¥"
+// …) as that one (cp932::lookAlikesHeld), as it is typed or pasted, shown so at once: the box holds what a record
+// keeps. A box that names a file or folder (MakePathBox), one of a file dialog and a spin box's keep what is typed.
+// The program's application object makes every box so as it is first shown.
+void KeepTypedTextHeld(QLineEdit *box);
 
 // Whether SetInputMethodOff made control a number-entry control.
 bool IsNumberEntry(const QWidget *control);

@@ -51,7 +51,10 @@ public:
             return true;
         }
         checking_ = true;
-        box_->setText(taken_);
+        // A text stays as typed, to be mended rather than typed all again (a print name, an origin); a number goes
+        // back to the one the box had.
+        if (!keepsRefused_)
+            box_->setText(taken_);
         box_->selectAll();
         Dialogs::warning(refusal);
         checking_ = false;
@@ -59,6 +62,7 @@ public:
     }
 
     void setCheck(FieldCheck check) { check_ = std::move(check); }
+    void keepRefused() { keepsRefused_ = true; }
     FieldDeclaration declaration; // what the field says it takes (DeclareField)
 
 protected:
@@ -83,6 +87,7 @@ private:
     FieldCheck check_;
     QString taken_;
     bool checking_ = false;
+    bool keepsRefused_ = false;
 };
 
 NumberFieldWatch *watchOf(const QLineEdit *box)
@@ -112,11 +117,12 @@ void SetCheckedTextField(QLineEdit *box, FieldCheck check)
 {
     if (!box)
         return;
-    if (NumberFieldWatch *watch = watchOf(box)) {
+    NumberFieldWatch *watch = watchOf(box);
+    if (watch)
         watch->setCheck(std::move(check));
-        return;
-    }
-    new NumberFieldWatch(box, std::move(check));
+    else
+        watch = new NumberFieldWatch(box, std::move(check));
+    watch->keepRefused();
 }
 
 void SetNumberField(QLineEdit *box, const QString &name, NumberRule rule)

@@ -27,7 +27,7 @@ using FieldCheck = std::function<QString(QString &text)>;
 void SetCheckedField(QLineEdit *box, FieldCheck check);
 
 // The same for a box of text (a name, a print name, an address): checked as SetCheckedField checks, the input
-// method left as the window sets it.
+// method left as the window sets it; a text refused stays in the box as typed, selected, to be mended.
 void SetCheckedTextField(QLineEdit *box, FieldCheck check);
 
 // Whether SetNumberField made BOX a number field.

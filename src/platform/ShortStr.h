@@ -51,8 +51,11 @@ struct ShortStr {
             }
         }
         if (ReadingStoredTexts::active()) {
-            const bool cut = bytes.size() > N;
             const bool notHeld = !cp932::holds(text);
+            // A look-alike of a character the code page holds is read as that one ("〜" as "～", "¥" as "￥").
+            if (notHeld)
+                bytes = cp932::encode(cp932::lookAlikesHeld(text));
+            const bool cut = bytes.size() > N;
             if (cut)
                 bytes = cp932::cutBytes(bytes, N);
             if (cut || notHeld)

@@ -27,7 +27,8 @@ QString CharactersNotHeld(const QString &text)
             ++i;
         if (cp932::holds(one))
             continue;
-        const QString back = cp932::decode(cp932::encode(one));
+        // A look-alike of a character the code page holds ("〜", "¥") is taken as that one ("～", "￥").
+        const QString back = cp932::decode(cp932::encode(cp932::lookAlikesHeld(one)));
         // Half a character (a lone surrogate, or the replacement a file reader put in its place) shows nothing:
         // it is named by its code. One the code page holds only as another is named with the one it becomes.
         const bool half = one.size() == 1 && (one.at(0).isSurrogate() || one.at(0) == QChar::ReplacementCharacter);

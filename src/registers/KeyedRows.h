@@ -26,8 +26,26 @@
 // the key stands for one of them (ShownNameOfKey); the others are never merged into it nor deleted with it, and
 // the store or delete that meets them says so, naming them.
 
+// The key rule goes by the characters of a name, not by its bytes: an older program may have written another CP932
+// byte form of the same characters (the NEC and IBM extensions hold 髙, 﨑, ⅰ, №, ㈱, ￢ … twice, as 0xEEE0 and
+// 0xFBFC), and such a row is the record of the key as well. A row is reached by the bytes it stores (StoredRowName), so a
+// store or a delete touches that row, and a row of the key in another byte form beside the one the key shows is a
+// twin, kept and named as one with blanks around the name is.
+
+// A name as one row stores it: its very bytes, and the text they read as.
+struct StoredRowName {
+    QByteArray bytes;
+    QString text() const;
+    bool isNull() const { return bytes.isNull(); }
+    bool operator==(const StoredRowName &other) const { return bytes == other.bytes; }
+};
+// The name as this program stores it.
+StoredRowName StoredRowNameOf(const QString &name);
+
 // The condition, on the name column COLUMN, that holds for every row whose name is KEY by the key rule (and for
-// some others, which SeekKeyedRow and the functions below pass over). Its parameters are set by BindKeyedRows.
+// some others, which SeekKeyedRow and the functions below pass over). Its parameters are set by BindKeyedRows. It
+// is a few ranges of the name, which the name's index serves: the rows that begin with the key in any of its byte
+// forms, and those that begin with a blank.
 QString KeyedRowsWhere(const QString &column);
 void BindKeyedRows(platform::Query &q, const QString &key);
 
@@ -43,6 +61,11 @@ QString ShownNameOfKey(const QStringList &stored, const QString &key);
 // Whether TABLE of the database file DBFILE holds a row whose name in COLUMN is KEY by the key rule (one stored
 // with blanks around it included), looked up by the key on a connection of its own; false for an empty key.
 bool HasKeyedRow(const QString &dbFile, const QString &table, const QString &column, const QString &key);
+
+// Opens on q every column of the row of TABLE whose name in COLUMN is KEY by the key rule (KEY is taken as the key
+// of a name typed: StoredNameOf), q standing on it; false, q at its end, when no row is. A look-up of a record by a
+// name a window or another record holds (a sample's print name, a project's products).
+bool OpenKeyedRow(platform::Query &q, const QString &table, const QString &column, const QString &key);
 
 // Moves q, opened on a select with KeyedRowsWhere, to the first row (in the select's order) whose name in COLUMN
 // is KEY: one stored as the key itself before one stored with blanks. False, q at its end, when no row is.
@@ -62,6 +85,7 @@ QStringList StoredNamesOfRows(platform::Query &q, const QString &column);
 // a bare "=".
 QString NamedRowWhere(const QString &column, const QString &param = QStringLiteral("A"));
 void BindNamedRow(platform::Query &q, const QString &param, const QString &name);
+void BindNamedRow(platform::Query &q, const QString &param, const StoredRowName &name);
 
 // The extra condition on other columns of the rows of a key (a test day, a kind), with its parameters; empty for
 // none.
@@ -73,8 +97,16 @@ struct KeyedRowsFilter {
 // The name stored in the row of TABLE that KEY stands for (ShownNameOfKey among the rows whose name in COLUMN is
 // KEY and that FILTER holds for), to bind with BindNamedRow where a statement reads or deletes that row; KEY itself
 // when no row is there. Uses q, whose statement and rows it leaves changed.
-QString StoredNameOfKey(platform::Query &q, const QString &table, const QString &column, const QString &key,
+StoredRowName StoredNameOfKey(platform::Query &q, const QString &table, const QString &column, const QString &key,
                         const KeyedRowsFilter &filter = {});
+
+// Of the names as rows store them, the one whose row is the record of KEY (as ShownNameOfKey says for texts: the key
+// as this program writes it, else the key in another byte form, else with blanks after it, else the first of the
+// others); null when none is a name of the key.
+StoredRowName ShownStoredRowOfKey(const QList<StoredRowName> &stored, const QString &key);
+
+// The names of COLUMN in the rows of q from its current row on, each as its row stores it, each once, in row order.
+QList<StoredRowName> StoredRowNamesOfRows(platform::Query &q, const QString &column);
 
 // Deletes the rows of TABLE whose name in COLUMN is the one KEY stands for (ShownNameOfKey; and that FILTER holds
 // for), as one WriteRows transaction; twins stay, said. Returns whether there was any. Raises platform::DatabaseError; nothing is deleted then.

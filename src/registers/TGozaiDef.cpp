@@ -293,7 +293,7 @@ const QString kOffsetTable = QStringLiteral("HINKANPRINTOFFSETDATA");
 std::unique_ptr<TDBConnection> openOffset(const QString &SName, const QString &HName)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const QString stored = StoredNameOfKey(db->Query, kOffsetTable, QStringLiteral("NAME"), StoredNameOf(SName), inDirection(HName));
+    const StoredRowName stored = StoredNameOfKey(db->Query, kOffsetTable, QStringLiteral("NAME"), StoredNameOf(SName), inDirection(HName));
     db->Query.setSql(QStringLiteral("select * from HINKANPRINTOFFSETDATA where %1 and HOUKOU=:B")
                          .arg(NamedRowWhere(QStringLiteral("NAME"))));
     BindNamedRow(db->Query, QStringLiteral("A"), stored);

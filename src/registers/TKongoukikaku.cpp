@@ -1,4 +1,8 @@
 #include "registers/TKongoukikaku.h"
+#include "platform/NumberInput.h"
+#include "core/KeyedFiles.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -58,14 +62,22 @@ const KongouBuiltIn kKongouBuiltIns[12] = {
     {"[9]開粒度アスコン(13)", {"-", "-", "-", "-", "-", "-", "-", "-", "3.43_", "20_40"}},
 };
 
-// The file of a 規格 name, or "" when the name cannot be a file name in the data folder.
-// The file of a 規格, named by its one key: the name without the blanks at its ends.
-QString fileOf(const QString &typedName)
+// The 規格 files of the mix data folder, keyed as every register keys its records: " K1.K02", which an older
+// program wrote for the name typed with blanks, is the file of K1 where K1.K02 is not there, and a twin beside it.
+KeyedFiles kongouFiles() { return KeyedFiles(GetMixDataFolder(), kKongouExtension); }
+
+// The file a 規格 name stands for (the key's own file, else one under the name with blanks around it), or "" when
+// there is none or the name cannot be a file name in the data folder.
+QString fileOf(const QString &typedName) { return kongouFiles().fileOf(typedName); }
+
+// The other files of KEY than the one used (twins under the name with blanks around it), as a message names them.
+QStringList twinFilesOf(const QString &key, const QString &used)
 {
-    const QString name = StoredNameOf(typedName);
-    if (!IsValidDataFileName(name))
-        return {};
-    return GetMixDataFolder() + name + kKongouExtension;
+    QStringList twins;
+    for (const QString &file : kongouFiles().filesOf(key))
+        if (file != used)
+            twins << QStringLiteral("「%1」").arg(QFileInfo(file).fileName());
+    return twins;
 }
 
 void fillIfEmpty(platform::ShortStr<16> &cell, const char *value, bool alsoDash)
@@ -94,26 +106,17 @@ bool kongouFileThere(const QString &name)
 
 QStringList TKongoukikaku::MakeListXML()
 {
-    // Every 規格 file of the folder, whoever wrote it (a file copied from another laboratory is listed too): the
-    // folder is listed each time.
-    QStringList names;
-    const QStringList entries = platform::folderEntries(
-        GetMixDataFolder(), {QStringLiteral("*") + kKongouExtension},
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
-        QDir::Name | QDir::IgnoreCase);
-    for (const QString &entry : entries)
-        if (const QString name = entry.chopped(kKongouExtension.size()); IsValidDataFileName(name))
-            names << name;
-    return names;
+    // Every 規格 file of the folder, whoever wrote it (a file copied from another laboratory is listed too), by the
+    // key it is the file of: " K1.K02" is listed as K1, which picks it. The folder is listed each time.
+    QStringList keys = kongouFiles().keys();
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return keys;
 }
 
 bool TKongoukikaku::CheckDataKongou() { return !kongouFileThere(QString::fromUtf8(kHyoujyunKikakuName)); }
 
-bool TKongoukikaku::HasFile(const QString &Name)
-{
-    const QString name = StoredNameOf(Name);
-    return IsValidDataFileName(name) && kongouFileThere(name);
-}
+bool TKongoukikaku::HasFile(const QString &Name) { return !fileOf(Name).isEmpty(); }
 
 void TKongoukikaku::writeBuiltIn(int index)
 {
@@ -251,9 +254,14 @@ void TKongoukikaku::AllXMLData()
 
 bool TKongoukikaku::DeleteAllDataXML(const QString &Name)
 {
+    // The one file the name stands for; its twins stay, said.
     const QString file = fileOf(Name);
     if (file.isEmpty() || !platform::removeFile(file))
         return false;
+    if (const QStringList twins = twinFilesOf(StoredNameOf(Name), file); !twins.isEmpty())
+        platform::NoteAfterCommand(QStringLiteral("削除したのは「%1」だけです。名前の前後の空白だけが違うファイル（%2）は、"
+                                                  "別の記録として変えずに残しています。")
+                                       .arg(QFileInfo(file).fileName(), twins.join(QStringLiteral("、"))));
     platform::Dialogs::beep();
     platform::Dialogs::information(QStringLiteral("ファイルは削除されました。"));
     return true;
@@ -283,16 +291,32 @@ void TKongoukikaku::XmlGetData(const QString &FName)
     // The texts are read as the file holds them; one longer than its field is said (ReadingStoredTexts).
     const platform::ReadingStoredTexts reading;
     LoadFromXML(doc.documentElement());
+    // The 規格 is the file picked: a copy a file manager made ("K1 - コピー.K02") still names its original inside,
+    // and a 登録 under that name would write over the original's file.
+    const QString key = StoredNameOf(FName);
+    if (const QString inside = kikaku.KikakuName.str(); inside != key) {
+        kikaku.KikakuName = key;
+        if (!StoredNameOf(inside).isEmpty() && StoredNameOf(inside) != key)
+            platform::NoteAfterCommand(QStringLiteral("ファイル「%1」の中の規格名は「%2」でした。開いたファイルの名前「%3」の"
+                                                      "混合物の規格として開いています（登録するとこのファイルに保存します）。")
+                                           .arg(QFileInfo(file).fileName(), inside, key));
+    }
 }
 
 bool TKongoukikaku::XMLPutData(const QString &ZairyoName)
 {
-    const QString file = fileOf(ZairyoName);
+    // The key's own file, in place of the one an older program wrote under the name with blanks around it.
+    const KeyedFiles files = kongouFiles();
+    const QString key = StoredNameOf(ZairyoName);
+    const QString file = files.pathOf(key);
     if (file.isEmpty())
         return false;
+    const QString replaced = files.fileOf(key);
     platform::XmlDocument doc(platform::XmlEncoding::Utf16);
     SaveToXML(doc.rootOrAdd(kKongouRoot));
     doc.saveOrThrow(file);
+    if (QString why; !files.removeOlderFiles(key, replaced, &why))
+        throw platform::XmlError(QStringLiteral("混合物の規格「%1」の%2").arg(key, why));
     return true;
 }
 

@@ -82,6 +82,13 @@ TEST(EntryKinds, EachKindTakesItsFormAndRefusesTheRestWithAMessageNamingTheField
         {EntryKind::Band, "-5_10", nullptr},
         {EntryKind::Band, "100_90", nullptr},
         {EntryKind::Band, "abc", nullptr},
+        // A laboratory's everyday typing: a look-alike of a character the code page lacks is the one it holds.
+        {EntryKind::Band, "65〜85", "65_85"},
+        {EntryKind::Band, "65−85", "65_85"},
+        {EntryKind::Band, "65～85", "65_85"},
+        {EntryKind::Name, "ｽﾄｱｽ60〜80", "ｽﾄｱｽ60～80"},
+        {EntryKind::PrintName, "密粒度 5〜13 ¥", "密粒度 5～13 ￥"},
+        {EntryKind::FreeText, "A‖B−C", "A∥B－C"},
     };
     for (const Case &c : cases) {
         const QString typed = QString::fromUtf8(c.typed);

@@ -17,8 +17,9 @@ const NameCase kNameCases[] = {
     {"😀衝突", 128, "混合物名に保存できない文字があります: 「😀」\nこの文字を使わない名前にしてください。"},
     {"😁衝突", 128, "混合物名に保存できない文字があります: 「😁」\nこの文字を使わない名前にしてください。"},
     {"𠀋と😀と𠀋", 128, "混合物名に保存できない文字があります: 「𠀋」 「😀」\nこの文字を使わない名前にしてください。"},
-    // Characters the code page holds only as others: "A〜B" would be stored, listed and found as "A～B".
-    {"A〜B¥", 128, "混合物名に保存できない文字があります: 「〜」（記録すると「～」） 「¥」（記録すると「\\」）\n"
+    // Characters the code page holds only as others: a place that stores a name as given refuses them, naming the
+    // one a typed name takes them as.
+    {"A〜B¥", 128, "混合物名に保存できない文字があります: 「〜」（記録すると「～」） 「¥」（記録すると「￥」）\n"
                    "この文字を使わない名前にしてください。"},
     // Characters the code page holds, the ones a conversion often gets wrong among them, and "?" itself.
     {"①～－ｱ髙?", 128, ""},
@@ -70,6 +71,10 @@ TEST(StoredName, BlanksAtTheEndsAreDroppedAndBlankOrControlNamesRefused)
         {"P\x7f" "2", "P\x7f" "2", "プラント名にタブや改行などの制御文字は使えません。"},
         {"P\u00852", "P\u00852", "プラント名にタブや改行などの制御文字は使えません。"},
         {" 😀P ", "😀P", "プラント名に保存できない文字があります: 「😀」\nこの文字を使わない名前にしてください。"},
+        // A character the code page lacks is typed as the one it holds that looks the same.
+        {"ｽﾄｱｽ60〜80 ", "ｽﾄｱｽ60～80", ""},
+        {"密粒度 5〜13", "密粒度 5～13", ""},
+        {"A−B‖C¥D¢£¬—", "A－B∥C￥D￠￡￢―", ""},
         {" abcde ", "abcde", "プラント名が長すぎます。半角4文字（全角2文字）までで入力してください（いまは半角5文字分）。"},
     };
     for (const auto &c : cases) {

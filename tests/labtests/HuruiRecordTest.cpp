@@ -3,6 +3,7 @@
 
 #include "HuruiTestSupport.h"
 #include "labtests/TKotuzaiItiran.h"
+#include "labtests/TestTable.h"
 #include "labtests/TMitudoKyusuiShiken.h"
 #include "platform/Cp932.h"
 #include "platform/Grid.h"
@@ -284,4 +285,58 @@ TEST_F(HuruiRecordTest, ATestIsKeyedByItsNamesWithoutTheBlanksAtTheirEnds)
         EXPECT_TRUE(rec.days(QStringLiteral("K1"), QStringLiteral("6号砕石")).isEmpty()) << "deleted";
         EXPECT_FALSE(rec.remove(QStringLiteral("K1"), QStringLiteral("6号砕石"))) << "a second delete finds none";
     }
+}
+
+namespace {
+
+// Gives the rows of TABLE whose COLUMN is FROM the name STORED, as an older program stored a name typed with blanks.
+void renameRows(const QString &table, const QString &column, const QString &from, const QString &stored)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("update %1 set %2=:B where %2=:A").arg(table, column));
+    db->Query.setString(QStringLiteral("A"), from);
+    db->Query.setString(QStringLiteral("B"), stored);
+    db->Query.execSql();
+}
+
+} // namespace
+
+// The sieve test's look-ups of names an older program stored with blanks around them go by the key: the bands of
+// the 粒度規格 " R1", the print name and origin of the sample " 6号砕石", the products of the project " K1", the
+// sample list each sample once, and the days of the tests a project " K1" holds.
+TEST_F(HuruiRecordTest, LookUpsOfNamesAndProjectCodesFindRowsStoredWithBlanks)
+{
+    THurui h;
+    QStringList bands(19, QString());
+    bands[7] = QStringLiteral("90_100");
+    HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
+    HinkanRyudoKikaku().PutData2(QStringLiteral("R1"));
+    renameRows(QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI"), QStringLiteral("R1"), QStringLiteral(" R1"));
+    h.GetRyudoName(QStringLiteral("R1"));
+    EXPECT_EQ(h.FKikaku.value(7), QStringLiteral("90_100"));
+    EXPECT_EQ(h.FuruiCount, 1);
+
+    registerSample(QStringLiteral("6号砕石"), QStringLiteral("6号"));
+    renameRows(QStringLiteral("SIRYOUMEIDB"), QStringLiteral("SIRYOUMEI"), QStringLiteral("6号砕石"),
+               QStringLiteral(" 6号砕石"));
+    h.DBClear();
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.GetSiryouData();
+    EXPECT_EQ(h.HuData.PrintName.str(), QStringLiteral("6号"));
+    QStringList names;
+    h.GetSiryoumeiAlone(names);
+    EXPECT_EQ(names.count(QStringLiteral("6号砕石")), 1) << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral(" 6号砕石")));
+
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 1, "1");
+    renameRows(QStringLiteral("KOTUZAIHURUIWAKESIKEN"), QStringLiteral("KOUJIID"), QStringLiteral("K1"),
+               QStringLiteral(" K1"));
+    h.HuData.CODE = QStringLiteral("K1");
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.HuData.RKikaku = kSpec;
+    QStringList days;
+    h.MakeDayList(days);
+    EXPECT_EQ(days, QStringList{QStringLiteral("2024/04/01:1")});
+    EXPECT_EQ(TestDaysOfSample(QStringLiteral("KOTUZAIHURUIWAKESIKEN"), QStringLiteral("6号砕石"), QStringLiteral("K1")),
+              QStringList{QStringLiteral("2024/04/01")});
 }

@@ -4,6 +4,7 @@
 // row stored only under "K1 ", " K1" or "K1　". Beside a row stored as "K1" itself, "K1 " is a twin, which the
 // engine's "=" takes for the same name: a store, a second store and a delete of "K1" touch the row "K1" only, and
 // the twin keeps its name and its data.
+#include <algorithm>
 #include <functional>
 
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include "labtests/TKotuzaiItiran.h"
 #include "labtests/TMitsudoOVData.h"
 #include "platform/Grid.h"
+#include "platform/NumberInput.h"
 #include "record/MarshallRecords.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/TGozaiDef.h"
@@ -27,6 +29,15 @@ namespace {
 using hurui_test::day;
 
 const double kTwinDay = day(2024, 4, 1);
+
+// Whether the overwrite questions are answered No (a store then stores nothing), else a store must store.
+bool g_answeredNo = false;
+void storedAsAnswered(bool stored)
+{
+    if (!g_answeredNo) {
+        ASSERT_TRUE(stored);
+    }
+}
 
 // One table: its database, table and name column, the program's store of the row of a name (mark tells one store's
 // data from another's) and its delete by a name, where it has one.
@@ -231,7 +242,7 @@ std::vector<NamedRowTable> namedRowTables()
              THurui h;
              keyed(h, n);
              h.HuData.SikenData[0][7] = QString::number(mark);
-             ASSERT_TRUE(h.PutData());
+             storedAsAnswered(h.PutData());
          },
          [](const QString &n) {
              THurui h;
@@ -279,7 +290,7 @@ std::vector<NamedRowTable> namedRowTables()
              TMitudoKyusuiShiken m;
              keyed(m, n);
              m.MKData.SikenData[0][0] = QString::number(mark);
-             ASSERT_TRUE(m.PutData());
+             storedAsAnswered(m.PutData());
          },
          [](const QString &n) {
              TMitudoKyusuiShiken m;
@@ -311,7 +322,7 @@ std::vector<NamedRowTable> namedRowTables()
              TKotuzaiItiran t;
              keyed(t, n);
              t.ItiData.Kikaku[0] = QString::number(mark);
-             ASSERT_TRUE(t.PutData());
+             storedAsAnswered(t.PutData());
          },
          [](const QString &n) {
              TKotuzaiItiran t;
@@ -333,7 +344,7 @@ std::vector<NamedRowTable> namedRowTables()
              TMitsudoOVData g;
              keyed(g, n);
              g.MOVD.GouseiKyusui = QString::number(mark);
-             ASSERT_TRUE(g.PutData());
+             storedAsAnswered(g.PutData());
          },
          [](const QString &n) {
              TMitsudoOVData g;
@@ -355,7 +366,7 @@ std::vector<NamedRowTable> namedRowTables()
              TTanniYousekiShiken t;
              keyed(t, n);
              t.Head().Printmei = QString::number(mark);
-             ASSERT_TRUE(t.PutData());
+             storedAsAnswered(t.PutData());
          },
          [](const QString &n) {
              TTanniYousekiShiken t;
@@ -548,4 +559,40 @@ TEST_F(NamedRowTwins, APrintOfTheProjectsTestsOfANamePrintsEachTestOnceWhereATwi
             QLatin1String(t.what) == QLatin1String("sieve test") ? printed<THurui>(1) : printed<TMitudoKyusuiShiken>(1);
         EXPECT_EQ(print(QStringLiteral("K1")), (QStringList{QStringLiteral("2024/04/01"), QStringLiteral("2024/05/01")}));
     }
+}
+
+// 上書き保存 answered いいえ over a row stored only under the name with blanks around it (or beside such a twin):
+// the rows stay as they were, name and data, and nothing says that a record was stored.
+TEST_F(NamedRowTwins, AnOverwriteAnsweredNoLeavesTheRowsAsTheyWereAndClaimsNothing)
+{
+    int asked = 0;
+    for (const NamedRowTable &t : namedRowTables()) {
+        for (const bool twin : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1%2").arg(QLatin1String(t.what), twin ? QStringLiteral(", twins") : QString()).toStdString());
+            {
+                ScriptedResponder yes;
+                yes.answerAllWith(platform::mrYes);
+                storeAs(t, QStringLiteral(" K1"), 7, true);
+                if (twin)
+                    storeAs(t, QStringLiteral("K1\u3000"), 8, false);
+            }
+            const QStringList before = rowsOf(t);
+            ScriptedResponder no;
+            no.answerAllWith(platform::mrNo);
+            platform::RoundedNumbersWatch watch;
+            g_answeredNo = true;
+            t.store(QStringLiteral("K1"), 3);
+            g_answeredNo = false;
+            const QString notes = platform::TakeNotesAfterCommand().join(QLatin1Char('\n'));
+            const bool question = std::any_of(no.shown().begin(), no.shown().end(), [](const platform::Shown &s) {
+                return s.kind == platform::Shown::Question;
+            });
+            if (!question)
+                continue; // a table whose store asks nothing
+            ++asked;
+            EXPECT_EQ(rowsOf(t), before) << "every row as it was";
+            EXPECT_FALSE(notes.contains(QStringLiteral("保存した"))) << notes.toStdString();
+        }
+    }
+    EXPECT_GT(asked, 0) << "the stores that ask before they overwrite";
 }

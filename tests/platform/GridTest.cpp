@@ -14,6 +14,7 @@
 #include "platform/Grid.h"
 #include "platform/GridClipboardMenu.h"
 #include "platform/NumberField.h"
+#include "platform/NumberInput.h"
 
 using platform::Grid;
 using platform::GridRect;
@@ -966,4 +967,33 @@ TEST(GridCommands, ACommandEndsAnOpenEditThroughTheRule)
     EXPECT_TRUE(platform::CheckNumberFields(&window));
     EXPECT_EQ(grid->cells(1, 1), QStringLiteral("7.5"));
     EXPECT_EQ(r.shown().size(), 1u);
+}
+
+// A look-alike of a character the code page lacks is the one it holds, in a cell typed or pasted: one value is seen
+// in its cell, the many of a block are said once.
+TEST_F(GridTest, LookAlikesPastedAreTakenAsTheCharactersTheCodePageHoldsAndABlockSaysItOnce)
+{
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        QApplication::clipboard()->setText(QStringLiteral("60〜80\tA−B\n¥100\t5〜13\n"));
+        g.setCurrentCell(1, 1);
+        key(g, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(g.cells(1, 1), QStringLiteral("60～80"));
+        EXPECT_EQ(g.cells(2, 1), QStringLiteral("A－B"));
+        EXPECT_EQ(g.cells(1, 2), QStringLiteral("￥100"));
+        EXPECT_EQ(g.cells(2, 2), QStringLiteral("5～13"));
+        ASSERT_EQ(r.texts().size(), 1) << r.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「〜」を「～」"))) << r.texts()[0].toStdString();
+        EXPECT_TRUE(r.texts()[0].contains(QStringLiteral("「¥」を「￥」"))) << r.texts()[0].toStdString();
+    }
+    {
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        QApplication::clipboard()->setText(QStringLiteral("65〜85"));
+        g.setCurrentCell(3, 1);
+        key(g, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(g.cells(3, 1), QStringLiteral("65～85"));
+        EXPECT_TRUE(r.texts().isEmpty()) << "one value is seen in its cell";
+    }
 }

@@ -401,3 +401,64 @@ TEST_F(NumberCellsTest, APasteSkipsTheTextsANumberCellRefusesAndSaysSo)
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_TRUE(r.shown()[0].text.contains(QStringLiteral("「1.18 質量(g)」")));
 }
+
+namespace {
+
+// What a laboratory types for 「から」 and its kin: characters the code page lacks, each with one it holds that
+// looks the same.
+const struct {
+    const char *typed;
+    const char *shown; // in the box at once
+} kLookAlikes[] = {
+    {"ｽﾄｱｽ60〜80", "ｽﾄｱｽ60～80"}, {"密粒度 5〜13", "密粒度 5～13"}, {"A−B", "A－B"}, {"‖", "∥"},
+    {"¢£¬", "￠￡￢"},          {"¥500", "￥500"},           {"a—b", "a―b"}, {"60～80", "60～80"},
+};
+
+} // namespace
+
+// Every box of the program takes a look-alike as the character the code page holds, typed or pasted, and shows it
+// so at once; a box that names a file keeps what is typed.
+TEST_F(NumberFieldTest, ALookAlikeOfACharacterTheCodePageLacksIsTakenAsThatOneAsItIsTyped)
+{
+    for (const auto &c : kLookAlikes) {
+        other->clear();
+        other->setFocus();
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, other, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(other->text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_TRUE(other->isModified()) << "still the user's entry";
+
+        other->clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(other->text(), QString::fromUtf8(c.shown)) << c.typed << " pasted";
+    }
+    auto *path = new QLineEdit(&window);
+    path->setProperty("kobrantPathText", true);
+    path->show();
+    path->setFocus();
+    QTest::sendKeyEvent(QTest::Click, path, Qt::Key_unknown, QStringLiteral("〜"), Qt::NoModifier);
+    EXPECT_EQ(path->text(), QStringLiteral("〜")) << "a path names a file as it is";
+}
+
+// A text box keeps a refused text as it was typed, to be mended; a number box goes back to its number.
+TEST_F(NumberFieldTest, ARefusedTextStaysInItsBox)
+{
+    platform::SetCheckedTextField(other, [](QString &text) {
+        return text.contains(QLatin1Char('\t')) ? QStringLiteral("「印刷名」にタブは使えません。") : QString();
+    });
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    other->setText(QStringLiteral("前の印刷名"));
+    other->setFocus();
+    // Pasted with a tab of the sheet it was copied from.
+    const QString typed = QStringLiteral("密粒度アスコン\t13");
+    QApplication::clipboard()->setText(typed);
+    other->selectAll();
+    QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(other->text(), typed);
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(other->text(), typed) << "the text typed stays";
+    EXPECT_FALSE(platform::CheckNumberFields(&window)) << "and is refused again by the store";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Cp932.h"
 #include "platform/DateTime.h"
 #include "platform/ShortStr.h"
@@ -79,7 +81,7 @@ TEST(ShortStr, RefusesATextItCannotHoldWholeAndKeepsWhatItHeld)
         {QStringLiteral("a?b"), QStringLiteral("a?b"), {}},
         // Characters the code page holds only as others would be stored changed: refused, named with what they become.
         {QStringLiteral("A〜B"), QString(), QStringLiteral("「〜」（記録すると「～」）")},
-        {QStringLiteral("¥500"), QString(), QStringLiteral("「¥」（記録すると「\\」）")},
+        {QStringLiteral("¥500"), QString(), QStringLiteral("「¥」（記録すると「￥」）")},
         {QStringLiteral("a‖−"), QString(), QStringLiteral("「‖」（記録すると「∥」） 「−」（記録すると「－」）")},
         {QStringLiteral("A～B"), QStringLiteral("A～B"), {}},
     };
@@ -121,7 +123,7 @@ TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
         ShortStr<5> d(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"));
         EXPECT_EQ(d.str(), QStringLiteral("a?b"));
         ShortStr<8> e(QStringLiteral("A〜B¥C"));
-        EXPECT_EQ(e.str(), QStringLiteral("A～B\\C"));
+        EXPECT_EQ(e.str(), QStringLiteral("A～B￥C")); // the yen sign as the full-width one, not as "\\"
         ShortStr<8> f(QStringLiteral("000000000012")); // an origin's code, digits only
         EXPECT_EQ(f.str(), QStringLiteral("12"));
     }
@@ -131,8 +133,8 @@ TEST(ShortStr, AReaderTakesATextAsHeldAndIsToldWhatItsFieldKept)
     EXPECT_TRUE(told[1].cut);
     EXPECT_FALSE(told[2].cut);
     EXPECT_EQ(told[2].notHeld, QStringLiteral("文字の欠け U+D83D"));
-    EXPECT_EQ(told[3].notHeld, QStringLiteral("「〜」（記録すると「～」） 「¥」（記録すると「\\」）"));
-    EXPECT_TRUE(ReadingStoredTexts::noteOf(told[3], QStringLiteral("印刷名1")).contains(QStringLiteral("「A～B\\C」として")));
+    EXPECT_EQ(told[3].notHeld, QStringLiteral("「〜」（記録すると「～」） 「¥」（記録すると「￥」）"));
+    EXPECT_TRUE(ReadingStoredTexts::noteOf(told[3], QStringLiteral("印刷名1")).contains(QStringLiteral("「A～B￥C」として")));
     EXPECT_TRUE(told[4].number);
     EXPECT_EQ(told[4].kept, QStringLiteral("12"));
     EXPECT_TRUE(ReadingStoredTexts::noteOf(told[4], QStringLiteral("産地")).startsWith(QStringLiteral("産地の「000000000012」")));
@@ -187,4 +189,31 @@ TEST(TDateTime, DayNumbersCountFrom30December1899)
     EXPECT_EQ(toTDateTime(QDate(2023, 3, 15)), 45000.0);
     EXPECT_EQ(toQDate(45000.75), QDate(2023, 3, 15));
     EXPECT_EQ(toQDateTime(45000.5).time(), QTime(12, 0));
+}
+
+// The characters written twice in the code page: each form reads as the character, encode writes the first.
+TEST(Cp932, CharactersWrittenTwiceHaveEachOfTheirByteForms)
+{
+    const struct {
+        QChar c;
+        QList<QByteArray> forms;
+    } cases[] = {
+        {QChar(0x9AD9), {QByteArray::fromHex("FBFC"), QByteArray::fromHex("EEE0")}},         // 髙
+        {QChar(0x2116), {QByteArray::fromHex("8782"), QByteArray::fromHex("FA59")}},         // №
+        {QChar(0x3231), {QByteArray::fromHex("878A"), QByteArray::fromHex("FA58")}}, // ㈱
+        {QChar(0xFFE2), {QByteArray::fromHex("81CA"), QByteArray::fromHex("EEF9"), QByteArray::fromHex("FA54")}}, // ￢
+        {QChar(u'A'), {QByteArray("A")}},
+        {QChar(0x6F22), {QByteArray::fromHex("8ABF")}}, // 漢: one form
+        {QChar(0x301C), {}},                            // 〜: none of its own
+    };
+    for (const auto &c : cases) {
+        QList<QByteArray> forms = platform::cp932::byteForms(c.c);
+        EXPECT_EQ(forms.value(0), c.forms.value(0)) << QString(c.c).toStdString() << " first as encode writes it";
+        QList<QByteArray> expected = c.forms;
+        std::sort(forms.begin(), forms.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(forms, expected) << QString(c.c).toStdString();
+        for (const QByteArray &form : c.forms)
+            EXPECT_EQ(platform::cp932::decode(form), QString(c.c));
+    }
 }

@@ -54,7 +54,7 @@ TEST_F(MixFileStop, EachCommandOnTheMixFolderIsLeftWithinHalfASecondOfStop)
         {"a 混合物規格 exported", [] {
              Kongoukikaku().Clear();
              Kongoukikaku().XMLPutData(QStringLiteral("規格X"));
-         }, "保存はしていません。"},
+         }, "保存もしていません"}, // stopped at its look for the file the name stands for, before the save
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -475,9 +475,9 @@ TEST_F(MixFile, TextsItsFieldsCannotKeepWholeAreReadAsTheFieldsHoldThemAndSaid)
         QStringList said; // words of the one note, none when empty
     } cases[] = {
         {QStringLiteral("印刷名1"), lone, QStringLiteral("AB?CD"), {QStringLiteral("印刷名1"), QStringLiteral("文字の欠け"), QStringLiteral("「AB?CD」として")}},
-        // The record holds "〜" and "¥" only as "～" and "\\": opened so, and said naming both.
-        {QStringLiteral("印刷名1"), QStringLiteral("A〜B¥C"), QStringLiteral("A～B\\C"),
-         {QStringLiteral("印刷名1"), QStringLiteral("「〜」（記録すると「～」）"), QStringLiteral("「¥」（記録すると「\\」）")}},
+        // "〜" and "¥" are read as the characters the record holds that look the same, "～" and "￥", and said.
+        {QStringLiteral("印刷名1"), QStringLiteral("A〜B¥C"), QStringLiteral("A～B￥C"),
+         {QStringLiteral("印刷名1"), QStringLiteral("「〜」（記録すると「～」）"), QStringLiteral("「¥」（記録すると「￥」）")}},
         // Digits longer than the field are kept as the number they are, and said: the text is another.
         {QStringLiteral("印刷名2"), QString(130, QLatin1Char('0')) + QStringLiteral("12"), QStringLiteral("12"),
          {QStringLiteral("印刷名2"), QStringLiteral("数値「12」として")}},

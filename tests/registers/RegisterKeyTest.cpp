@@ -2,6 +2,7 @@
 // with blanks at its ends (half-width, full-width, a tab a paste brings) is the record of the name without them. A
 // delete by such a name deletes that record, and a delete of a name no record has says so (false), never reporting
 // a deletion that did not happen.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "SpecRegisterTestSupport.h"
 #include "core/StoredName.h"
 #include "core/schema/RowKeys.h"
+#include "platform/Cp932.h"
 #include "platform/NumberInput.h"
 #include "registers/HinkanRyudoKikaku.h"
 #include "registers/MaterialRegisters.h"
@@ -63,6 +65,30 @@ void storeNameAs(const KeyedRegister &reg, const QString &from, const QString &s
     q.setString(QStringLiteral("A"), from);
     q.setString(QStringLiteral("B"), stored);
     q.execSql();
+}
+
+// The rows of the name FROM given the very bytes STORED, as another program wrote the same characters.
+void storeBytesAs(const KeyedRegister &reg, const QString &from, const QByteArray &stored)
+{
+    platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
+    platform::Query q(db);
+    q.setSql(QStringLiteral("update %1 set %2=:B where %2=:A").arg(QLatin1String(reg.table), QLatin1String(reg.column)));
+    q.setString(QStringLiteral("A"), from);
+    q.setTextBytes(QStringLiteral("B"), stored);
+    q.execSql();
+}
+
+// The bytes of the rows of a register's table, as they are stored, sorted.
+QList<QByteArray> storedBytes(const KeyedRegister &reg)
+{
+    platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
+    platform::Query q(db);
+    q.setSql(QStringLiteral("select %1 from %2").arg(QLatin1String(reg.column), QLatin1String(reg.table)));
+    QList<QByteArray> rows;
+    for (q.open(); !q.eof(); q.next())
+        rows << q.fieldBlob(QLatin1String(reg.column));
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // A database an older program wrote with twins the engine takes for one name ("K1 " beside "K1") holds no unique
@@ -453,6 +479,76 @@ TEST_F(RegisterKeys, NamesOfEveryCp932CharacterAreStoredFoundListedAndDeleted)
         }
         for (const platform::Shown &shown : r.shown())
             EXPECT_EQ(shown.kind, platform::Shown::Question) << shown.text.toStdString();
+    }
+}
+
+// The NEC and IBM extensions of CP932 hold some characters twice: an older program (or another tool) may have
+// written 髙 as 0xEEE0 where this one writes 0xFBFC, № as 0xFA59 for 0x8782, ㈱ as 0xFA58, ￢ as 0xFA54. In every
+// register such a row is the record of its characters: found, listed once, stored back under the bytes this
+// program writes (one row), and deleted; beside a row of the program's own bytes it is a twin, kept and said.
+TEST_F(RegisterKeys, ARowInAnotherByteFormOfItsCharactersIsTheRecordOfTheName)
+{
+    const struct {
+        const char *name;
+        QByteArray older; // the bytes an older program wrote
+    } cases[] = {
+        {"髙橋P1", QByteArray::fromHex("EEE08BB45031")},
+        {"K№1", QByteArray::fromHex("4BFA5931")},
+        {"㈱ASP", QByteArray::fromHex("FA58415350")},
+        {"￢ⅰ纊", QByteArray::fromHex("FA54EEEFED40")},
+        {"﨑AS", QByteArray::fromHex("ED954153")},
+    };
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrYes);
+    for (const KeyedRegister &reg : registers()) {
+        if (!reg.table)
+            continue;
+        SCOPED_TRACE(reg.name);
+        for (const auto &c : cases) {
+            const QString name = QString::fromUtf8(c.name);
+            SCOPED_TRACE(c.name);
+            ASSERT_EQ(platform::cp932::decode(c.older), name) << "the same characters";
+            const QByteArray own = platform::cp932::encode(name);
+            ASSERT_NE(own, c.older) << "in other bytes";
+
+            reg.store(name);
+            storeBytesAs(reg, name, c.older);
+            ASSERT_EQ(storedBytes(reg), QList<QByteArray>{c.older});
+            EXPECT_TRUE(reg.holds(name)) << "found by its characters";
+            EXPECT_EQ(reg.list(), QStringList{name}) << "listed once";
+
+            reg.store(name);
+            EXPECT_EQ(storedBytes(reg), QList<QByteArray>{own}) << "stored back as one row";
+
+            storeBytesAs(reg, name, c.older);
+            EXPECT_TRUE(reg.remove(name)) << "deleted by its characters";
+            EXPECT_TRUE(storedBytes(reg).isEmpty());
+            EXPECT_FALSE(reg.remove(name)) << "a second delete finds none";
+
+            // Beside a row of the program's own bytes, the older row is a twin: kept by a store, said, deleted in
+            // its turn.
+            reg.store(QStringLiteral("T0"));
+            reg.store(QStringLiteral("T1"));
+            dropUniqueKeyOnName(reg);
+            storeNameAs(reg, QStringLiteral("T0"), name);
+            storeBytesAs(reg, QStringLiteral("T1"), c.older);
+            {
+                platform::RoundedNumbersWatch watch;
+                reg.store(name);
+                QList<QByteArray> both{own, c.older};
+                std::sort(both.begin(), both.end());
+                EXPECT_EQ(storedBytes(reg), both) << "the twin kept";
+                EXPECT_TRUE(platform::TakeNotesAfterCommand().join(QLatin1Char('\n')).contains(QStringLiteral("文字コード")));
+            }
+            {
+                platform::RoundedNumbersWatch watch;
+                EXPECT_TRUE(reg.remove(name));
+                EXPECT_EQ(storedBytes(reg), QList<QByteArray>{c.older}) << "the row of the program's bytes deleted first";
+                EXPECT_FALSE(platform::TakeNotesAfterCommand().isEmpty()) << "the twin said";
+            }
+            EXPECT_TRUE(reg.remove(name));
+            EXPECT_TRUE(storedBytes(reg).isEmpty());
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "SpecRegisterTestSupport.h"
+#include "core/StoredName.h"
+#include "platform/XmlDocument.h"
 #include "platform/Grid.h"
 #include "registers/windows/DropDownComboBox.h"
 #include "registers/windows/TFormEditRyudoKikaku.h"
@@ -314,4 +316,130 @@ TEST_F(SpecWindowsTest, GradationWindowPastesWhatFitsAndNamesWhatItLeftOut)
     EXPECT_EQ(window.Ad1->cells(1, last), QStringLiteral("0_5"));
     ASSERT_EQ(r.texts().size(), 2);
     EXPECT_TRUE(r.texts()[1].contains(QStringLiteral("「150μの規格値」"))) << r.texts()[1].toStdString();
+}
+
+namespace {
+
+// Writes the 規格 named inside as INSIDE, its Marshall stability band MARK, as the file FILE of the mix data folder.
+void writeKikakuFile(const QString &file, const QString &inside, const QString &mark)
+{
+    TKongoukikaku &reg = Kongoukikaku();
+    reg.Clear();
+    reg.kikaku.KikakuName = inside;
+    reg.kikaku.Kikakuti2[3] = mark;
+    ASSERT_TRUE(reg.XMLPutData(QStringLiteral("書き出し")));
+    ASSERT_TRUE(QFile::rename(GetMixDataFolder() + QStringLiteral("書き出し.K02"), GetMixDataFolder() + file));
+}
+
+// The Marshall stability band the file FILE holds, and its name inside.
+QString markOf(const QString &file)
+{
+    platform::XmlDocument doc;
+    if (!doc.load(GetMixDataFolder() + file))
+        return QStringLiteral("(none)");
+    const QDomElement root = doc.documentElement();
+    const QDomElement marshall = platform::xml::child(
+        platform::xml::child(platform::xml::child(root, QStringLiteral("規格値")), QStringLiteral("骨材規格")),
+        QStringLiteral("マーシャル試験"));
+    return platform::xml::text(platform::xml::child(root, QStringLiteral("規格名"))) + QLatin1Char('|') +
+           platform::xml::text(platform::xml::child(marshall, QStringLiteral("安定度")));
+}
+
+} // namespace
+
+// A 規格 file opens as the file picked: a copy a file manager made is said and 登録 saves it to itself; a file an
+// older program wrote under the name with blanks around it is the file of the name, replaced by the file of the key
+// when registered; a twin beside the key's own file is kept and named. No file is overwritten or deleted but the one
+// acted on.
+TEST_F(SpecWindowsTest, MixtureSpecificationFilesOpenAsTheFilePicked)
+{
+    Kongoukikaku().CheckDataFile();
+    writeKikakuFile(QStringLiteral("K1.K02"), QStringLiteral("K1"), QStringLiteral("7.35_"));
+    ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("K1.K02")), dataPath(QStringLiteral("K1 - コピー.K02"))));
+    writeKikakuFile(QStringLiteral("K2 .K02"), QStringLiteral("K2 "), QStringLiteral("2.00_"));
+    writeKikakuFile(QStringLiteral(" K1.K02"), QStringLiteral(" K1"), QStringLiteral("9.99_"));
+
+    // The list: each file by the key it is the file of.
+    {
+        TfrmEditKongoukikaku window;
+        window.ComboBox1->showPopup();
+        window.ComboBox1->hidePopup();
+        QStringList shown;
+        for (int i = 0; i < window.ComboBox1->count(); ++i)
+            shown << window.ComboBox1->itemText(i);
+        EXPECT_EQ(shown.count(QStringLiteral("K1")), 1);
+        EXPECT_TRUE(shown.contains(QStringLiteral("K2")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("K1 - コピー")));
+    }
+    const auto registerAs = [&](const QString &picked, const QString &stability, QStringList *said) {
+        TfrmEditKongoukikaku window;
+        window.ComboBox1->setEditText(picked);
+        ScriptedResponder r;
+        r.window(QStringLiteral("TfrmEditKongoukikaku"), [&](QWidget *) {
+            EXPECT_EQ(window.ComboBox1->currentText(), StoredNameOf(picked)) << "the file's own name";
+            window.Ad2->setCells(1, 4, stability);
+            window.Button1->click();
+            return platform::mrNone;
+        });
+        r.answerAllWith(platform::mrYes);
+        window.showModal();
+        if (said)
+            *said = r.texts();
+    };
+
+    QStringList said;
+    registerAs(QStringLiteral("K1 - コピー"), QStringLiteral("8.00_"), &said);
+    EXPECT_TRUE(said.join(QLatin1Char('\n')).contains(QStringLiteral("「K1」"))) << "the copy is said";
+    EXPECT_EQ(markOf(QStringLiteral("K1 - コピー.K02")), QStringLiteral("K1 - コピー|8.00_")) << "saved to itself";
+    EXPECT_EQ(markOf(QStringLiteral("K1.K02")), QStringLiteral("K1|7.35_")) << "the original untouched";
+
+    registerAs(QStringLiteral("K2"), QStringLiteral("3.00_"), nullptr);
+    EXPECT_EQ(markOf(QStringLiteral("K2.K02")), QStringLiteral("K2|3.00_"));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("K2 .K02")))) << "the older file replaced by the key's";
+
+    registerAs(QStringLiteral("K1"), QStringLiteral("7.50_"), &said);
+    EXPECT_EQ(markOf(QStringLiteral("K1.K02")), QStringLiteral("K1|7.50_"));
+    EXPECT_EQ(markOf(QStringLiteral(" K1.K02")), QStringLiteral(" K1|9.99_")) << "the twin kept";
+    EXPECT_TRUE(said.join(QLatin1Char('\n')).contains(QStringLiteral("「 K1.K02」"))) << "and named";
+
+    // 削除 of a name deletes the one file it stands for; the twin goes at its own turn.
+    ScriptedResponder r;
+    r.answerAllWith(platform::mrOk);
+    Kongoukikaku().DeleteAllDataXML(QStringLiteral("K1 "));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("K1.K02"))));
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral(" K1.K02"))));
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("K1 - コピー.K02"))));
+    Kongoukikaku().DeleteAllDataXML(QStringLiteral("K1"));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral(" K1.K02"))));
+    EXPECT_FALSE(Kongoukikaku().DeleteAllDataXML(QStringLiteral("K2 .K02")));
+}
+
+// A band typed the way a laboratory types it, 〜 or − between its bounds, is read as the band in 混合物の規格.
+TEST_F(SpecWindowsTest, MixtureSpecificationReadsBandsTypedWithLookAlikes)
+{
+    Kongoukikaku().CheckDataFile();
+    TfrmEditKongoukikaku window;
+    ScriptedResponder r;
+    r.window(QStringLiteral("TfrmEditKongoukikaku"), [&](QWidget *) {
+        r.answerAllWith(platform::mrOk);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        const struct {
+            int row;
+            const char *typed;
+            const char *kept;
+        } cases[] = {{3, "65〜85", "65_85"}, {1, "3−6", "3_6"}, {2, "70～85", "70_85"}};
+        for (const auto &c : cases) {
+            window.Ad2->setFocus();
+            window.Ad2->setCurrentCell(1, c.row);
+            gridinput::type(*window.Ad2, QStringLiteral("x"));
+            gridinput::key(*window.Ad2, Qt::Key_Backspace);
+            gridinput::type(*window.Ad2, QString::fromUtf8(c.typed));
+            gridinput::key(*window.Ad2, Qt::Key_Return);
+            EXPECT_EQ(window.Ad2->cells(1, c.row), QString::fromUtf8(c.kept)) << c.typed;
+        }
+        return platform::mrCancel;
+    });
+    window.showModal();
+    EXPECT_TRUE(r.texts().isEmpty()) << r.texts().join(QLatin1Char('\n')).toStdString();
 }

@@ -81,13 +81,15 @@ inline QList<TextCase> TextCases(EntryKind kind, int maxBytes)
     if (!limited)
         return {
             {QStringLiteral(" N1 "), QStringLiteral("N1"), {}},
+            // A laboratory's typing: a look-alike of a character the code page lacks is the one it holds.
+            {QStringLiteral("5〜13−"), QStringLiteral("5～13－"), {}},
             {QStringLiteral("N\t1"), QString(), QStringLiteral("制御文字"), false},
             {QStringLiteral("N\n1"), QString(), QStringLiteral("制御文字"), false},
             {QStringLiteral("   "), blank, blankWhy},
             {longText, longText, {}, false},
             {QStringLiteral("abc"), QStringLiteral("abc"), {}},
         };
-    return {
+    QList<TextCase> cases = {
         {QStringLiteral(" N1 "), QStringLiteral("N1"), {}},
         {QStringLiteral("\u3000N1\u3000"), QStringLiteral("N1"), {}},
         {QStringLiteral("\tN1\n"), QStringLiteral("N1"), {}, false},
@@ -103,6 +105,10 @@ inline QList<TextCase> TextCases(EntryKind kind, int maxBytes)
         {QStringLiteral("abc"), QStringLiteral("abc"), {}},
         {QStringLiteral("12"), QStringLiteral("12"), {}},
     };
+    // A laboratory's typing: a look-alike of a character the code page lacks is the one it holds.
+    if (room >= 5)
+        cases << TextCase{QStringLiteral("5〜13"), QStringLiteral("5～13"), {}};
+    return cases;
 }
 
 // What a field of each kind holds before a text is entered: a value the kind takes.
@@ -255,13 +261,16 @@ inline int WalkTextBox(QLineEdit *box, EntryKind kind, int maxBytes, const QStri
             else
                 TypeInto(box, c.text);
             const qsizetype shown = warnings.size();
+            const QString entered = box->text();
             Leave(box);
             const std::string what = QStringLiteral("%1 %2 '%3'")
                                          .arg(where, paste ? QStringLiteral("pasted") : QStringLiteral("typed"),
                                               ValueForTest(c.text))
                                          .toStdString();
             if (c.kept.isNull()) {
-                EXPECT_EQ(box->text(), before) << what;
+                // A refused text stays in its box as it was entered, to be mended.
+                EXPECT_EQ(box->text(), entered) << what;
+                EXPECT_NE(entered, before) << what;
                 ExpectTextRefused(c, warnings, shown, what);
             } else {
                 EXPECT_EQ(box->text(), c.kept) << what;
