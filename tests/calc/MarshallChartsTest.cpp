@@ -391,7 +391,8 @@ TEST_F(MarshallCharts, BackRestoresTheChartRecord)
     const int result = show([](TFormMrsZuhyo &f) {
         f.Memo1->setPlainText(QStringLiteral("新しいメモ"));
         f.CopyFromForm();
-        f.BackButton->click();
+        // Asked about the changed memo: "破棄".
+        CloseDiscarding(f.BackButton);
     });
     EXPECT_EQ(result, mrRetry);
     EXPECT_EQ(d().IMrsZuhyo.IOACKiji.str(), QStringLiteral("前のメモ\n"));

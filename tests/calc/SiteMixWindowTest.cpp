@@ -253,7 +253,8 @@ TEST_F(SiteMixWindow, RecycledAggregatesInOneBinAndBack)
         // An edit after the toggle, then "＜前へ": the toggled state is what comes back.
         f.Ad1->setCells(2, 2, QStringLiteral("50.0"));
         f.BitBtn4->click();
-        f.BackButton->click();
+        // Asked about the edit: "破棄".
+        CloseDiscarding(f.BackButton);
     });
     EXPECT_EQ(result, mrRetry);
     EXPECT_TRUE(d().IHotbinSaikotuTougou);
