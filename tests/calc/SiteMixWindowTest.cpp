@@ -472,6 +472,26 @@ TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
     });
 }
 
+// Closed with an edit not taken over, the simulation's question names whose simulation it is.
+TEST_F(SiteMixHotbin, TheCloseQuestionNamesTheSimulation)
+{
+    PrintHaigoritu().PData.KongoubutuName = QStringLiteral("密粒度13");
+    TFormGenbaHaigoSiken form;
+    QString asked;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        ScriptedResponder r;
+        simulate(f, r, [&](TfHotbinHenkan &h) {
+            h.Ad19->setCells(4, 7, QStringLiteral("33.3"));
+            ScriptedResponder::installed()->discard();
+            h.reject();
+            asked = ScriptedResponder::installed()->texts().last();
+            return int(mrNone);
+        });
+        CloseDiscarding(f.CloseButton);
+    });
+    EXPECT_TRUE(asked.contains(QStringLiteral("密粒度13 のホットビンシミュレーション"))) << asked.toStdString();
+}
+
 TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)
 {
     TFormGenbaHaigoSiken form;
