@@ -41,6 +41,9 @@ bool RunSelectionWindow(TFormSiyouZairyoSentaku &window)
             before.restoreInto(PrintHaigoritu().PData);
     });
     ok = window.showModal() == platform::mrOk;
+    // Kept by the closing question's "保存": the caller shows and saves them.
+    if (!ok && window.keptOnClosing())
+        before.take(PrintHaigoritu().PData);
     return ok;
 }
 
@@ -86,8 +89,18 @@ void RunAggregateSelectionFromMainWindow(TMixViewHost &main)
             main.copyFormInto(PrintHaigoritu().PData);
         }
         window->CopyToForm();
-        if (!RunSelectionWindow(*window))
+        if (!RunSelectionWindow(*window)) {
+            if (!window->keptOnClosing())
+                return;
+            // The choices made for the open mix, kept by "保存" as the window was closed: shown, then saved.
+            main.SetHaigoHyoTitle();
+            main.CopyGozaiToForm();
+            main.CopyKongoKikakuToForm();
+            if (!main.SaveShownMix())
+                platform::Dialogs::information(
+                    QStringLiteral("選んだ材料は配合データに入っていますが、ファイルには保存されていません。"));
             return;
+        }
         TPrintHaigoritu &mix = PrintHaigoritu();
         TIPData &d = mix.PData;
         if (mix.FlgGetDataXML(d.KongoubutuName)) {

@@ -24,6 +24,8 @@ public:
     virtual bool IsModified() = 0;
     // The entries of the window's boxes and grids into d, as a save copies them (nothing checked).
     virtual void copyFormInto(TIPData &d) = 0;
+    // The window's "保存": the mix as shown written to its file (its checks and questions first). Whether it was.
+    virtual bool SaveShownMix() = 0;
 };
 
 // The aggregate selection window as the main window runs it: at start-up, and from its button "骨材の選択".
@@ -34,8 +36,9 @@ public:
 void RunAggregateSelectionAtStartUp(TMixViewHost &main);
 
 // "骨材の選択": shows the selection window on the open mix; on OK the main window shows the mix file of the name
-// or the new mix. The choices reach the record only with OK: any other ending leaves the record (and so the main
-// window) as it was, in this and at start-up. The window is released in every case. What is typed into the main
+// or the new mix. Closed with its choices changed, the window asks: "破棄" leaves the record (and so the main window)
+// as it was, in this and at start-up; "保存" on the open mix of a saved file keeps the choices in the mix, which the
+// main window shows and then saves as its "保存" does (a save it refuses or that is not made is said). The window is released in every case. What is typed into the main
 // window stays: it goes into the record before the window shows, so that a new mix shows it again, and a mix file
 // read in place of an open mix that holds unsaved entries is asked about first (UnsavedEntries::ConfirmReplace).
 void RunAggregateSelectionFromMainWindow(TMixViewHost &main);

@@ -65,8 +65,9 @@ enum class TDesignEntry {
 // OK on a window goes on to the next step, Retry back one step, anything else ends the run; steps that do not apply
 // to the mix (recycled aggregate, recycling agent, Marshall series, F/A ratio) are skipped both ways. After an OK the
 // step's results are copied from the mix design record into the summary-sheet grids, and so after a window closed
-// with its entries kept ("残す", which also ends the run); a window closed with "破棄" leaves the record as it found
-// it. From the density correction on, a step whose design has a material of the blend without a usable density keeps
+// or left with "＜前へ" with its entries kept ("残す"; closed, the run ends), and after a window's entries went into
+// the record at the end of the program by a signal (stamped as the user's own); a window closed with "破棄" leaves
+// the record as it found it. From the density correction on, a step whose design has a material of the blend without a usable density keeps
 // "次へ＞" greyed out and names the material. A run that passed its start checks ends with the question whether to
 // save the mix, which names the steps whose results the run stored, and those left with "＜前へ" after their commands
 // had changed the record: Yes writes the mix file, No reloads it and so drops what the run changed (a mix that held

@@ -365,7 +365,7 @@ TFormSiyouZairyoSentaku::TFormSiyouZairyoSentaku(TMixViewHost *mainWindow, QWidg
     setButtonModalResult(BitBtn2, platform::mrCancel);
     // The choices reach the mix only through "次へ": "閉じる", Escape and the close box drop them (the caller puts
     // the record back), so they ask first, and "保存" of the question goes on as "次へ" does.
-    setSaveOnClosing([this] { BitBtn3Click(); });
+    setSaveOnClosing([this] { saveOnClosing(); });
     platform::OnCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 
     setClientSize(592, 650);
@@ -637,6 +637,21 @@ void TFormSiyouZairyoSentaku::BitBtn1Click()
         return;
     PrintHaigoritu().DataClear();
     FormClear();
+}
+
+void TFormSiyouZairyoSentaku::saveOnClosing()
+{
+    // On the open mix of a saved file, "次へ" would read the file in place of the choices: "保存" keeps them in the
+    // mix instead, for the main window to save. A new name goes on as "次へ" does.
+    const TIPData &d = PrintHaigoritu().PData;
+    const QString name = StoredNameOf(ComboBox1->currentText());
+    if (main_ && Tag == 1 && !name.isEmpty() && name == d.KongoubutuName.str() &&
+        PrintHaigoritu().FlgGetDataXML(name)) {
+        keptOnClosing_ = true;
+        markEntriesSaved();
+        return;
+    }
+    BitBtn3Click();
 }
 
 void TFormSiyouZairyoSentaku::BitBtn3Click()

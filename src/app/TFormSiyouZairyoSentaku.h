@@ -46,6 +46,9 @@ public:
     // "次へ": open the existing mix of the name or start a new one; then the window closes with OK. A mix file read
     // in place of an open mix with unsaved entries (setUnsavedMix) asks first; いいえ leaves the window open.
     void BitBtn3Click();
+    // Whether the window was closed with its choices kept for the open mix ("保存" of the closing question on the
+    // mix of a saved file): the caller shows and saves them.
+    bool keptOnClosing() const { return keptOnClosing_; }
     // The open mix (its name, as the question names it) holds entries no file holds; null: it holds none.
     void setUnsavedMix(const QString &title) { unsavedMix_ = title; }
     // "合材選択", "粒度規格選択", "混合物規格".
@@ -76,6 +79,8 @@ protected:
 
 private:
     QWidget *buildPage(int firstSlot, int lastSlot);
+    // "保存" of the question as the window is closed with changed choices.
+    void saveOnClosing();
     void pickThroughWindow(const Slot &slot);
     void pickFromList(const Slot &slot);
     void fillList(const Slot &slot);
@@ -84,5 +89,6 @@ private:
 
     TMixViewHost *main_;
     QString unsavedMix_;
+    bool keptOnClosing_ = false;
     TDropDownComboBox *boxes_[25] = {};
 };

@@ -301,11 +301,14 @@ private:
     // The one question of a close, a new mix or an open while the mix shown has unsaved changes, naming the mix (and
     // the mix opening, when given); true when the mix may be left (saved, or not to be saved).
     bool confirmClose(const QString &opening = {});
+    // The window and the record start a new mix (新規作成 after its question; a delete of the open mix's file).
+    void showNewMix();
     // The checks of 保存 and 名前を変えて保存 before the mix is saved as mixName; true, with the reason shown, when
     // the save is refused.
     bool refusesSave(const QString &mixName);
     // Copies the boxes and grids of the window into d (what CopyGozaiToDB does after its checks).
     void copyFormInto(TIPData &d) override;
+    bool SaveShownMix() override;
     void loadPlantIntoRecord(const QString &name);
     // Runs show, which shows defaults or titles rather than a change of the user's: a mix unchanged before stays
     // unchanged.

@@ -272,6 +272,11 @@ void TfrmEditTallomere::U1Click()
 {
     if (!confirmClose())
         return;
+    showNewMix();
+}
+
+void TfrmEditTallomere::showNewMix()
+{
     // The new record is made once before the screen is touched: what it reads (the standard plant, gradation and
     // 混合物規格) is read there first, so a file or database that fails leaves the open mix as it was.
     {
@@ -356,6 +361,12 @@ void TfrmEditTallomere::BitBtn2Click()
     SaveGozaiHantei(PrintMixData().KongoubutuName);
 }
 
+bool TfrmEditTallomere::SaveShownMix()
+{
+    BitBtn2Click();
+    return !IsModified();
+}
+
 void TfrmEditTallomere::C1Click()
 {
     // The fields first, so that no name is asked for a mix that cannot be saved.
@@ -425,12 +436,15 @@ void TfrmEditTallomere::D2Click()
     const QString path = GetMixDataFolder() + name + QStringLiteral(".XGoz");
     if (!platform::existsAt(path))
         return;
-    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？")))
+    if (!Dialogs::yesNo(QStringLiteral("現在のデータを削除しますか？\n削除するファイル: 合材データ「%1」（%2）")
+                            .arg(name, QDir::toNativeSeparators(path))))
         return;
     if (QString why; !platform::removeFile(path, &why))
         throw platform::CommandError(QStringLiteral("合材データ「%1」を削除できませんでした。\n%2").arg(name, why));
     beep();
     Dialogs::information(QStringLiteral("ファイルは削除されました。"));
+    // The mix deleted is no longer shown as the open one: the window starts a new mix, as 新規作成 does.
+    showNewMix();
 }
 
 void TfrmEditTallomere::BitBtn1Click()

@@ -222,7 +222,7 @@ bool TDesignStepForm::mayGoBack()
     switch (platform::Dialogs::choice(
         QStringLiteral("この画面で入力した内容と計算した結果は、まだ確定していません。残しますか？\n"
                        "残す：「次へ＞」と同じく配合データに入れて、前の画面に戻ります。\n"
-                       "破棄：配合データをこの画面を開いたときの内容に戻して、前の画面に戻ります。"),
+                       "破棄：この画面で入力した内容は配合データに入れずに、前の画面に戻ります。"),
         {QStringLiteral("残す"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
         if (refusesLikeNext() || !StepLeaving(platform::mrOk))
@@ -230,9 +230,10 @@ bool TDesignStepForm::mayGoBack()
         entriesKept_ = true;
         return true;
     case platform::mrNo:
-        if (!StepLeaving(platform::mrCancel))
+        // Left back as without the question: what the window's commands put into the record stays there (the
+        // design steps name it), the entries that only the window shows are dropped.
+        if (!StepLeaving(platform::mrRetry))
             return false;
-        foundAtShowing_.restoreInto(mixData());
         restoreEntries();
         return true;
     default:

@@ -18,8 +18,9 @@ struct TIPData;
 // below what the window places in body().
 //
 // "＜前へ" with entries that differ from what the window showed (or commands that changed the record) asks the same
-// question before it goes back: "残す" stores them as "次へ＞" does (entriesKept() then true), "破棄" puts the record
-// back as the window found it; a window that asks about its entries itself when left back (asksGoingBack) does that.
+// question before it goes back: "残す" stores them as "次へ＞" does (entriesKept() then true), "破棄" goes back as
+// without the question (StepLeaving(mrRetry)); a window that asks about its entries itself when left back
+// (asksGoingBack) does that.
 // "閉じる", Escape and the close box end the steps alike. When the window's entries differ from what it showed, or
 // its commands (再計算, 中央値 ...) changed the record since it showed, it first asks whether to keep them: "残す"
 // stores them into the record as "次へ＞" does and ends with Cancel, entriesKept() then true - refused, with the

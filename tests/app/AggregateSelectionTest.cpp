@@ -688,6 +688,29 @@ TEST_F(SelectionWithMainWindowTest, TheMainWindowsButtonStartsANewMixOrOpensAnEx
     d.SaikotuKikaku[0].SaikotuName.clear();
     PrintHaigoritu().GetDataXML(QStringLiteral("新配合"));
     EXPECT_EQ(d.SaikotuKikaku[0].SaikotuName.str(), QStringLiteral("再生13-0"));
+
+    // On the saved mix, 消去 beside the recycled aggregate and "閉じる" answered 保存: the choice stays the open
+    // mix's (the file does not take its place), the main window shows it, and the file is written with it.
+    main->CopyGozaiToForm();
+    const qsizetype shownBefore = r.texts().size();
+    r.window(QStringLiteral("TFormSiyouZairyoSentaku"), [](QWidget *window) {
+        press(window, QStringLiteral("DelButton15"));
+        ScriptedResponder::installed()->answer(platform::mrYes); // 保存
+        press(window, QStringLiteral("BitBtn2"));
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(ScriptedResponder::installed()->texts().last(), platform::UnsavedEntries::SaveQuestion());
+        return int(platform::mrNone);
+    });
+    press(main, QStringLiteral("BitBtn3"));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(d.SaikotuKikaku[0].SaikotuName.isEmpty());
+    EXPECT_NE(main->Ad(7)->cells(0, 2), QStringLiteral("再生13-0"));
+    EXPECT_FALSE(main->IsModified());
+    for (const QString &text : r.texts().mid(shownBefore))
+        EXPECT_FALSE(text.contains(QStringLiteral("置き換えますか"))) << text.toStdString();
+    d.SaikotuKikaku[0].SaikotuName = QStringLiteral("変えた");
+    PrintHaigoritu().GetDataXML(QStringLiteral("新配合"));
+    EXPECT_TRUE(d.SaikotuKikaku[0].SaikotuName.isEmpty()) << "the file keeps the choice";
 }
 
 TEST_F(SelectionWithMainWindowTest, StartUpOffersTheSelectionOnlyWhenTheSettingIsTrue)

@@ -2016,6 +2016,46 @@ TEST_F(DesignRecompute, TheQuestionAboutTheCorrectionNamesOnlyWhatWasTyped)
     }
 }
 
+// The summary grids as the main window marks them: after a register change the figures of the steps out of date are
+// in the out-of-date colour; a walk that brings every step up to date takes the colour off as it goes, the save
+// included, without the mix being opened again.
+class MarkingHost : public StepsRunHost {
+public:
+    using StepsRunHost::StepsRunHost;
+    void MarkOutOfDate() override
+    {
+        SummarySheetCopy::MarkOutOfDate(SummarySheetCopy::OutOfDateSteps(PrintHaigoritu()), grids);
+    }
+    // The cells of the design grids shown in a colour.
+    QStringList coloured() const
+    {
+        QStringList cells;
+        for (int n = 10; n <= 15; ++n) {
+            const platform::Grid *g = grids.Ad(n);
+            for (int c = 1; c < g->colCount(); ++c)
+                for (int r = 1; r < g->rowCount(); ++r)
+                    if (g->fontColors(c, r).isValid() && g->fontColors(c, r) != QColor(Qt::black))
+                        cells << QStringLiteral("Ad%1(%2,%3)").arg(n).arg(c).arg(r);
+        }
+        return cells;
+    }
+};
+
+TEST_F(DesignRecompute, AWalkTakesTheOutOfDateColourOffTheSummaryGrids)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    const Design &walked = Walked(nullptr);
+    mix.PData = *walked.record;
+    mix.Stamps = walked.stamps;
+    MarkingHost marking(kMix);
+    mix.PData.SinkotuData[5].Sikenti[0] = QStringLiteral("2.750");
+    marking.MarkOutOfDate();
+    ASSERT_FALSE(marking.coloured().isEmpty());
+    RunSteps(marking, TDesignEntry::GoseiRyudo, Entries{});
+    EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty());
+    EXPECT_TRUE(marking.coloured().isEmpty()) << marking.coloured().join(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace recomputetest
 
 

@@ -432,17 +432,27 @@ TEST_F(MainWindowTest, SaveReopenSaveUnderANewNameAndDelete)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("総括表：") + registeredstart::kPlant + QStringLiteral(":密粒度13.Goz"));
     EXPECT_EQ(ReadSettingString(QStringLiteral("OMA_Saiyomitudo")), QStringLiteral("false"));
 
-    // Delete asks first; No keeps the file, Yes removes it and says so.
+    // Delete asks first, naming the mix whose file it deletes; No keeps the file and the mix, Yes removes it, says
+    // so, and the window no longer shows the deleted mix as the open one: a new mix takes its place.
     r.answer(platform::mrNo);
     w->findChild<QAction *>(QStringLiteral("D2"))->trigger();
     EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80"));
     r.answer(platform::mrYes).answer(platform::mrOk);
     w->findChild<QAction *>(QStringLiteral("D2"))->trigger();
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_EQ(r.texts().mid(r.texts().size() - 3),
-              (QStringList{QStringLiteral("現在のデータを削除しますか？"), QStringLiteral("現在のデータを削除しますか？"),
-                           QStringLiteral("ファイルは削除されました。")}));
-    EXPECT_EQ(d.AsKikaku.AsfaltName.str(), QStringLiteral("ストアス60-80")); // the record stays
+    const QStringList asked = r.texts().mid(r.texts().size() - 3);
+    ASSERT_EQ(asked.size(), 3);
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(asked[i].startsWith(QStringLiteral("現在のデータを削除しますか？"))) << asked[i].toStdString();
+        EXPECT_TRUE(asked[i].contains(QStringLiteral("「密粒度13」"))) << asked[i].toStdString();
+    }
+    EXPECT_EQ(asked[2], QStringLiteral("ファイルは削除されました。"));
+    EXPECT_TRUE(d.KongoubutuName.isEmpty());
+    EXPECT_TRUE(d.AsKikaku.AsfaltName.isEmpty());
+    EXPECT_TRUE(name->currentText().isEmpty());
+    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("密粒度13"))) << w->windowTitle().toStdString();
+    EXPECT_FALSE(w->IsModified());
 }
 
 TEST_F(MainWindowTest, SaveIsRefusedInTheOrderOfItsTests)

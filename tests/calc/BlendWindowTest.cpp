@@ -183,7 +183,8 @@ TEST_F(BlendWindow, NextStoresTheGridsAndBackStoresNothing)
                   EXPECT_EQ(row(f.Ad1, 1), (QStringList{"10.0", "40.0", "50.0"}));
                   EXPECT_TRUE(f.FixedBoxes[1]->isChecked());
                   setRatios(f, {"20", "30", "50"});
-                  f.BackButton->click();
+                  // Asked about the ratios typed: "破棄" goes back storing nothing.
+                  CloseDiscarding(f.BackButton);
               }),
               mrRetry);
     EXPECT_EQ(d().IKotuhaigo.IGrid1[0][1].str(), QStringLiteral("10.0"));

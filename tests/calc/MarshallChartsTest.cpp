@@ -391,7 +391,8 @@ TEST_F(MarshallCharts, BackRestoresTheChartRecord)
     const int result = show([](TFormMrsZuhyo &f) {
         f.Memo1->setPlainText(QStringLiteral("新しいメモ"));
         f.CopyFromForm();
-        f.BackButton->click();
+        // Asked about the changed memo: "破棄".
+        CloseDiscarding(f.BackButton);
     });
     EXPECT_EQ(result, mrRetry);
     EXPECT_EQ(d().IMrsZuhyo.IOACKiji.str(), QStringLiteral("前のメモ\n"));
@@ -458,6 +459,45 @@ TEST_F(MarshallCharts, ManualYRangesThroughTheDialog)
     // Left with 破棄: the ranges typed are dropped with the rest.
     EXPECT_TRUE(d().IMrsGraphYRangeMin[0].isEmpty());
     EXPECT_TRUE(d().IMrsGraphYRangeMax[0].isEmpty());
+}
+
+// 手動設定 starts each chart whose range the design has not set (0.00 to 100.00, as a new design holds it) from the
+// range the chart shows; a range set before is shown as set.
+TEST_F(MarshallCharts, ManualYRangesStartFromTheRangesTheChartsShow)
+{
+    for (int i = 0; i < 6; ++i) {
+        d().IMrsGraphYRangeMin[i] = QStringLiteral("0.00");
+        d().IMrsGraphYRangeMax[i] = QStringLiteral("100.00");
+    }
+    d().IMrsGraphYRangeMin[3] = QStringLiteral("5.0"); // the stability's, set before
+    d().IMrsGraphYRangeMax[3] = QStringLiteral("15.0");
+    ScriptedResponder r;
+    std::array<std::pair<double, double>, 6> shown{};
+    QStringList boxes;
+    show(
+        [&](TFormMrsZuhyo &f) {
+            for (size_t k = 0; k < shown.size(); ++k)
+                shown[k] = {f.MGraph[k]->MinY(), f.MGraph[k]->MaxY()};
+            f.CheckBox1->click();
+        },
+        &r, [&](ScriptedResponder &r) {
+            r.window(QStringLiteral("TFormRangeYSet"), [&](QWidget *w) {
+                for (QLineEdit *e : static_cast<TFormRangeYSet *>(w)->Edit)
+                    boxes << e->text();
+                return mrCancel;
+            });
+        });
+    ASSERT_EQ(boxes.size(), 12);
+    for (int k : {0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(k);
+        ASSERT_LT(shown[size_t(k)].first, shown[size_t(k)].second);
+        // To the digits the box shows.
+        EXPECT_NEAR(boxes[k].toDouble(), shown[size_t(k)].first, 0.06);
+        EXPECT_NEAR(boxes[k + 6].toDouble(), shown[size_t(k)].second, 0.06);
+        EXPECT_NE(boxes[k + 6], QStringLiteral("100.00"));
+    }
+    EXPECT_EQ(boxes[3], QStringLiteral("5.0"));
+    EXPECT_EQ(boxes[9], QStringLiteral("15.0"));
 }
 
 // The program ended by a signal while the manual ranges dialog shows typed ranges: they are in the record the mix's

@@ -399,11 +399,8 @@ TEST_F(FinalTableWindow, CloseAndBackLeaveTheRecordAsItWas)
             auto *f = static_cast<TFormSaisyuGenbaHaigoHyo2 *>(w);
             f->CheckBox1->click();
             auto *pressed = f->findChild<QPushButton *>(QString::fromLatin1(button));
-            // "閉じる" asks about the box ticked first: "破棄"; "＜前へ" leaves as it always did.
-            if (pressed == f->CloseButton)
-                CloseDiscarding(pressed);
-            else
-                pressed->click();
+            // "閉じる" and "＜前へ" ask about the box ticked first: "破棄".
+            CloseDiscarding(pressed);
             return mrNone;
         });
         form.showModal();

@@ -253,7 +253,8 @@ TEST_F(SiteMixWindow, RecycledAggregatesInOneBinAndBack)
         // An edit after the toggle, then "＜前へ": the toggled state is what comes back.
         f.Ad1->setCells(2, 2, QStringLiteral("50.0"));
         f.BitBtn4->click();
-        f.BackButton->click();
+        // Asked about the edit: "破棄".
+        CloseDiscarding(f.BackButton);
     });
     EXPECT_EQ(result, mrRetry);
     EXPECT_TRUE(d().IHotbinSaikotuTougou);
@@ -469,6 +470,26 @@ TEST_F(SiteMixHotbin, ClosedWithoutTakingOverLeavesTheTable)
         EXPECT_EQ(f.Ad1->cells(2, 4), QStringLiteral("77.0"));
         CloseDiscarding(f.CloseButton);
     });
+}
+
+// Closed with an edit not taken over, the simulation's question names whose simulation it is.
+TEST_F(SiteMixHotbin, TheCloseQuestionNamesTheSimulation)
+{
+    PrintHaigoritu().PData.KongoubutuName = QStringLiteral("密粒度13");
+    TFormGenbaHaigoSiken form;
+    QString asked;
+    show(form, [&](TFormGenbaHaigoSiken &f) {
+        ScriptedResponder r;
+        simulate(f, r, [&](TfHotbinHenkan &h) {
+            h.Ad19->setCells(4, 7, QStringLiteral("33.3"));
+            ScriptedResponder::installed()->discard();
+            h.reject();
+            asked = ScriptedResponder::installed()->texts().last();
+            return int(mrNone);
+        });
+        CloseDiscarding(f.CloseButton);
+    });
+    EXPECT_TRUE(asked.contains(QStringLiteral("密粒度13 のホットビンシミュレーション"))) << asked.toStdString();
 }
 
 TEST_F(SiteMixHotbin, AnEmptyResultColumnNeverOverwritesTheBin)

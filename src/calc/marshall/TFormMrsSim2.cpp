@@ -382,7 +382,7 @@ void TFormMrsSim2::drawGraph(int k) { Sim2DrawGraph(*MGraph[size_t(k)]); }
 void TFormMrsSim2::CheckBox2Click()
 {
     CopyFromForm();
-    TFormRangeYSet::ApplyManualRangeBox(CheckBox2, rangeYSet_);
+    TFormRangeYSet::ApplyManualRangeBox(CheckBox2, rangeYSet_, {MGraph.begin(), MGraph.end()});
     GraphInit();
     CopyToForm();
 }

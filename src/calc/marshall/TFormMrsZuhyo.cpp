@@ -633,7 +633,7 @@ void TFormMrsZuhyo::gridEnter()
 
 void TFormMrsZuhyo::CheckBox1Click()
 {
-    TFormRangeYSet::ApplyManualRangeBox(CheckBox1, rangeYSet_);
+    TFormRangeYSet::ApplyManualRangeBox(CheckBox1, rangeYSet_, {MGraph.begin(), MGraph.end()});
     SetMrsData();
     DisplayRanges();
     DisplayRangesGraph();

@@ -8,6 +8,9 @@
 
 #include "calc/NamedControls.h"
 #include "core/EntryKinds.h"
+#include "core/NumberText.h"
+#include "graph/GraphModel.h"
+#include "platform/DelphiFormat.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberField.h"
@@ -47,23 +50,35 @@ TFormRangeYSet::TFormRangeYSet(QWidget *parent) : platform::Form(parent)
     centreOnScreen();
 }
 
-void TFormRangeYSet::Fill()
+void TFormRangeYSet::Fill(const std::vector<const graph::GraphModel *> &shown)
 {
     const TIPData &d = PrintHaigoritu().PData;
+    // The digits each chart's axis is read with: density, air voids, saturation, stability, flow, S/F.
+    static const char *const kMasks[6] = {"0.000", "0.0", "0.0", "0.00", "0.0", "0.00"};
     for (int i = 0; i < 6; ++i) {
-        Edit[size_t(i)]->setText(d.IMrsGraphYRangeMin[i].str());
-        Edit[size_t(i + 6)]->setText(d.IMrsGraphYRangeMax[i].str());
+        QString low = d.IMrsGraphYRangeMin[i].str(), high = d.IMrsGraphYRangeMax[i].str();
+        const bool unset = (low.trimmed().isEmpty() && high.trimmed().isEmpty()) ||
+                           (StrToFloatOrZero(low) == 0.0 && StrToFloatOrZero(high) == 100.0);
+        const graph::GraphModel *chart = size_t(i) < shown.size() ? shown[size_t(i)] : nullptr;
+        if (unset && chart && chart->MaxY() > chart->MinY()) {
+            const QString mask = QString::fromLatin1(kMasks[i]);
+            low = platform::FormatFloat(mask, chart->MinY());
+            high = platform::FormatFloat(mask, chart->MaxY());
+        }
+        Edit[size_t(i)]->setText(low);
+        Edit[size_t(i + 6)]->setText(high);
     }
 }
 
-void TFormRangeYSet::ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog)
+void TFormRangeYSet::ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog,
+                                         const std::vector<const graph::GraphModel *> &shown)
 {
     TIPData &d = PrintHaigoritu().PData;
     if (box->isChecked()) {
         d.IMrsGraphYRangeCheck = true;
         if (!dialog)
             dialog = std::make_unique<TFormRangeYSet>(box->window());
-        dialog->Fill();
+        dialog->Fill(shown);
         if (dialog->showModal() == platform::mrOk)
             return;
         box->setChecked(false);

@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/Form.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+namespace graph {
+class GraphModel;
+}
 
 // "手動設定": the lower and upper ends of the vertical axes of the six Marshall charts (density, air voids,
 // saturation, stability, flow, S/F). The caller puts the record's IMrsGraphYRangeMin / IMrsGraphYRangeMax into the
@@ -21,8 +25,10 @@ public:
     std::array<QLineEdit *, 12> Edit{};
     QPushButton *BitBtn1 = nullptr; // "設定"
 
-    // The record's ranges into the boxes.
-    void Fill();
+    // The record's ranges into the boxes; a chart whose range the record leaves at its default (0.00 to 100.00, or
+    // empty) starts from the range it shows now (shown[i]: the charts in the dialog's order; none given, or null,
+    // leaves the record's).
+    void Fill(const std::vector<const graph::GraphModel *> &shown = {});
     // "設定": the boxes into the record.
     void BitBtn1Click();
 
@@ -30,7 +36,8 @@ public:
     // the dialog (made on first use as a child of box's window) is shown with the record's ranges and
     // IMrsGraphYRangeCheck is set; a dialog not ended with "設定" unticks the box. Unticked, the check is cleared.
     // The caller redraws its charts afterwards.
-    static void ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog);
+    static void ApplyManualRangeBox(QCheckBox *box, std::unique_ptr<TFormRangeYSet> &dialog,
+                                    const std::vector<const graph::GraphModel *> &shown = {});
 
 private:
     void StoreRanges();

@@ -16,6 +16,7 @@
 #include "platform/FolderEntries.h"
 #include "platform/Fonts.h"
 #include "platform/Grid.h"
+#include "record/TPrintHaigoritu.h"
 #include "registers/TRyudokikaku.h"
 
 namespace {
@@ -94,6 +95,13 @@ TfHotbinHenkan::~TfHotbinHenkan()
 }
 
 TfHotbinHenkan *TfHotbinHenkan::Instance() { return hotbinInstance; }
+
+QString TfHotbinHenkan::entriesTitle() const
+{
+    const QString mix = PrintHaigoritu().PData.KongoubutuName.str();
+    return mix.isEmpty() ? QStringLiteral("ホットビンシミュレーション")
+                         : QStringLiteral("%1 のホットビンシミュレーション").arg(mix);
+}
 
 void TfHotbinHenkan::ComboBox1Click()
 {

@@ -54,4 +54,7 @@ public:
     THotTable ResultTable() const;
     // Ad19 of the simulation into the shown grid.
     void ShowAd19();
+
+    // What the closing question names: the hot-bin simulation of the open mix.
+    QString entriesTitle() const override;
 };
