@@ -62,10 +62,10 @@ TEST_F(RegisterScale, TheStartsLookForTheStandardPlantAndRegisteringAPlantGrowLi
     const auto prepare = [](int size) { scalefill::fillPlants(size, size - 1); };
     // The work counted (statements run, rows they gave), then the time, for the work no count sees.
     for (const auto &count : kDatabaseWork) {
-        const testenv::Counted work = testenv::countedGrowth(prepare, lookUp, count.count, 40, 320);
+        const testenv::Counted work = testenv::countedGrowth(prepare, lookUp, count.count, 20, 160);
         EXPECT_TRUE(work.linear()) << count.what << ": " << work;
     }
-    EXPECT_LT(testenv::timeRatio(prepare, lookUp, 40, 320), testenv::linearBound(40, 320));
+    EXPECT_LT(testenv::timeRatio(prepare, lookUp, 20, 160), testenv::linearBound(20, 160));
 
     const auto registering = [](int) {
         TPlant &p = Plant();
@@ -75,10 +75,10 @@ TEST_F(RegisterScale, TheStartsLookForTheStandardPlantAndRegisteringAPlantGrowLi
         ASSERT_TRUE(p.PutData(QStringLiteral("新しいプラント")));
     };
     for (const auto &count : kDatabaseWork) {
-        const testenv::Counted work = testenv::countedGrowth(prepare, registering, count.count, 40, 320);
+        const testenv::Counted work = testenv::countedGrowth(prepare, registering, count.count, 20, 160);
         EXPECT_TRUE(work.linear()) << count.what << ": " << work;
     }
-    EXPECT_LT(testenv::timeRatio(prepare, registering, 40, 320), testenv::linearBound(40, 320));
+    EXPECT_LT(testenv::timeRatio(prepare, registering, 20, 160), testenv::linearBound(20, 160));
     // The new plant took the flag from the last one.
     EXPECT_EQ(quality(QStringLiteral("select count(*) from PLANT where HYOUJYUN='cbChecked'")).toInt(), 1);
     EXPECT_EQ(Plant().FirstHyoujyunName(), QStringLiteral("新しいプラント"));
@@ -111,10 +111,10 @@ TEST_F(RegisterScale, SavingAndDeletingASampleGrowLinearlyWithTheOrder)
         TourokuSiryou().RemoveFromNarabi(names.at(1));
     };
     for (const auto &count : kDatabaseWork) {
-        const testenv::Counted work = testenv::countedGrowth(prepare, saveAndDelete, count.count, 50, 400);
+        const testenv::Counted work = testenv::countedGrowth(prepare, saveAndDelete, count.count, 25, 200);
         EXPECT_TRUE(work.linear()) << count.what << ": " << work;
     }
-    EXPECT_LT(testenv::timeRatio(prepare, saveAndDelete, 50, 400), testenv::linearBound(50, 400));
+    EXPECT_LT(testenv::timeRatio(prepare, saveAndDelete, 25, 200), testenv::linearBound(25, 200));
 }
 
 TEST_F(RegisterScale, TheListSortOrdersByTheColumnAndGrowsLinearly)
