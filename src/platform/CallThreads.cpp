@@ -18,6 +18,9 @@ constexpr auto kSpin = std::chrono::microseconds(200);
 
 std::atomic<int> g_left{0};
 
+// The job this thread of the calls runs (showBoxNow).
+thread_local Job *t_job = nullptr;
+
 class Worker;
 
 // The idle threads. A child the process forks (a test that plays another account) has none of the threads: it
@@ -57,11 +60,13 @@ private:
                 job = std::exchange(job_, nullptr);
                 hasJob_ = false;
             }
+            t_job = job.get();
             try {
                 job->work();
             } catch (...) {
                 job->failure = std::current_exception();
             }
+            t_job = nullptr;
             State running = State::Running;
             {
                 // Idle again before the caller can see the job done, so that its next call finds this thread.
@@ -126,9 +131,15 @@ void wait(Job &job)
 bool waitBeforeBox(Job &job, Clock::time_point boxAt)
 {
     bool done = waitUntil(job, std::min(boxAt, Clock::now() + kLookAgain));
-    while (!done && Clock::now() < boxAt && !TerminationSignalCame() && !Dialogs::isEnding())
+    while (!done && Clock::now() < boxAt && !job.boxNow.load() && !TerminationSignalCame() && !Dialogs::isEnding())
         done = waitUntil(job, std::min(boxAt, Clock::now() + kLookAgain));
     return done;
+}
+
+void showBoxNow()
+{
+    if (t_job)
+        t_job->boxNow = true;
 }
 
 bool leave(Job &job)

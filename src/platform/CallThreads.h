@@ -26,6 +26,7 @@ struct Job {
     std::function<void()> work;
     std::exception_ptr failure;
     std::atomic<State> state{State::Running};
+    std::atomic<bool> boxNow{false}; // see showBoxNow
     std::mutex mutex;
     std::condition_variable ended;
 
@@ -47,6 +48,11 @@ void wait(Job &job);
 // Waits for job until boxAt, or until a termination signal came or the program is ending (looked at every 50 ms:
 // the box that shows then is where the signal is acted on). Whether job ended.
 bool waitBeforeBox(Job &job, Clock::time_point boxAt);
+
+// For tests that play a call that will not answer (a folder that stops answering): says that the call this thread
+// runs now waits for good, so that its caller shows its box at once instead of after its wait before the box, which
+// is there for calls that are only slow. Nothing on a thread that runs no call.
+void showBoxNow();
 
 // Leaves job where it waits: true when it was running (the caller goes on without it; what work touches must be
 // its own), false when it had just ended (its result stands, as if in time).

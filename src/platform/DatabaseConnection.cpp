@@ -1,5 +1,7 @@
 #include "platform/DatabaseConnection.h"
+#include "platform/StatementCounts.h"
 
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <list>
@@ -916,6 +918,11 @@ void runSchemaChanges(Database &db, const QList<QByteArray> &texts)
 
 } // namespace
 
+namespace {
+std::atomic<quint64> g_statementsRun{0};
+std::atomic<quint64> g_rowsKept{0};
+} // namespace
+
 void Query::run()
 {
     close();
@@ -936,7 +943,13 @@ void Query::run()
     }
     const Doing doing = firstWord(sql()) == QLatin1String("SELECT") ? Doing::Reading : Doing::Writing;
     runCall(db_.path(), doing, [&] { runStatement(text, values, names); });
+    g_statementsRun.fetch_add(1, std::memory_order_relaxed);
+    g_rowsKept.fetch_add(rows_.size(), std::memory_order_relaxed);
 }
+
+quint64 statementsRun() { return g_statementsRun.load(); }
+
+quint64 rowsKept() { return g_rowsKept.load(); }
 
 void Query::runStatement(const QByteArray &text, const std::vector<const Value *> &values, const QStringList &names)
 {

@@ -1478,70 +1478,80 @@ const ShownCell kShownCells[] = {
      [](QWidget *w) { return std::pair{static_cast<TFormSitunai *>(w)->Ad1, QPoint(2, 1)}; }},
 };
 
-TEST_F(DesignRecompute, EveryTypedEntryOfEveryStepWindowSurvivesLaterShowingsSaveAndRecovery)
+// The design every test of a typed entry starts from.
+void StartTypedEntryDesign(TPrintHaigoritu &mix)
+{
+    mix.PData = TIPData{};
+    mix.Stamps.clear();
+    FillInputs(mix.PData);
+    mix.PData.KongoubutuName = kMix;
+    mix.PData.AsData.Sikenti[0][9] = QStringLiteral("155_165");
+    mix.PData.AsData.Sikenti[0][10] = QStringLiteral("140_150");
+}
+
+TEST_F(DesignRecompute, TheCellsOnlyShownByTheStepWindowsTakeNoEntry)
 {
     TPrintHaigoritu &mix = PrintHaigoritu();
-    const auto start = [&] {
-        mix.PData = TIPData{};
-        mix.Stamps.clear();
-        FillInputs(mix.PData);
-        mix.PData.KongoubutuName = kMix;
-        mix.PData.AsData.Sikenti[0][9] = QStringLiteral("155_165");
-        mix.PData.AsData.Sikenti[0][10] = QStringLiteral("140_150");
+    StartTypedEntryDesign(mix);
+    Entries e;
+    std::set<QString> seen;
+    e.more = [&seen](QWidget *w, S step) {
+        for (const ShownCell &c : kShownCells)
+            if (c.step == step) {
+                const auto [grid, at] = c.cell(w);
+                EXPECT_GE(at.y(), 0) << c.what;
+                EXPECT_FALSE(grid->canEditCell(at.x(), at.y())) << c.what;
+                seen.insert(QString::fromUtf8(c.what));
+            }
     };
-    {
-        SCOPED_TRACE("the cells shown only");
-        start();
-        Entries e;
-        std::set<QString> seen;
-        e.more = [&seen](QWidget *w, S step) {
-            for (const ShownCell &c : kShownCells)
-                if (c.step == step) {
-                    const auto [grid, at] = c.cell(w);
-                    EXPECT_GE(at.y(), 0) << c.what;
-                    EXPECT_FALSE(grid->canEditCell(at.x(), at.y())) << c.what;
-                    seen.insert(QString::fromUtf8(c.what));
-                }
-        };
-        RunSteps(host, TDesignEntry::DataInput, e);
-        EXPECT_EQ(seen.size(), std::size(kShownCells));
-    }
-    for (const TypedEntry &t : kTypedEntries) {
-        SCOPED_TRACE(t.what);
-        start();
-        Entries typed;
-        if (t.walk)
-            t.walk(typed);
-        typed.keepTyped = true;
-        typed.more = [&](QWidget *w, S step) {
-            if (step != t.step)
-                return;
-            t.type(w, t.typed);
-            // Were the program ended by a signal now, the recovery would take the record with the entry in it.
-            EXPECT_TRUE(static_cast<TDesignStepForm *>(w)->KeepEntriesAtEnd());
-            EXPECT_EQ(t.stored(mix.PData), t.typed) << "at a signal";
-        };
-        Entries again;
-        if (t.walk)
-            t.walk(again);
-        again.keepTyped = true;
-        const auto check = [&](const char *when) { EXPECT_EQ(t.stored(mix.PData), t.typed) << when; };
-        RunSteps(host, TDesignEntry::DataInput, typed);
-        check("the walk");
-        EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty())
-            << TDesignFreshness::Names(TDesignFreshness(mix).outOfDate()).toStdString();
-        RunSteps(host, TDesignEntry::DataInput, again);
-        check("walked again");
-        RunSteps(host, TDesignEntry::HotBinRyudo, again);
-        check("ホットビン粒度");
-        SaveAndReopen(mix);
-        check("reopened");
-        EndAndRestore(mix);
-        check("recovered");
-        RunSteps(host, TDesignEntry::DataInput, again);
-        check("recovered and walked again");
-    }
+    RunSteps(host, TDesignEntry::DataInput, e);
+    EXPECT_EQ(seen.size(), std::size(kShownCells));
 }
+
+// Each typed entry of the table is a test of its own (a walk, two walks again, a save, a recovery each), so that the
+// program's shards share them out.
+class DesignRecomputeTypedEntry : public DesignRecompute, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(DesignRecomputeTypedEntry, SurvivesLaterShowingsSaveAndRecovery)
+{
+    TPrintHaigoritu &mix = PrintHaigoritu();
+    const TypedEntry &t = kTypedEntries[GetParam()];
+    SCOPED_TRACE(t.what);
+    StartTypedEntryDesign(mix);
+    Entries typed;
+    if (t.walk)
+        t.walk(typed);
+    typed.keepTyped = true;
+    typed.more = [&](QWidget *w, S step) {
+        if (step != t.step)
+            return;
+        t.type(w, t.typed);
+        // Were the program ended by a signal now, the recovery would take the record with the entry in it.
+        EXPECT_TRUE(static_cast<TDesignStepForm *>(w)->KeepEntriesAtEnd());
+        EXPECT_EQ(t.stored(mix.PData), t.typed) << "at a signal";
+    };
+    Entries again;
+    if (t.walk)
+        t.walk(again);
+    again.keepTyped = true;
+    const auto check = [&](const char *when) { EXPECT_EQ(t.stored(mix.PData), t.typed) << when; };
+    RunSteps(host, TDesignEntry::DataInput, typed);
+    check("the walk");
+    EXPECT_TRUE(TDesignFreshness(mix).outOfDate().empty())
+        << TDesignFreshness::Names(TDesignFreshness(mix).outOfDate()).toStdString();
+    RunSteps(host, TDesignEntry::DataInput, again);
+    check("walked again");
+    RunSteps(host, TDesignEntry::HotBinRyudo, again);
+    check("ホットビン粒度");
+    SaveAndReopen(mix);
+    check("reopened");
+    EndAndRestore(mix);
+    check("recovered");
+    RunSteps(host, TDesignEntry::DataInput, again);
+    check("recovered and walked again");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStepWindow, DesignRecomputeTypedEntry, ::testing::Range<size_t>(0, std::size(kTypedEntries)));
 
 // B without a density: the ②密度 typed for it in the density correction (2.700, as the window asks) is what the next
 // showing shows and goes on from, after a save and reopen and after a recovery too.

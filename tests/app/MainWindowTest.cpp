@@ -40,6 +40,7 @@
 #include "support/OtherAccount.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
+#include "support/FolderReads.h"
 #include "support/ScaleRatio.h"
 #include "support/TestScreen.h"
 
@@ -288,11 +289,12 @@ TEST(StartLooks, TheirTimeDoesNotGrowWithTheFilesOfTheDataFolders)
         }
         listed += platform::folderListings() - before;
     };
-    // Looks by name take the same time at both sizes: 0.5 to 1.03 measured on a loaded machine. One listing of the
-    // folder among them makes the larger take 8.4 to 11.7 times as long (3.1 to 4.4 beside 3,000
-    // files, too near a bound with room for a busy machine); a listing in every look far more. The bound leaves
-    // room for a machine busy with other tests, the fault well outside it.
-    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 10000, 9), 2.5);
+    // The folder entries they read, in whatever way a listing came in, do not grow with the folder.
+    const testenv::Counted entries = testenv::countedGrowth(prepare, run, testenv::folderEntriesRead, 100, 10000);
+    EXPECT_TRUE(entries.constant()) << entries;
+    // Nor does their processor time: 0.5 to 1.03 measured. One listing of the folder among them makes the larger
+    // take 8.4 to 11.7 times as long; a listing in every look far more. The bound leaves room both ways.
+    EXPECT_LT(testenv::timeRatio(prepare, run, 100, 10000, 9), 3.0);
     EXPECT_EQ(listed, 0u);
 }
 

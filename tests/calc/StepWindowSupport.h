@@ -16,6 +16,7 @@
 #include "platform/FolderEntries.h"
 #include "record/TPrintHaigoritu.h"
 #include "registers/windows/RyudoGraph.h"
+#include "support/FolderReads.h"
 #include "support/ScaleRatio.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
@@ -122,10 +123,10 @@ inline void ExpectStoresListNoFolder(QComboBox *box, const std::function<void()>
     }
 }
 
-// How the time of those stores grows from a mix data folder of 100 files to one of 10,000 (a laboratory's years),
-// the databases staying where they are: the quickest of several rounds at each size (timeRatio). A round makes the
-// stores eight times over: once they take a few milliseconds, and a machine busy with other tests could slow every
-// round of one size by one time slice of its own, twice what a round took.
+// How the processor time of those stores grows from a mix data folder of 100 files to one of 10,000 (a laboratory's
+// years), the databases staying where they are: the quickest of several rounds at each size (timeRatio). A round
+// makes the stores eight times over, so that a round is long beside the noise of a clock. The folder entries they
+// read, in whatever way, are counted too.
 inline double StoresTimeRatio(const QString &root, QComboBox *box, const std::function<void()> &store,
                               const std::vector<NamedStore> &stores)
 {
@@ -138,8 +139,8 @@ inline double StoresTimeRatio(const QString &root, QComboBox *box, const std::fu
         }
         WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), folder);
     };
-    const auto run = [&](int) {
-        for (int again = 0; again < 8; ++again)
+    const auto rounds = [&](int count) {
+        for (int again = 0; again < count; ++again)
             for (const NamedStore &s : stores) {
                 ScriptedResponder r;
                 r.answerAllWith(s.answer);
@@ -147,6 +148,16 @@ inline double StoresTimeRatio(const QString &root, QComboBox *box, const std::fu
                 store();
             }
     };
+    const auto run = [&](int) { rounds(8); };
+    // The folder entries the stores read, in whatever way a listing came in, once the looks a run makes once per
+    // folder are made (a round of stores in the new folder): none beside either folder.
+    const auto prepareAndStoreOnce = [&](int size) {
+        prepare(size);
+        rounds(1);
+    };
+    const testenv::Counted entries =
+        testenv::countedGrowth(prepareAndStoreOnce, run, testenv::folderEntriesRead, 100, 10000);
+    EXPECT_TRUE(entries.constant()) << entries;
     const double ratio = testenv::timeRatio(prepare, run, 100, 10000, 7);
     WriteSettingString(QStringLiteral("HaigoDataPath09FHaigou"), QString());
     return ratio;

@@ -9,6 +9,8 @@
 
 #include "core/YearPlantFolders.h"
 #include "platform/LongWork.h"
+#include "support/FolderReads.h"
+#include "support/FrozenFolder.h"
 #include "support/ScaleRatio.h"
 #include "support/TestEnvironment.h"
 
@@ -49,7 +51,15 @@ TEST_F(HandOverScale, CopyingAPlantGrowsLinearlyWithItsFiles)
                                    {}, &error, nullptr, &copied));
         ASSERT_EQ(copied, size);
     };
-    EXPECT_LT(testenv::timeRatio(prepare, run, 40, 160), testenv::linearBound(40, 160));
+    // The work counted (the program's file calls in the data folders, the folder entries read in any way), then
+    // the time, for the work no count sees.
+    quint64 calls = 0;
+    const auto counted = [&](int size) { calls += frozen::fileCallsOf(GetDataRootFolder(), [&] { run(size); }); };
+    const testenv::Counted called = testenv::countedGrowth(prepare, counted, [&] { return calls; }, 40, 320);
+    EXPECT_TRUE(called.linear()) << called;
+    const testenv::Counted entries = testenv::countedGrowth(prepare, run, testenv::folderEntriesRead, 40, 320);
+    EXPECT_TRUE(entries.linear()) << entries;
+    EXPECT_LT(testenv::timeRatio(prepare, run, 40, 320), testenv::linearBound(40, 320));
 }
 
 TEST_F(HandOverScale, 中止StopsBetweenTwoFilesAndKeepsWhatWasCopied)

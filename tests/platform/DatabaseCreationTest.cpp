@@ -571,9 +571,10 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
 {
     using namespace std::chrono_literals;
     platform::InstallDialogBoxes();
-    // The box comes after 600 ms: the engine's own making of the file, which is not frozen, takes longer than a
+    // The box of the call that waits in the folder shows at once (support/FrozenFolder); the wait before the box of
+    // any other call stays long: the engine's own making of the file, which is not frozen, takes longer than a
     // tenth of a second on a busy machine or under the sanitizers, and would show a box of its own first.
-    Database::setWaitTimes(600ms, 60s);
+    Database::setWaitTimes(60s, 60s);
     const auto makeIn = [](const QString &folder) {
         return Database::createIfMissing(folder + QStringLiteral("/QX09.FDB"), {}, fillWithATable);
     };

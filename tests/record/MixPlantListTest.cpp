@@ -17,6 +17,8 @@
 #include "platform/XmlDocument.h"
 #include "record/MixFile.h"
 #include "record/MixPlantIndex.h"
+#include "support/FolderReads.h"
+#include "support/FrozenFolder.h"
 #include "support/SaveFaults.h"
 #include "support/ScaleRatio.h"
 
@@ -166,10 +168,21 @@ TEST_F(MixPlantList, ThePlantListGrowsLinearlyWithTheFiles)
         WriteSettingString(QStringLiteral("HaigoDataPath09"), sub);
     };
     QStringList list;
+    // The work of a list, counted: the mix files read for their plant (each once), the program's file calls in the
+    // folder and the folder entries read in any way.
+    quint64 calls = 0;
     const auto run = [&](int size) {
-        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+        calls += frozen::fileCallsOf(folder, [&] { PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list); });
         ASSERT_EQ(list.size(), size);
     };
+    const testenv::Counted read = testenv::countedGrowth(prepare, run, MixPlantIndex::filesRead, 25, 400);
+    EXPECT_EQ(read.atSmall, 25u);
+    EXPECT_EQ(read.atLarge, 400u);
+    const testenv::Counted called = testenv::countedGrowth(prepare, run, [&] { return calls; }, 25, 400);
+    EXPECT_TRUE(called.linear()) << called;
+    const testenv::Counted entries = testenv::countedGrowth(prepare, run, testenv::folderEntriesRead, 25, 400);
+    EXPECT_TRUE(entries.linear()) << entries;
+    // And its time, for the work no count sees (what the list does with the names in memory).
     EXPECT_LT(testenv::timeRatio(prepare, run, 25, 400), testenv::linearBound(25, 400));
 }
 
@@ -337,9 +350,10 @@ TEST_F(MixPlantIndexStart, AnIndexThatCannotBeWrittenLeavesTheListsRight)
     EXPECT_EQ(platform::TakeNotesAfterCommand(), QStringList());
 }
 
-// The first list of a start grows with the files as their names do, and reads none of them: 25 and 400 files.
-// Measured 8.8-11.7; the bound is 40, and a list that grew with the square of the files would take 256 times the
-// time. (Four times the files, bound 10 against 16, once came to 14.4 on a loaded machine.)
+// The first list of a start grows with the files as their names do, and reads none of them: 25 and 400 files. Its
+// work is counted (the program's file calls in the folder, the folder entries read in any way); its processor time
+// measured 8.8-11.7 times as long (the bound is 64), and a list that grew with the square of the files would take 256
+// times the time.
 TEST_F(MixPlantList, TheFirstListOfAStartGrowsLinearlyAndReadsNoFile)
 {
     const QByteArray bytes = testenv::readFile(testenv::fixture(QStringLiteral("mix/標準配合.XGoz")));
@@ -355,14 +369,18 @@ TEST_F(MixPlantList, TheFirstListOfAStartGrowsLinearlyAndReadsNoFile)
         }
         MixPlantIndex::forgetKept();
     };
-    quint64 read = 0;
+    quint64 read = 0, calls = 0;
     const auto run = [&](int size) {
         const quint64 before = MixPlantIndex::filesRead();
         QStringList list;
-        PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list);
+        calls += frozen::fileCallsOf(folder, [&] { PrintHaigoritu().MakeXMLListPlantBetsu(QStringLiteral("第1プラント"), list); });
         read += MixPlantIndex::filesRead() - before;
         ASSERT_EQ(list.size(), size);
     };
+    const testenv::Counted called = testenv::countedGrowth(prepare, run, [&] { return calls; }, 25, 400);
+    EXPECT_TRUE(called.linear()) << called;
+    const testenv::Counted entries = testenv::countedGrowth(prepare, run, testenv::folderEntriesRead, 25, 400);
+    EXPECT_TRUE(entries.linear()) << entries;
     EXPECT_LT(testenv::timeRatio(prepare, run, 25, 400), testenv::linearBound(25, 400));
     EXPECT_EQ(read, 0u);
 }

@@ -4,8 +4,18 @@
 #include "SpecRegisterTestSupport.h"
 #include "registers/windows/ListViewSort.h"
 #include "support/ScaleRatio.h"
+#include "platform/StatementCounts.h"
 
 namespace {
+
+// The work of a command on the databases that can be counted.
+const struct {
+    const char *what;
+    quint64 (*count)();
+} kDatabaseWork[] = {
+    {"statements", platform::statementsRun},
+    {"rows", platform::rowsKept},
+};
 
 class RegisterScale : public SpecRegisterTest {
 protected:
@@ -50,7 +60,12 @@ TEST_F(RegisterScale, TheStartsLookForTheStandardPlantAndRegisteringAPlantGrowLi
         Plant().GetDefaultPlantData();
     };
     const auto prepare = [](int size) { scalefill::fillPlants(size, size - 1); };
-    EXPECT_LT(testenv::timeRatio(prepare, lookUp, 40, 160), testenv::linearBound(40, 160));
+    // The work counted (statements run, rows they gave), then the time, for the work no count sees.
+    for (const auto &count : kDatabaseWork) {
+        const testenv::Counted work = testenv::countedGrowth(prepare, lookUp, count.count, 20, 160);
+        EXPECT_TRUE(work.linear()) << count.what << ": " << work;
+    }
+    EXPECT_LT(testenv::timeRatio(prepare, lookUp, 20, 160), testenv::linearBound(20, 160));
 
     const auto registering = [](int) {
         TPlant &p = Plant();
@@ -59,7 +74,11 @@ TEST_F(RegisterScale, TheStartsLookForTheStandardPlantAndRegisteringAPlantGrowLi
         p.PlantData.Hyojun = QString::fromLatin1(kPlantStandardFlag);
         ASSERT_TRUE(p.PutData(QStringLiteral("新しいプラント")));
     };
-    EXPECT_LT(testenv::timeRatio(prepare, registering, 40, 160), testenv::linearBound(40, 160));
+    for (const auto &count : kDatabaseWork) {
+        const testenv::Counted work = testenv::countedGrowth(prepare, registering, count.count, 20, 160);
+        EXPECT_TRUE(work.linear()) << count.what << ": " << work;
+    }
+    EXPECT_LT(testenv::timeRatio(prepare, registering, 20, 160), testenv::linearBound(20, 160));
     // The new plant took the flag from the last one.
     EXPECT_EQ(quality(QStringLiteral("select count(*) from PLANT where HYOUJYUN='cbChecked'")).toInt(), 1);
     EXPECT_EQ(Plant().FirstHyoujyunName(), QStringLiteral("新しいプラント"));
@@ -91,7 +110,11 @@ TEST_F(RegisterScale, SavingAndDeletingASampleGrowLinearlyWithTheOrder)
         TourokuSiryou().MoveToEndOfNarabi(names.first());
         TourokuSiryou().RemoveFromNarabi(names.at(1));
     };
-    EXPECT_LT(testenv::timeRatio(prepare, saveAndDelete, 50, 200), testenv::linearBound(50, 200));
+    for (const auto &count : kDatabaseWork) {
+        const testenv::Counted work = testenv::countedGrowth(prepare, saveAndDelete, count.count, 25, 200);
+        EXPECT_TRUE(work.linear()) << count.what << ": " << work;
+    }
+    EXPECT_LT(testenv::timeRatio(prepare, saveAndDelete, 25, 200), testenv::linearBound(25, 200));
 }
 
 TEST_F(RegisterScale, TheListSortOrdersByTheColumnAndGrowsLinearly)
@@ -113,7 +136,7 @@ TEST_F(RegisterScale, TheListSortOrdersByTheColumnAndGrowsLinearly)
     for (int i = 0; i < list.topLevelItemCount(); ++i)
         second << list.topLevelItem(i)->text(1);
     EXPECT_EQ(second, (QStringList{"4", "3", "2", "1", "0"}));
-    EXPECT_LT(testenv::timeRatio(prepare, click, 500, 2000), testenv::linearBound(500, 2000) * 1.5);
+    EXPECT_LT(testenv::timeRatio(prepare, click, 500, 4000), testenv::linearBound(500, 4000) * 1.5);
 }
 
 } // namespace

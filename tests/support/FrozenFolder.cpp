@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "platform/CallThreads.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogBoxes.h"
 #include "platform/FileCall.h"
@@ -40,6 +41,9 @@ FrozenFolder::FrozenFolder(const QString &folder, int passing)
     platform::setFileCallHook([pipe, folder = folder_, passing, passed](const QString &path) {
         if (!inFolder(path, folder) || passed->fetch_add(1) < passing)
             return;
+        // The person at the screen sees the box as soon as the call waits, not after the wait before the box
+        // (which is there for the calls that are only slow, and would make every freeze point of a table wait it).
+        platform::callthreads::showBoxNow();
         const int fd = ::open(pipe.constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0)
             ::close(fd);

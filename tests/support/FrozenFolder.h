@@ -12,7 +12,8 @@ namespace frozen {
 // the reads, saves and lists of its files, and the database layer's calls on a database file in it - waits in
 // open() of a named pipe that has no writer, as a stat() or an open() on a frozen mount waits: the program meets a
 // real system call that does not return (played through platform::setFileCallHook). thaw() gives the pipe a
-// writer, which lets every waiting call go on, and ends the hook. (Unlike a hard network mount, such a wait ends at
+// writer, which lets every waiting call go on, and ends the hook. A call that waits so has its box shown at once
+// (platform::callthreads::showBoxNow), as its wait before the box would show it in the end. (Unlike a hard network mount, such a wait ends at
 // SIGKILL; the tests look at what the program does, not at what the kernel does with a thread it cannot wake.)
 class FrozenFolder {
 public:
