@@ -306,7 +306,7 @@ TEST(MarshallStepsRun, AResultChangedUpstreamIsSeenByEveryFigureAfterIt) {
       // the centre.
       const bool moved = !after.labContent.isEmpty() &&
                          after.labContent != before.labContent;
-      EXPECT_EQ(r.texts().contains(QStringLiteral("設定アス量を中央値にしますか？")),
+      EXPECT_EQ(r.texts().join(QLatin1Char('\n')).contains(QStringLiteral("設定アス量を中央値にしますか？")),
                 moved);
     }
     ASSERT_TRUE(changed);

@@ -683,7 +683,9 @@ TEST_F(LabMix, WindowAsksForTheCentreOnEveryVisitAndRecomputes)
             f.BitBtn5->click();
             f.CloseButton->click();
         });
-        EXPECT_EQ(r.texts(), (QStringList{"設定アス量を中央値にしますか？"}));
+        // The question names the content it would replace and the centre that would take its place.
+        EXPECT_EQ(r.texts(), (QStringList{"設定アス量を中央値にしますか？\n"
+                                          "いまの設定アス量 5.5％ を、共通範囲の中央値 5.0％ にします。"}));
         EXPECT_EQ(r.shown().at(0).kind, platform::Shown::Question);
     }
     TFormSitunai form;

@@ -131,7 +131,9 @@ void TFormSitunai::FormShowData()
     if (d.ISitunai.IAsRyo.isEmpty())
         d.ISitunai.IAsRyo = center;
     else if (!center.isEmpty() && d.ISitunai.IAsRyo.str() != center &&
-             platform::Dialogs::yesNo(QStringLiteral("設定アス量を中央値にしますか？")))
+             platform::Dialogs::yesNo(QStringLiteral("設定アス量を中央値にしますか？\n"
+                                                     "いまの設定アス量 %1％ を、共通範囲の中央値 %2％ にします。")
+                                          .arg(d.ISitunai.IAsRyo.str(), center)))
         d.ISitunai.IAsRyo = center;
     recompute(StrToFloatOrZero(d.ISitunai.IAsRyo));
 }
