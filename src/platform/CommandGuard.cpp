@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
@@ -244,9 +245,12 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
     // Every box takes a character the code page lacks as the one it holds that looks the same, as it is typed.
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish) {
         if (auto *box = qobject_cast<QLineEdit *>(receiver))
             KeepTypedTextHeld(box);
+        else if (auto *lines = qobject_cast<QPlainTextEdit *>(receiver))
+            KeepTypedTextHeld(lines);
+    }
     bool handled = false;
     RunCommand([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVariant>
 
 #include "platform/Cp932.h"
@@ -38,6 +40,30 @@ bool keepsTypedCharacters(const QLineEdit *box)
     return false;
 }
 } // namespace
+
+void KeepTypedTextHeld(QPlainTextEdit *box)
+{
+    if (!box || box->property(kHeldText).toBool())
+        return;
+    box->setProperty(kHeldText, true);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        const QString text = box->toPlainText();
+        const QString held = cp932::lookAlikesHeld(text);
+        if (held == text || box->isReadOnly())
+            return;
+        // Each character replaced where it stands, as one edit: the cursor and the rest of the text stay.
+        QTextCursor cursor(box->document());
+        cursor.beginEditBlock();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == held.at(i))
+                continue;
+            cursor.setPosition(int(i));
+            cursor.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
+            cursor.insertText(QString(held.at(i)));
+        }
+        cursor.endEditBlock();
+    });
+}
 
 void KeepTypedTextHeld(QLineEdit *box)
 {

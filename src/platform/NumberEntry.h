@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace platform {
@@ -21,6 +22,8 @@ void SetInputMethodOff(QWidget *control);
 // keeps. A box that names a file or folder (MakePathBox), one of a file dialog and a spin box's keep what is typed.
 // The program's application object makes every box so as it is first shown.
 void KeepTypedTextHeld(QLineEdit *box);
+// The same for a box of lines (a memo).
+void KeepTypedTextHeld(QPlainTextEdit *box);
 
 // Whether SetInputMethodOff made control a number-entry control.
 bool IsNumberEntry(const QWidget *control);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -439,6 +440,19 @@ TEST_F(NumberFieldTest, ALookAlikeOfACharacterTheCodePageLacksIsTakenAsThatOneAs
     path->setFocus();
     QTest::sendKeyEvent(QTest::Click, path, Qt::Key_unknown, QStringLiteral("〜"), Qt::NoModifier);
     EXPECT_EQ(path->text(), QStringLiteral("〜")) << "a path names a file as it is";
+}
+
+// A box of lines (a memo) takes them so too, the cursor where it was.
+TEST_F(NumberFieldTest, AMemoTakesALookAlikeAsTheCharacterTheCodePageHolds)
+{
+    auto *memo = new QPlainTextEdit(&window);
+    memo->show();
+    memo->setFocus();
+    for (const QChar ch : QStringLiteral("密粒度 5〜13\n60−80"))
+        QTest::sendKeyEvent(QTest::Click, memo, ch == QLatin1Char('\n') ? Qt::Key_Return : Qt::Key_unknown,
+                            ch == QLatin1Char('\n') ? QString() : QString(ch), Qt::NoModifier);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("密粒度 5～13\n60－80"));
+    EXPECT_EQ(memo->textCursor().position(), int(memo->toPlainText().size())) << "typing goes on at the end";
 }
 
 // A text box keeps a refused text as it was typed, to be mended; a number box goes back to its number.

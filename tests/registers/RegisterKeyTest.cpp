@@ -43,28 +43,25 @@ struct KeyedRegister {
     std::function<QStringList()> list = {};
 };
 
-// The names of the rows of a register's table, as they are stored.
-QStringList storedNames(const KeyedRegister &reg)
+// The bytes of the rows of a register's table, as they are stored, in the table's order.
+QList<QByteArray> rowBytes(const KeyedRegister &reg)
 {
     platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
     platform::Query q(db);
     q.setSql(QStringLiteral("select %1 from %2").arg(QLatin1String(reg.column), QLatin1String(reg.table)));
-    QStringList names;
+    QList<QByteArray> rows;
     for (q.open(); !q.eof(); q.next())
-        names << q.fieldString(QLatin1String(reg.column));
-    return names;
+        rows << q.fieldBlob(QLatin1String(reg.column));
+    return rows;
 }
 
-// The name of the rows of the name from stored as stored, as the original program stored a name typed with
-// blanks around it.
-void storeNameAs(const KeyedRegister &reg, const QString &from, const QString &stored)
+// The names of the rows of a register's table, as they are stored.
+QStringList storedNames(const KeyedRegister &reg)
 {
-    platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
-    platform::Query q(db);
-    q.setSql(QStringLiteral("update %1 set %2=:B where %2=:A").arg(QLatin1String(reg.table), QLatin1String(reg.column)));
-    q.setString(QStringLiteral("A"), from);
-    q.setString(QStringLiteral("B"), stored);
-    q.execSql();
+    QStringList names;
+    for (const QByteArray &bytes : rowBytes(reg))
+        names << platform::cp932::decode(bytes);
+    return names;
 }
 
 // The rows of the name FROM given the very bytes STORED, as another program wrote the same characters.
@@ -81,14 +78,16 @@ void storeBytesAs(const KeyedRegister &reg, const QString &from, const QByteArra
 // The bytes of the rows of a register's table, as they are stored, sorted.
 QList<QByteArray> storedBytes(const KeyedRegister &reg)
 {
-    platform::Database db(reg.quality ? GetFileDBName() : GetFileDBNameHaigou());
-    platform::Query q(db);
-    q.setSql(QStringLiteral("select %1 from %2").arg(QLatin1String(reg.column), QLatin1String(reg.table)));
-    QList<QByteArray> rows;
-    for (q.open(); !q.eof(); q.next())
-        rows << q.fieldBlob(QLatin1String(reg.column));
+    QList<QByteArray> rows = rowBytes(reg);
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+// The name of the rows of the name from stored as stored, as the original program stored a name typed with
+// blanks around it.
+void storeNameAs(const KeyedRegister &reg, const QString &from, const QString &stored)
+{
+    storeBytesAs(reg, from, platform::cp932::encode(stored));
 }
 
 // A database an older program wrote with twins the engine takes for one name ("K1 " beside "K1") holds no unique
