@@ -89,7 +89,7 @@ void PageCanvas::ellipse(double x1, double y1, double x2, double y2)
 void PageCanvas::polygon(const std::vector<QPointF> &points)
 {
     if (!points.empty())
-        add(PageOp::Polygon, points);
+        add(PageOp::Polygon, points).plot = plotArea_;
 }
 
 void PageCanvas::polyline(const std::vector<QPointF> &points)
