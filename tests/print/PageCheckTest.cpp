@@ -452,6 +452,10 @@ TEST(PageCheck, ATextFarTooWideForItsCellIsShortenedRatherThanSqueezedPastReadin
          false},
         {"spread, squeezed to what reads", readable,
          [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 200, 150, t, TextLayout::Justify); }, true},
+        // Twenty characters in 13.8 mm: at 4.5 points squeezed to 0.43 of their width they read, and none is left
+        // out (at 5 points they would need 0.39).
+        {"centred, held at the least size and squeeze", QString(20, QChar(0x3042)),
+         [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 238, 150, t, TextLayout::CentreCentre); }, true},
     };
     for (const auto &c : cases) {
         UnitPage p;
