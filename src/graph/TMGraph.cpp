@@ -444,6 +444,7 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
     // Target line: from the Y axis at the target to the curve and down to the X axis.
     QString crossingText;
     QPoint crossingAt;
+    int crossingLineX = 0;
     if (MokuhyoKugekirituFlg && curve.crossing > 0) {
         const int widthBefore = cv.PenWidth();
         cv.SetPenWidth(widthBefore * (member == Member::Additive ? 3 : 2));
@@ -462,10 +463,56 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
         // a grid or range line it meets stops at its letters.
         const int plotLeft = rt.Left + w0;
         crossingText = text;
+        crossingLineX = X;
         crossingAt = QPoint(X - w0 / 4 - tw >= plotLeft + 1 ? X - w0 / 4 - tw : X + std::max(1, w0 / 8),
                             axisRow - h0 / 2 - th);
-        if (member == Member::Additive)
-            cv.TextOut(rt.Left + w0 + tw / 3, yt + th / 3, platform::FormatFloat(QStringLiteral("0.00"), MokuhyoKugekiritu));
+        if (member == Member::Additive) {
+            // The target's value stands by the axis under its line, else over it, else in the nearest gap between
+            // two grid lines wide enough: never on a grid line, which would cut through its figures.
+            const QString target = platform::FormatFloat(QStringLiteral("0.00"), MokuhyoKugekiritu);
+            const int vh = cv.TextHeight(target);
+            std::vector<int> rows{yt};
+            const double stepY = YAxisStep(roundCurrency(MaxY() - MinY()), AxisLadder::Additive);
+            for (const double v : AxisTicks(MinY(), MaxY(), stepY))
+                rows.push_back(GetYPixel(v, rt) - h0);
+            std::sort(rows.begin(), rows.end());
+            const auto clear = [&](int top) {
+                if (top < rt.Top + 1 || top + vh > axisRow - 1)
+                    return false;
+                for (const int y : rows)
+                    if (y >= top - 1 && y <= top + vh + 1)
+                        return false;
+                return true;
+            };
+            std::vector<int> tops{yt + th / 3, yt - vh - th / 3};
+            std::vector<int> gaps;
+            for (size_t k = 0; k + 1 < rows.size(); ++k)
+                if (rows[k + 1] - rows[k] >= vh + 4)
+                    gaps.push_back(rows[k] + (rows[k + 1] - rows[k] - vh) / 2);
+            std::sort(gaps.begin(), gaps.end(), [&](int a, int b) { return std::abs(a - yt) < std::abs(b - yt); });
+            tops.insert(tops.end(), gaps.begin(), gaps.end());
+            int top = tops.front();
+            for (const int candidate : tops)
+                if (clear(candidate)) {
+                    top = candidate;
+                    break;
+                }
+            // Right of the plot's left edge and of any upright grid line it would stand on.
+            int left = rt.Left + w0 + tw / 3;
+            const int vw = cv.TextWidth(target);
+            std::vector<int> uprights{rt.Left + w0, X};
+            if (ErVLine)
+                for (const double v : AxisTicks(MinX(), MaxX(), XAxisStep(roundCurrency(MaxX() - MinX()), AxisLadder::Additive)))
+                    uprights.push_back(rt.Left + w0 + GetXPixel(v));
+            else
+                for (int i = 0; i < DataCount(); ++i)
+                    uprights.push_back(px(PVal[i].X));
+            std::sort(uprights.begin(), uprights.end());
+            for (const int x : uprights)
+                if (x >= left - 2 && x <= left + vw + 2 && x + 3 + vw < X)
+                    left = x + 3 + cv.PenWidth();
+            cv.TextOut(left, top, target);
+        }
         cv.SetPenWidth(widthBefore);
     }
 
@@ -539,6 +586,43 @@ void TMGraph::drawCurve(ChartCanvas &cv, const TRect &rt, int w0, int h0, Member
     }
 
     if (!crossingText.isEmpty()) {
+        // The content stands clear of the chart's upright lines (the contents' grid lines, the range lines and the
+        // target line itself): at the arrow's tail, else right of the target line, else in the nearest gap between
+        // two of them wide enough; only where none is does it keep its place at the tail.
+        std::vector<int> uprights{crossingLineX};
+        for (int i = 0; i < DataCount(); ++i)
+            uprights.push_back(px(PVal[i].X));
+        if (lines) {
+            uprights.push_back(X0);
+            uprights.push_back(X1);
+        }
+        std::sort(uprights.begin(), uprights.end());
+        const int tw = cv.TextWidth(crossingText);
+        const int m = std::max(1, w0 / 8);
+        const int plotLeft = rt.Left + w0;
+        const auto clear = [&](int left) {
+            if (left < plotLeft + 1 || left + tw > rt.Right - 1)
+                return false;
+            for (const int x : uprights)
+                if (x >= left - 1 && x <= left + tw + 1)
+                    return false;
+            return true;
+        };
+        std::vector<int> candidates{crossingAt.x(), crossingLineX + m};
+        // A gap takes the text with a few units to spare on either side of its lines' strokes.
+        const int spare = 3 + cv.PenWidth();
+        std::vector<int> gaps;
+        for (size_t k = 0; k + 1 < uprights.size(); ++k)
+            if (uprights[k + 1] - uprights[k] >= tw + 2 * spare)
+                gaps.push_back(uprights[k] + (uprights[k + 1] - uprights[k] - tw) / 2);
+        std::sort(gaps.begin(), gaps.end(),
+                  [&](int a, int b) { return std::abs(a - crossingLineX) < std::abs(b - crossingLineX); });
+        candidates.insert(candidates.end(), gaps.begin(), gaps.end());
+        for (const int left : candidates)
+            if (clear(left)) {
+                crossingAt.setX(left);
+                break;
+            }
         const bool clearBefore = cv.BrushClear();
         const QColor groundBefore = cv.BrushColor();
         cv.SetBrushColor(Qt::white);

@@ -204,7 +204,7 @@ TEST_F(CvPage, ModeFiveWithoutAPointPutsTheWholeTextUpperRightAtFourFifths)
 }
 
 // A text too wide for its cell is compressed into it: squeezed where that reads, else (here, to less than a third)
-// drawn smaller, down to 5 points, and squeezed no narrower than two fifths, in the middle of the cell.
+// drawn smaller, down to 4.5 points, and squeezed no narrower than two fifths, in the middle of the cell.
 TEST_F(CvPage, FitCompressesATooWideTextIntoItsCell)
 {
     const QString s = QStringLiteral("アスファルト混合物");
@@ -215,7 +215,7 @@ TEST_F(CvPage, FitCompressesATooWideTextIntoItsCell)
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0]->text, s);
     EXPECT_LT(t[0]->font.size, 10.0);
-    EXPECT_GE(t[0]->font.size, 5.0);
+    EXPECT_GE(t[0]->font.size, 4.5);
     EXPECT_GE(t[0]->font.widthScale, 0.4);
     const QRectF box = testenv::textBox(*t[0]), cell = t[0]->cell;
     EXPECT_GE(box.left(), cell.left());
@@ -241,12 +241,12 @@ TEST_F(CvPage, FitCompressesATooWideTextIntoItsCell)
     EXPECT_EQ(cv.font().widthScale, 1.0);
 
     // Written vertically, each character is drawn at a reduced height, to no less than two fifths of it: first
-    // smaller, down to 5 points; the characters that do not fit then are left out, 「…」 marking the cut.
+    // smaller, down to 4.5 points; the characters that do not fit then are left out, 「…」 marking the cut.
     page.ops.clear();
     CvTextCellFit(cv, s, 0, 1.0f, 1.0f, 2.0f, 2.0f, 1, 1);
     ASSERT_EQ(texts().size(), size_t(s.size()));
     EXPECT_LT(texts()[0]->font.size, 10.0);
-    EXPECT_GE(texts()[0]->font.size, 5.0);
+    EXPECT_GE(texts()[0]->font.size, 4.5);
     EXPECT_GE(texts()[0]->font.heightScale, 0.4);
     EXPECT_EQ(cv.fontSize(), 10.0);
     page.ops.clear();

@@ -108,7 +108,7 @@ TEST(AcceptanceSheetPages, BothSheetsStayOnThePaperAtEveryMargin)
 
 // The product's print name at its field's 128 bytes and the plant's name at 64, after 「種別：」 and in the head of
 // the value sheet: every text reads (the page check finds none too small or squeezed past reading), each name
-// drawn at 5 points or more, as much of it as its cell holds, a cut marked 「…」.
+// drawn at 4.5 points or more, as much of it as its cell holds, a cut marked 「…」.
 TEST(AcceptanceSheetPages, NamesAtTheirFieldLengthRead)
 {
     FakePrinters printers;
@@ -129,7 +129,7 @@ TEST(AcceptanceSheetPages, NamesAtTheirFieldLengthRead)
             if (head.size() < 8 || !(d.printName.startsWith(head) || d.plantName.startsWith(head)))
                 continue;
             ++names;
-            EXPECT_GE(op.fontHeight * 72.0 / page.unitsPerInchY, 4.95) << op.text.toStdString();
+            EXPECT_GE(op.fontHeight * 72.0 / page.unitsPerInchY, 4.45) << op.text.toStdString();
         }
     EXPECT_EQ(names, 3); // the print name on both sheets, the plant's name on the value sheet
 }

@@ -227,6 +227,40 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textOut(100, 100, QStringLiteral("目標空隙率"));
          },
          nullptr},
+        {"a chart's grid line under a label on its own opaque ground: the ground cuts a gap into the scale",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(50, 50, 400, 300));
+             cv.moveTo(80, 110);
+             cv.lineTo(400, 110);
+             cv.textOut(100, 100, QStringLiteral("5.3"));
+         },
+         "text on a ruling"},
+        {"a chart's upright line through a label on its own opaque ground",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(50, 50, 400, 300));
+             cv.moveTo(110, 60);
+             cv.lineTo(110, 300);
+             cv.textOut(100, 100, QStringLiteral("4.7"));
+         },
+         "text on a ruling"},
+        {"a chart's band whose edge runs through a label",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(50, 50, 400, 300));
+             cv.polygon({QPointF(60, 60), QPointF(400, 200), QPointF(400, 300), QPointF(60, 300)});
+             cv.setPlotArea(QRectF());
+             cv.brush().style = BrushStyle::Clear;
+             cv.textOut(180, 100, QStringLiteral("粒度規格"));
+         },
+         "crosses the text"},
+        {"a label beside a chart's band",
+         [](PageCanvas &cv) {
+             cv.setPlotArea(QRectF(50, 50, 400, 300));
+             cv.polygon({QPointF(60, 200), QPointF(400, 200), QPointF(400, 300), QPointF(60, 300)});
+             cv.setPlotArea(QRectF());
+             cv.brush().style = BrushStyle::Clear;
+             cv.textOut(180, 100, QStringLiteral("粒度規格"));
+         },
+         nullptr},
         {"a text between its rules",
          [](PageCanvas &cv) {
              const int h = cv.textHeight(QStringLiteral("残"));
@@ -418,6 +452,10 @@ TEST(PageCheck, ATextFarTooWideForItsCellIsShortenedRatherThanSqueezedPastReadin
          false},
         {"spread, squeezed to what reads", readable,
          [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 200, 150, t, TextLayout::Justify); }, true},
+        // Twenty characters in 13.8 mm: at 4.5 points squeezed to 0.43 of their width they read, and none is left
+        // out (at 5 points they would need 0.39).
+        {"centred, held at the least size and squeeze", QString(20, QChar(0x3042)),
+         [](PageCanvas &cv, const QString &t) { cv.textRect(100, 100, 238, 150, t, TextLayout::CentreCentre); }, true},
     };
     for (const auto &c : cases) {
         UnitPage p;

@@ -134,6 +134,9 @@ struct Ruling {
     QPointF a, b;
     double halfWidth;
     size_t drawn; // the operation's index: a text drawn later on an opaque ground hides it
+    // A line of a chart's plot (an axis, a grid line, a band's edge): a label drawn over it on an opaque ground
+    // cuts a gap into the chart's scale rather than hiding a table's rule, so no ground excuses it.
+    bool chart = false;
     bool horizontal() const { return std::abs(a.y() - b.y()) <= std::abs(a.x() - b.x()); }
 };
 
@@ -149,7 +152,7 @@ std::vector<Ruling> rulingsOf(const Page &page)
             return;
         if (dx < 0.5 * unit && dy < 0.5 * unit)
             return;
-        rulings.push_back({a, b, std::max(double(pen.width), 1.0) / 2, index});
+        rulings.push_back({a, b, std::max(double(pen.width), 1.0) / 2, index, !page.ops[index].plot.isEmpty()});
     };
     for (; index < page.ops.size(); ++index) {
         const PageOp &op = page.ops[index];
@@ -160,6 +163,10 @@ std::vector<Ruling> rulingsOf(const Page &page)
         } else if (op.kind == PageOp::Polyline) {
             for (size_t i = 1; i < op.points.size(); ++i)
                 add(op.points[i - 1], op.points[i], op.pen);
+        } else if (op.kind == PageOp::Polygon && !op.plot.isEmpty()) {
+            // A chart's band: its edges are lines of the chart.
+            for (size_t i = 0; i < op.points.size() && op.points.size() > 1; ++i)
+                add(op.points[i], op.points[(i + 1) % op.points.size()], op.pen);
         } else if ((op.kind == PageOp::Rectangle || op.kind == PageOp::RoundRect) && op.points.size() >= 2) {
             const QRectF r = QRectF(op.points[0], op.points[1]).normalized();
             add(r.topLeft(), r.topRight(), op.pen);
@@ -207,7 +214,7 @@ const Ruling *rulingOnInk(const std::vector<Ruling> &rulings, const PageOp &op, 
 {
     const bool opaque = op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear;
     for (const Ruling &r : rulings) {
-        if (opaque && r.drawn < drawn)
+        if (opaque && r.drawn < drawn && !r.chart)
             continue;
         const double near = r.halfWidth;
         bool crosses;
@@ -343,16 +350,19 @@ QStringList chartLinesOnTexts(const Page &page, const QString &name)
     const double unit = page.unitsPerInchX / 254.0;
     for (size_t l = 0; l < page.ops.size(); ++l) {
         const PageOp &line = page.ops[l];
-        if ((line.kind != PageOp::Line && line.kind != PageOp::Polyline) || line.plot.isEmpty() ||
-            line.pen.style == PenStyle::Clear)
+        if ((line.kind != PageOp::Line && line.kind != PageOp::Polyline && line.kind != PageOp::Polygon) ||
+            line.plot.isEmpty() || line.pen.style == PenStyle::Clear)
             continue;
-        for (size_t i = 1; i < line.points.size(); ++i) {
-            const QPointF a = line.points[i - 1], b = line.points[i];
+        // A band's outline closes on its first point.
+        const size_t ends = line.points.size() + (line.kind == PageOp::Polygon && line.points.size() > 2 ? 1 : 0);
+        for (size_t i = 1; i < ends; ++i) {
+            const QPointF a = line.points[i - 1], b = line.points[i % line.points.size()];
             if (std::abs(a.x() - b.x()) <= 0.5 * unit || std::abs(a.y() - b.y()) <= 0.5 * unit)
                 continue;
             const QRectF span = QRectF(a, b).normalized();
             for (const Ink &t : inks) {
-                if (t.opaque && l < t.drawn)
+                // An opaque ground hides a curve drawn before the text, never a band's outline.
+                if (t.opaque && l < t.drawn && line.kind != PageOp::Polygon)
                     continue;
                 if (span.right() < t.ink.left() || span.left() > t.ink.right() || span.bottom() < t.ink.top() ||
                     span.top() > t.ink.bottom() || !segmentCrosses(a, b, t.ink))

@@ -14,6 +14,10 @@ constexpr double kLeastSqueeze = 0.4;
 // cell (a 0.3 mm frame on the document, one screen pixel on the preview control), and a hair for the output's
 // whole units, so that no rule of the cell, whatever its weight, touches a glyph.
 constexpr double kRuleClearance = 0.16;
+// The least size (points) a text too wide or too tall for its cell is drawn at before it is squeezed, and squeezed
+// (to kLeastSqueeze) before anything of it is left out: the one rule of every cell on either output, so that a
+// text is shortened only where no size and squeeze that still reads holds it.
+constexpr double kLeastPoints = 4.5;
 } // namespace
 
 QColor colorFromNumber(int number)
@@ -89,7 +93,7 @@ void PageCanvas::ellipse(double x1, double y1, double x2, double y2)
 void PageCanvas::polygon(const std::vector<QPointF> &points)
 {
     if (!points.empty())
-        add(PageOp::Polygon, points);
+        add(PageOp::Polygon, points).plot = plotArea_;
 }
 
 void PageCanvas::polyline(const std::vector<QPointF> &points)
@@ -165,8 +169,8 @@ PageCanvas::Column PageCanvas::columnThatReads(const QString &text, double heigh
     const double line = textHeightF();
     if (text.size() <= 1 || line <= 0 || reads(line, text.size()))
         return c;
-    // Smaller, down to 5 points (the line height follows the size).
-    const double smallest = std::min(font_.size, 5.0);
+    // Smaller, down to the least size (the line height follows the size).
+    const double smallest = std::min(font_.size, kLeastPoints);
     c.points = std::max(smallest, font_.size * height / (least * line * double(text.size())));
     const double smaller = line * c.points / font_.size;
     if (reads(smaller, text.size()))
@@ -179,7 +183,7 @@ PageCanvas::Column PageCanvas::columnThatReads(const QString &text, double heigh
         c.text = text.left(keep) + QChar(0x2026);
     }
     // Two characters (a heading of two, or one and the mark) that a low cell would still squeeze past reading at
-    // 5 points are drawn smaller, down to the least size that reads (4 points), rather than squeezed further.
+    // the least size are drawn smaller, down to the least size that reads (4 points), rather than squeezed further.
     const qsizetype n = c.text.size();
     if (!reads(smaller, n))
         c.points = std::max(std::min(font_.size, 4.0), font_.size * height / (least * line * double(n)));
@@ -208,10 +212,10 @@ template <class Fits> void shortenToFit(PageOp &op, Fits fits)
 } // namespace
 
 // A text whose glyphs would ink the rules of its cell is fitted to it, the canvas's own font staying as it was:
-//   - across, a text wider than its room is drawn smaller, down to a legible 5 points, then squeezed; one that
+//   - across, a text wider than its room is drawn smaller, down to a legible 4.5 points, then squeezed; one that
 //     was to be squeezed (Justify) is first drawn smaller and centred once it fits; a squeeze stops at two fifths
 //     of the glyphs' width, and what still does not fit is left out, the cut marked with 「…」;
-//   - up and down, a text taller than its cell has its glyphs lowered (the height scale) down to the height of 5
+//   - up and down, a text taller than its cell has its glyphs lowered (the height scale) down to the height of 4.5
 //     points, so that every width the drawer measured, and what it set beside the text, stays where it was.
 // A text drawn at a point keeps the middle of its line where it was.
 void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
@@ -220,7 +224,7 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
         return;
     const double mm = fontResolution_ / 25.4;
     const double clearance = kRuleClearance * mm;
-    const double minimum = 5.0 * fontResolution_ / 72.0;
+    const double minimum = kLeastPoints * fontResolution_ / 72.0;
     const bool atPoint = op.kind == PageOp::Text;
     QPointF centre0 =
         atPoint ? QPointF(op.x(0) + textmetrics::width(op.font, op.fontHeight, op.text) / 2,

@@ -86,13 +86,13 @@ public:
     // Text laid out inside the rectangle, its ink clear of the cell's rules: of the rules already drawn along the
     // cell's sides (by their half width; a spread text is spread between them, a text set flush left moves in off
     // its rule), and of the heaviest rule at the cell's top and foot, where a text too tall for it is drawn lower
-    // (not below 5 points); the canvas's font is unchanged.
-    // A column (JustifyVertical) too tall for its cell is drawn smaller, down to 5 points, and squeezed no further
+    // (not below 4.5 points); the canvas's font is unchanged.
+    // A column (JustifyVertical) too tall for its cell is drawn smaller, down to 4.5 points, and squeezed no further
     // than two fifths of its characters' height: what does not fit then is left out, the cut marked with 「…」; two
     // characters left that still do not read are drawn smaller again, down to 4 points.
     void textRect(double x1, double y1, double x2, double y2, const QString &text, TextLayout layout);
     // How text, stacked one line height a character, reads in a column of height (canvas units): the size in
-    // points (the current one, or smaller down to 5 points, 4 for two characters) and the text (the whole, or its
+    // points (the current one, or smaller down to 4.5 points, 4 for two characters) and the text (the whole, or its
     // beginning and 「…」) that are squeezed into it no further than reads.
     struct Column {
         QString text;

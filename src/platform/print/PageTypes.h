@@ -93,7 +93,7 @@ struct PageOp {
     PenStyle pattern = PenStyle::Solid;
     // Text: the cell (two corners) its drawer laid it out in, when it had one; empty otherwise.
     QRectF cell;
-    // Line, Polyline, Ellipse: the plot area of the chart the line or point belongs to, when it is drawn as part of
+    // Line, Polyline, Ellipse, Polygon: the plot area of the chart the line, point or band belongs to, when it is drawn as part of
     // a chart's plot (its grid, curves, range and target lines, its points); empty otherwise. Such a line or point
     // stays inside that area.
     QRectF plot;

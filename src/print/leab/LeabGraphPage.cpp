@@ -161,10 +161,13 @@ QString DrawMrsZuhyo(CmSurface &PL, const TLeabPageContext &Ctx, double X, doubl
     QString problem;
     const bool drawn = OnChartCanvas(PL, X, Y, X + 15.5, Y + 8, [&](graph::ChartCanvas &cv, const graph::TRect &rt) {
         try {
-            g.SetRangesLong(cv, rt);
-            g.DrawLinesLong(cv, rt);
+            // Without a point the chart has no scale to draw: its frame stands empty with what is missing.
             if (g.DataCount() == 0)
                 problem = QStringLiteral("（締固め温度の試験結果がないため、点を描画できません）");
+            else {
+                g.SetRangesLong(cv, rt);
+                g.DrawLinesLong(cv, rt);
+            }
         } catch (const std::exception &) {
             problem = QStringLiteral("（グラフを描画できませんでした）");
         }
