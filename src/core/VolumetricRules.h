@@ -13,7 +13,8 @@
 //
 // The bounds: a density is one a material of a mix can have (kMaterialDensityLow .. kMaterialDensityHigh, within
 // platform::kDensity.max); a mix's density is not above its
-// theoretical maximum density where one is known (equal is a mix without voids); the mass in water lies between 0
+// theoretical maximum density where one is known (equal is a mix without voids), a compacted specimen's not by more
+// than a measurement's error (kSpecimenAboveTheoretical); the mass in water lies between 0
 // and the mass in air, the SSD mass at or above the mass in air; air voids, saturation and every other percentage
 // lie in 0 .. 100 %; a thickness, volume or mass is above 0; a mass computed as a difference or a loss is 0 or more;
 // ratios that make up a whole add up to 100 %; a size of a specimen made in a mould lies in kSpecimenSizeLow ..

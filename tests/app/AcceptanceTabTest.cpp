@@ -594,7 +594,7 @@ TEST_F(AcceptanceTabTest, AMixWithoutHotBinRatiosShowsAndPrintsNoValue)
             EXPECT_EQ(w->Ad(17)->cells(c, row), QString()) << c << "," << row;
     EXPECT_EQ(tab().Edit28->text(), QString()); // Wa
     EXPECT_FALSE(tab().HanteiReason->isHidden());
-    EXPECT_TRUE(tab().HanteiReason->text().contains(QStringLiteral("配合率がない"))) << tab().HanteiReason->text().toStdString();
+    EXPECT_TRUE(tab().HanteiReason->text().contains(QStringLiteral("ビンの配合率がない"))) << tab().HanteiReason->text().toStdString();
 
     FakePrinters printers;
     tab().Edit35->setText(QStringLiteral("2000"));

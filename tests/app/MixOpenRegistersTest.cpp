@@ -46,20 +46,23 @@ int asphaltTests(const QString &name)
 class MixOpenRegisters : public ::testing::Test {
 protected:
     void TearDown() override { appWindows().FreeAll(); }
-};
-
-} // namespace
-
-TEST_F(MixOpenRegisters, ChoosingAMixRegistersItsAsphaltTest)
-{
+    // The main window as the program starts it, with its first plant registered.
+    static TfrmEditTallomere *started()
     {
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);
         r.window(QStringLiteral("TfFormPlant"), mixOpenRegistersRegisterPlant);
         appWindows().CreateAll();
         appWindows().frmEditTallomere()->show();
+        return appWindows().frmEditTallomere();
     }
-    TfrmEditTallomere *w = appWindows().frmEditTallomere();
+};
+
+} // namespace
+
+TEST_F(MixOpenRegisters, ChoosingAMixRegistersItsAsphaltTest)
+{
+    TfrmEditTallomere *w = started();
 
     // A mix file from elsewhere: its asphalt test is not registered here.
     TPrintHaigoritu &ph = PrintHaigoritu();
@@ -106,14 +109,7 @@ TEST_F(MixOpenRegisters, ChoosingAMixRegistersItsAsphaltTest)
 // 388.1, stability 10086.00, flow 1500) are said on opening, and no print uses them.
 TEST_F(MixOpenRegisters, AMixFilesImpossibleFiguresAreJudgedBeforeTheyAreRegisteredShownOrPrinted)
 {
-    {
-        ScriptedResponder r;
-        r.answerAllWith(platform::mrOk);
-        r.window(QStringLiteral("TfFormPlant"), mixOpenRegistersRegisterPlant);
-        appWindows().CreateAll();
-        appWindows().frmEditTallomere()->show();
-    }
-    TfrmEditTallomere *w = appWindows().frmEditTallomere();
+    TfrmEditTallomere *w = started();
     TPrintHaigoritu &ph = PrintHaigoritu();
     ph.DataClear();
     ph.PData.KongoubutuName = QStringLiteral("古い配合");

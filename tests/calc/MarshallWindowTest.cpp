@@ -335,6 +335,23 @@ TEST_F(MarshallWindow, ABlockWithoutContentShowsNoSpecimens) {
             QStringLiteral("1180.5"));
 }
 
+// A specimen slightly denser than the theoretical density (2.585 over 2.578) is within a measurement's error: the
+// window shows it, keeps it in the block's mean, names it beside "次へ＞" and lets the step go on.
+TEST_F(MarshallWindow, ASpecimenWithinItsErrorAboveTheTheoreticalDensityIsNamedAndKept) {
+  TIPData &r = d();
+  const char *masses[] = {"1200.0", "736.8", "1201.0"};
+  for (int k = 0; k < 3; ++k)
+    r.IMrs.IMrsData[0].IKyoSitaiData[0][1 + k] = QString::fromLatin1(masses[k]);
+  r.IRironMax.IRironSaidai[0] = QStringLiteral("2.578");
+  show(0, [&](TFormMrs &f) {
+    EXPECT_TRUE(f.NextButton->isEnabled());
+    EXPECT_TRUE(f.NextReason->text().contains(
+        QStringLiteral("供試体1の密度 2.585 g/cm3 は理論最大密度 2.578 g/cm3 をわずかに超えています")))
+        << f.NextReason->text().toStdString();
+    EXPECT_EQ(f.Ad2->cells(7, row(0, 0)), QStringLiteral("2.585"));
+  });
+}
+
 // Specimens that cannot be: the window names the entry beside the greyed-out "次へ＞", shows no figure of it and the
 // record keeps none (voids −4.2 %, saturation 156.8 %, a density of 0.999 or 11.881, an asphalt volume of 0.0 from
 // an asphalt density of 0 never reach a sheet). Mending the entry lets the step go on.
@@ -353,7 +370,7 @@ TEST_F(MarshallWindow, ImpossibleSpecimensAreSaidAndNotShown) {
        "アスファルト量 4.5％：供試体1の水中質量 0 g", "690.2", "2.400"},
       {"a theoretical density below the specimens'", {"1180.5", "690.2", "1182.0"}, "2.300", "1.030",
        "アスファルト量 4.5％：供試体1の密度が 2.400 g/cm3 になります（空中質量 1180.5 g、水中質量 690.2 g、表乾質量 "
-       "1182.0 g）。混合物の密度は理論最大密度 2.300 g/cm3 を超えません。"},
+       "1182.0 g）。理論最大密度 2.300 g/cm3 を測定の誤差（空隙率で約 -1％）より大きく超えるため、平均から除きました。"},
       // 1100.0 typed for 700.0: with a theoretical density and without one, the specimen and its masses are named.
       {"a mistyped mass in water", {"1200.0", "1100.0", "1201.0"}, "2.512", "1.030",
        "アスファルト量 4.5％：供試体1の密度が 11.881 g/cm3 になります（空中質量 1200.0 g、水中質量 1100.0 g、"
