@@ -290,11 +290,12 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     // acted on in the event loop of the box: it shows at once then.
     // Where nobody answers a box (the program's end keeps what it must), the call has until that end.
     const std::optional<Clock::time_point> endBy = callsEndBy();
-    const Clock::time_point boxAt = quiet ? start + 2 * kCancelGrace : std::min(callBoxAt(start), timeOut);
+    const Clock::time_point boxAt = quiet ? start + 2 * kCancelGrace : std::min(callBoxAt(start, path), timeOut);
     const struct Waited {
         Clock::time_point start;
-        ~Waited() { callWaited(Clock::now() - start); }
-    } waited{start};
+        const QString &path;
+        ~Waited() { callWaited(Clock::now() - start, path); }
+    } waited{start, path};
     if (endBy && !quiet ? !callthreads::waitUntil(*job, std::min(*endBy, timeOut))
                         : !callthreads::waitBeforeBox(*job, boxAt) && quiet) {
         stopped = true;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QThread>
 #include <QTimer>
 
@@ -142,10 +143,10 @@ QString refusal(const QString &path)
 
 // What the main thread's calls of this command waited (the calls slower than a short moment), and the end of the
 // calls where nobody answers a box.
-Clock::duration g_waited{};
+QHash<QString, Clock::duration> g_waited; // by folder
 bool g_waitedForgetting = false;
 std::optional<Clock::time_point> g_endBy;
-constexpr auto kQuickCall = std::chrono::milliseconds(50);
+constexpr auto kQuickCall = std::chrono::milliseconds(250);
 
 std::mutex g_hookMutex;
 std::function<void(const QString &)> g_hook; // guarded by g_hookMutex
@@ -194,8 +195,9 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
     const Clock::time_point start = Clock::now();
     const struct Waited {
         Clock::time_point start;
-        ~Waited() { callWaited(Clock::now() - start); }
-    } waited{start};
+        const QString &path;
+        ~Waited() { callWaited(Clock::now() - start, path); }
+    } waited{start, path};
     const auto leaveIt = [&] {
         // A call that ended just as it was stopped is done, as if in time.
         if (!callthreads::leave(*job))
@@ -218,7 +220,7 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
                 break;
             }
         }
-    } else if (!callthreads::waitBeforeBox(*job, callBoxAt(start))) {
+    } else if (!callthreads::waitBeforeBox(*job, callBoxAt(start, path))) {
         const int answer = Dialogs::waitBox(boxText(path, doing), [&job] { return !job->running(); });
         // A program that is ending (a termination signal) waits for nothing.
         bool stopped = answer == mrAbort || Dialogs::isEnding();
@@ -284,27 +286,30 @@ CallsEndWithin::~CallsEndWithin()
 
 std::optional<Clock::time_point> callsEndBy() { return isMainThread() ? g_endBy : std::nullopt; }
 
-Clock::time_point callBoxAt(Clock::time_point start)
+Clock::time_point callBoxAt(Clock::time_point start, const QString &path)
 {
     const Clock::duration before = g_beforeBox.load();
-    if (!isMainThread() || g_waited == Clock::duration{})
+    if (!isMainThread())
+        return start + before;
+    const Clock::duration waited = g_waited.value(stoppedFolderOf(path, FileDoing::Reading));
+    if (waited == Clock::duration{})
         return start + before;
     // A quick call never shows it, however long the command waited before.
-    return start + std::max<Clock::duration>(before - g_waited, std::min<Clock::duration>(before, kQuickCall));
+    return start + std::max<Clock::duration>(before - waited, std::min<Clock::duration>(before, kQuickCall));
 }
 
-void callWaited(Clock::duration waited)
+void callWaited(Clock::duration waited, const QString &path)
 {
     if (!isMainThread() || waited < kQuickCall)
         return;
-    g_waited += waited;
+    g_waited[stoppedFolderOf(path, FileDoing::Reading)] += waited;
     // Outside the command guard the command ends when the event loop runs again.
     if (g_commandDepth == 0 && !g_waitedForgetting) {
         g_waitedForgetting = true;
         QTimer::singleShot(0, QCoreApplication::instance(), [] {
             g_waitedForgetting = false;
             if (g_commandDepth == 0)
-                g_waited = {};
+                g_waited.clear();
         });
     }
 }
@@ -324,7 +329,7 @@ void fileCallsCommandEnded()
     if (g_commandDepth == 0 || g_commandDepth < g_stopDepth)
         forgetStop();
     if (g_commandDepth == 0)
-        g_waited = {};
+        g_waited.clear();
 }
 
 int leftFileCalls() { return callthreads::leftJobs(); }

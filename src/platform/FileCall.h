@@ -103,13 +103,14 @@ private:
 // The end CallsEndWithin set for the main thread's calls, if one stands.
 std::optional<std::chrono::steady_clock::time_point> callsEndBy();
 
-// The wait before the box counts what the command has waited already: a command whose calls each answer just
-// within the wait (a folder that answers every call after two seconds) shows its box once the calls of the command
-// together have waited as long. When the box of a call that began at start shows; a call that ended after waited
-// adds what it waited beyond a short moment (a quick call adds nothing). Main thread; the next command (or, outside
-// the command guard, the next turn of the event loop) begins at nought.
-std::chrono::steady_clock::time_point callBoxAt(std::chrono::steady_clock::time_point start);
-void callWaited(std::chrono::steady_clock::duration waited);
+// The wait before the box counts what the command has waited already for the same folder: a command whose calls
+// there each answer just within the wait (a folder that answers every call after two seconds) shows its box once
+// those calls together have waited as long. When the box of a call on path that began at start shows; a call on
+// path that ended after waited adds it, when it was slow (a quarter second or more: a quick call adds nothing, and a
+// busy machine's moment counts for no folder). Main thread; the next command (or, outside the command guard, the
+// next turn of the event loop) begins at nought.
+std::chrono::steady_clock::time_point callBoxAt(std::chrono::steady_clock::time_point start, const QString &path);
+void callWaited(std::chrono::steady_clock::duration waited, const QString &path);
 
 // A call of the database layer on a file in folder was left where it waited (its folder did not answer): the later
 // file calls of the command in folder are refused at once with message, as after a stop of their own.
