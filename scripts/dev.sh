@@ -11,7 +11,12 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KOBRANT_BUILD_DIR:-$here/build}"
 jobs="${KOBRANT_JOBS:-$(nproc)}"
 
-bash "$here/scripts/setup.sh"
+# start builds and runs the program only: it fetches nothing that only the tests use.
+if [ "${1:-}" = "start" ]; then
+  bash "$here/scripts/setup.sh"
+else
+  bash "$here/scripts/setup.sh" --tests
+fi
 
 export CCACHE_BASEDIR="$here"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
@@ -21,12 +26,18 @@ export CCACHE_NOHASHDIR=1
 configure_and_build() {
   local dir="$1"
   shift
-  local options=()
+  local options=(-DKOBRANT_TESTS=ON -DKOBRANT_BENCH=ON)
   if [ "${1:-}" = "--sanitize" ]; then
-    options=(-DKOBRANT_SANITIZE=ON -DKOBRANT_BENCH=OFF)
+    options=(-DKOBRANT_TESTS=ON -DKOBRANT_SANITIZE=ON -DKOBRANT_BENCH=OFF)
+    shift
+  elif [ "${1:-}" = "--program" ]; then
+    # The program alone: the test programs and benchmarks need libraries only setup.sh --tests installs.
+    options=()
+    [ -f "$dir/build.ninja" ] || options=(-DKOBRANT_TESTS=OFF -DKOBRANT_BENCH=OFF)
     shift
   fi
-  if [ ! -f "$dir/build.ninja" ]; then
+  # A build folder first made by start has no test programs: the tests' run turns them on.
+  if [ ! -f "$dir/build.ninja" ] || grep -q '^KOBRANT_TESTS:BOOL=OFF' "$dir/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOBRANT_LINE_TABLES=OFF "${options[@]}"
   fi
   cmake --build "$dir" -j "$jobs" "$@"
@@ -59,7 +70,7 @@ run_tests() {
 
 case "${1:-}" in
   start)
-    configure_and_build "$build" --target kobrant
+    configure_and_build "$build" --program --target kobrant
     exec "$build/src/kobrant"
     ;;
   test)

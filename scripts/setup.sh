@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, runs and tests with, and unpacks the Firebird server the test
-# suite starts on the loopback. Idempotent: when all is present it only checks and returns.
+# Installs every Debian package the project builds and runs with:
+#   scripts/setup.sh           what the program needs to be built and started
+#   scripts/setup.sh --tests   that, and what only the tests and benchmarks use: their libraries and tools, and the
+#                              Firebird server the test suite starts on the loopback (unpacked, never installed)
+# Idempotent: when all is present it only checks and returns.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+tests=0
+if [ "${1:-}" = "--tests" ]; then tests=1; fi
 
 packages=(
   cmake ninja-build ccache g++ lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libfbclient2 firebird3.0-server-core firebird-dev firebird3.0-utils
   fonts-ipafont-gothic fonts-ipafont-mincho
-  # Not drawn with: the fonts every desktop with a printer set-up has, so that the tests meet the fonts a
-  # laboratory's PC offers beside the ones the program draws with.
-  fonts-urw-base35
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth poppler-utils
 )
+if [ "$tests" -eq 1 ]; then
+  packages+=(
+    # Not drawn with: the fonts every desktop with a printer set-up has, so that the tests meet the fonts a
+    # laboratory's PC offers beside the ones the program draws with.
+    fonts-urw-base35
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    xvfb xauth poppler-utils
+  )
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -36,7 +45,7 @@ fi
 # package is only unpacked into .cache/ of the project, of the same version as the installed engine: nothing
 # outside the project changes.
 server="$here/.cache/firebird3.0-server"
-if [ ! -x "$server/usr/sbin/firebird" ]; then
+if [ "$tests" -eq 1 ] && [ ! -x "$server/usr/sbin/firebird" ]; then
   version="$(dpkg-query -W -f='${Version}' firebird3.0-server-core)"
   download="$(mktemp -d)"
   chmod 755 "$download" # apt's download user writes there

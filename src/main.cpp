@@ -19,5 +19,5 @@ int main(int argc, char *argv[])
     // Closed: what must be kept is written. Whatever the end still waits for (the engine's end on a file whose folder
     // stopped answering), the process ends within the time a session's end gives it.
     platform::EndWithin(std::chrono::milliseconds(4500));
-    return result;
+    platform::EndProcess(result);
 }

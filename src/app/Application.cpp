@@ -13,6 +13,7 @@
 #include "app/TfrmEditTallomere.h"
 #include "core/DBConnection.h"
 #include "labtests/ItiranSheetPrinter.h"
+#include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Dialogs.h"
 #include "platform/TerminationSignals.h"
@@ -38,10 +39,58 @@ QTranslator *InstallQtTranslations(QCoreApplication &app)
     return nullptr;
 }
 
+namespace {
+int StartAndRun(QApplication &app, TApplicationWindows &windows);
+} // namespace
+
 int RunApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("kobrant"));
     QApplication::setApplicationDisplayName(QStringLiteral("総括表"));
+    TApplicationWindows &windows = appWindows();
+    // Ctrl+C, kill and a hang-up end the program as closing the main window does, except that nobody is asked:
+    // a modified mix goes to a recovery file first, which the next start offers back; then open modal windows are
+    // cancelled, so the command that opened them ends as it would on Cancel.
+    // A signal during start-up (a first run asks and informs before the main window shows) ends it the same way: the
+    // remaining boxes are not shown and the event loop is never entered. Set up before the start's first call of the
+    // file system (the settings file, the engine's folder), each of which may wait for a folder that does not answer:
+    // a signal then shows its box at once, whose event loop acts on it.
+    platform::OnTerminationSignal([&windows] {
+        // The main window as far as it is made: a signal while it is being built makes none.
+        auto *main = qobject_cast<TfrmEditTallomere *>(windows.windowOf(QStringLiteral("TfrmEditTallomere")));
+        // Whatever still waits (a database call the engine does not answer is left to it within half a second, the
+        // recovery file's folder may not answer either), the program ends within the time a session's end gives it:
+        // the bound stands before anything is written. The recovery write keeps within it by itself.
+        platform::EndWithin(std::chrono::milliseconds(4500));
+        if (main)
+            main->WriteRecovery();
+        platform::Dialogs::setEnding();
+        for (int i = 0; i < 50 && QApplication::activeModalWidget(); ++i)
+            QApplication::activeModalWidget()->close();
+        if (!main || main->close())
+            QApplication::quit();
+    });
+
+    try {
+        return StartAndRun(app, windows);
+    } catch (...) {
+        // 中止 on a box of the start (a settings file, an engine folder or a recovery folder that does not answer)
+        // outside the commands that say their own failures: said, and the program ends as a start that was declined.
+        const QString message = platform::CurrentExceptionMessage();
+        try {
+            platform::Dialogs::error(message + QStringLiteral("\n\nプログラムを終了します。"));
+        } catch (...) {
+        }
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        windows.FreeAll();
+        return 1;
+    }
+}
+
+namespace {
+
+int StartAndRun(QApplication &app, TApplicationWindows &windows)
+{
     // Starting the database engine takes a good part of start-up; it runs while the windows are built.
     TfrmEditTallomere::AttachDatabasesAhead();
     platform::installFontSubstitutions();
@@ -60,27 +109,6 @@ int RunApplication(QApplication &app)
     print::InstallMrsSheetPrinter();
     // Both LEAB Marshall windows print through the LEAB print window.
     print::leab::InstallLeabPrinter();
-
-    TApplicationWindows &windows = appWindows();
-    // Ctrl+C, kill and a hang-up end the program as closing the main window does, except that nobody is asked:
-    // a modified mix goes to a recovery file first, which the next start offers back; then open modal windows are
-    // cancelled, so the command that opened them ends as it would on Cancel.
-    // A signal during start-up (a first run asks and informs before the main window shows) ends it the same way: the
-    // remaining boxes are not shown and the event loop is never entered.
-    platform::OnTerminationSignal([&windows] {
-        // The main window as far as it is made: a signal while it is being built makes none.
-        auto *main = qobject_cast<TfrmEditTallomere *>(windows.windowOf(QStringLiteral("TfrmEditTallomere")));
-        if (main)
-            main->WriteRecovery();
-        // Whatever still waits (a database call the engine does not answer is left to it within half a second),
-        // the program ends within the time a session's end gives it.
-        platform::EndWithin(std::chrono::milliseconds(4500));
-        platform::Dialogs::setEnding();
-        for (int i = 0; i < 50 && QApplication::activeModalWidget(); ++i)
-            QApplication::activeModalWidget()->close();
-        if (!main || main->close())
-            QApplication::quit();
-    });
 
     // The data module, the main window and the windows the program relies on from start-up; the others are made
     // at their first use.
@@ -105,3 +133,5 @@ int RunApplication(QApplication &app)
     windows.FreeAll();
     return result;
 }
+
+} // namespace

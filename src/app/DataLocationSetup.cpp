@@ -35,8 +35,10 @@ void announce(const QString &folder)
 // being opened is said then, without a word of making first.
 void announceMaking(const QString &folder, int kind)
 {
+    // Two files are made at a first start: the message names the one it is about.
     if (!CheckFileDBExists(folder, kind))
-        platform::Dialogs::information(QStringLiteral("データベースのファイルを作成します。"));
+        platform::Dialogs::information(QStringLiteral("データベースのファイルを作成します。\n%1")
+                                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(DBFileNameOfKind(kind)))));
 }
 
 QString documentsFolder()
@@ -45,7 +47,7 @@ QString documentsFolder()
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
         folder.chop(1);
     // A new account may have no Documents folder yet; the databases and mix files are made in it at once.
-    QDir().mkpath(folder);
+    platform::fileCall(folder, platform::FileDoing::Making, [folder] { return QDir().mkpath(folder); });
     return folder;
 }
 

@@ -7,12 +7,16 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <chrono>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/SettingsStore.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "platform/FileCall.h"
+#include "platform/RegularFile.h"
 #include "platform/StoredText.h"
 #include "platform/XmlDocument.h"
 #include "record/DesignStamps.h"
@@ -51,23 +55,45 @@ QString offerText(const QString &mixName)
 // none of the program's and is neither offered nor removed.
 bool isRecoveryFile(const QString &path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    return platform::fileCall(path, platform::FileDoing::Looking, [name = QFile::encodeName(path)] {
+        struct stat st {};
+        return ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    });
+}
+
+// Removes what a recovery file left (its mix file, its LEAB tests, its lock) without raising: in a folder that does
+// not answer the removal waits on a thread of its own, and the next start finds the files again.
+void removeQuietly(const QString &path)
+{
+    platform::putAwayFiles(path, [path = QString(path.constData(), path.size())] { platform::removeFile(path); });
 }
 
 } // namespace
 
 TMixRecovery::TMixRecovery() = default;
-TMixRecovery::~TMixRecovery() = default;
+// The lock's end removes its file, in a folder that may not answer by then.
+TMixRecovery::~TMixRecovery()
+{
+    if (!own_)
+        return;
+    const QString lock = own_->base + QStringLiteral(".lock");
+    platform::putAway(lock, std::shared_ptr<Claim>(std::move(own_)));
+}
 
 std::unique_ptr<TMixRecovery::Claim> TMixRecovery::claimFile(const QString &base)
 {
-    auto claim = std::make_unique<Claim>(base);
-    // A lock left by a copy that has ended is taken over; a lock held for long is not: its copy may be running still.
-    claim->lock.setStaleLockTime(0);
-    if (!claim->lock.tryLock(0))
-        return nullptr;
-    return claim;
+    // The folder is the account's own, which may lie on a network mount that stops answering: the lock is taken by a
+    // file call, which 中止 and a termination signal can leave (a lock taken after that is let go by the call).
+    return platform::fileCall(base + QStringLiteral(".lock"), platform::FileDoing::Saving,
+                              [base = QString(base.constData(), base.size())]() -> std::unique_ptr<Claim> {
+                                  auto claim = std::make_unique<Claim>(base);
+                                  // A lock left by a copy that has ended is taken over; a lock held for long is not:
+                                  // its copy may be running still.
+                                  claim->lock.setStaleLockTime(0);
+                                  if (!claim->lock.tryLock(0))
+                                      return nullptr;
+                                  return claim;
+                              });
 }
 
 QString TMixRecovery::folder()
@@ -82,23 +108,34 @@ const QString kFailedWrite = QStringLiteral("RecoveryWriteFailed");
 
 } // namespace
 
+// The recovery is written where nobody answers a box, before the program's end (platform::EndWithin, 4.5 s): its
+// folder and the settings file's may not answer. The write has most of that time, the note of its failure the rest.
+constexpr std::chrono::milliseconds kWriteLimit{2500};
+constexpr std::chrono::milliseconds kNoteLimit{1000};
+
 void TMixRecovery::write(const TIPData &data, const TDesignStamps *stamps, std::array<bool, 2> leab)
 {
+    QString failure;
     try {
+        const platform::CallsEndWithin within(kWriteLimit);
         writeFile(data, stamps, leab);
+        return;
     } catch (...) {
-        // Nobody is there now to be told; the next start says that these changes were not kept.
-        WriteSettingString(kFailedWrite, data.KongoubutuName.str() + QLatin1Char('\n') +
-                                             platform::CurrentExceptionMessage());
-        throw;
+        failure = platform::CurrentExceptionMessage();
     }
+    {
+        // Nobody is there now to be told; the next start says that these changes were not kept.
+        const platform::CallsEndWithin within(kNoteLimit);
+        WriteSettingString(kFailedWrite, data.KongoubutuName.str() + QLatin1Char('\n') + failure);
+    }
+    throw platform::CommandError(failure);
 }
 
 void TMixRecovery::writeFile(const TIPData &data, const TDesignStamps *stamps, std::array<bool, 2> leab)
 {
     if (!own_) {
         const QString dir = folder();
-        if (!QDir().mkpath(dir))
+        if (!platform::fileCall(dir, platform::FileDoing::Making, [dir] { return QDir().mkpath(dir); }))
             throw platform::CommandError(
                 QStringLiteral("復元用のフォルダーを作れませんでした。\n%1").arg(QDir::toNativeSeparators(dir)));
         const QString base = dir + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -111,7 +148,7 @@ void TMixRecovery::writeFile(const TIPData &data, const TDesignStamps *stamps, s
     for (int method = 0; method < 2; ++method) {
         const QString path = own_->leabPath(method);
         if (!leab[size_t(method)]) {
-            QFile::remove(path);
+            platform::removeFile(path);
             continue;
         }
         platform::XmlDocument doc(platform::XmlEncoding::Utf16);
@@ -128,10 +165,11 @@ void TMixRecovery::discard()
 {
     if (!own_)
         return;
-    QFile::remove(own_->mixPath());
+    removeQuietly(own_->mixPath());
     for (int method = 0; method < 2; ++method)
-        QFile::remove(own_->leabPath(method));
-    own_.reset();
+        removeQuietly(own_->leabPath(method));
+    const QString lock = own_->base + QStringLiteral(".lock");
+    platform::putAway(lock, std::shared_ptr<Claim>(std::move(own_)));
 }
 
 void TMixRecovery::offer(const TIPData &start,
@@ -147,8 +185,11 @@ void TMixRecovery::offer(const TIPData &start,
                          QStringLiteral("変更の復元"));
         WriteSettingString(kFailedWrite, QString());
     }
-    const QFileInfoList files = QDir(folder()).entryInfoList({QStringLiteral("*.XGoz")}, QDir::Files | QDir::NoSymLinks,
-                                                            QDir::Time | QDir::Reversed);
+    const QString dir = folder();
+    const QFileInfoList files = platform::fileCall(dir, platform::FileDoing::Listing, [dir] {
+        return QDir(dir).entryInfoList({QStringLiteral("*.XGoz")}, QDir::Files | QDir::NoSymLinks,
+                                       QDir::Time | QDir::Reversed);
+    });
     for (const QFileInfo &file : files) {
         if (Dialogs::isEnding())
             return;
@@ -186,6 +227,8 @@ void TMixRecovery::offer(const TIPData &start,
                     throw platform::XmlError(QStringLiteral("%1: このファイルの種類のデータではありません。").arg(path));
                 leab[size_t(method)] = true;
             }
+        } catch (const platform::FileCallStopped &) {
+            throw; // the folder did not answer: said once, and the other files wait for the next start
         } catch (...) {
             Dialogs::error(QStringLiteral("前回の終了時に保存された復元用のファイルを読めませんでした。"
                                           "ファイルは削除せずに残します。\n%1\n%2")
@@ -197,9 +240,9 @@ void TMixRecovery::offer(const TIPData &start,
         if (Dialogs::isEnding())
             return;
         if (!yes) {
-            QFile::remove(claim->mixPath());
+            platform::removeFile(claim->mixPath());
             for (int method = 0; method < 2; ++method)
-                QFile::remove(claim->leabPath(method));
+                platform::removeFile(claim->leabPath(method));
             continue;
         }
         restoredLeab_ = leab;

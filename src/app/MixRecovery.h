@@ -30,7 +30,9 @@ public:
 
     // Writes data as this copy's recovery file, replacing the one it wrote before, through the atomic save of every
     // file. Raises an error naming the file or folder when it cannot be written (an earlier one then stays); the
-    // failure is kept in the settings for the next start to say.
+    // failure is kept in the settings for the next start to say. Nobody is there to answer a box: the write keeps
+    // within the program's end (its calls show none and are left after 2.5 s, the note of a failure after 1 s more),
+    // whatever its folder or the settings file's does.
     // stamps: the stamps of the design's steps (TDesignStamps), kept in the file as a save keeps them.
     // leab: the LEAB tests of data kept too ([0] IMrsLEAB, [1] IMrsLEAB2), each in a file beside the mix's as its
     // save writes it (their windows held entries no file has).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <tuple>
 #include <utility>
 
 #include <cerrno>
@@ -23,6 +24,7 @@
 #include "platform/FileCall.h"
 #include "platform/FolderEntries.h"
 #include "platform/LongWork.h"
+#include "platform/NumberInput.h"
 #include "platform/Database.h"
 #include "platform/DatabaseFileClaim.h"
 #include "platform/RegularFile.h"
@@ -268,8 +270,9 @@ bool isDatabaseFile(const QString &path) { return path.endsWith(QStringLiteral("
 // Copies the regular file from over to through the program's atomic save, to taking from's permissions: the copy
 // is written beside to and renamed over it only when complete, so to is replaced last and never missing. False with
 // why when from is not a regular file (opened without waiting on a pipe put there meanwhile) or the copy cannot be
-// written; to is as it was then.
-bool copyRegularFile(const QString &from, const QString &to, QString &why)
+// written; to is as it was then. True with why when the copy replaced to but its folder's sync failed. sameAccess:
+// whether the copy took from's permissions.
+bool copyRegularFile(const QString &from, const QString &to, QString &why, bool &sameAccess)
 {
     platform::RegularFileReader in;
     if (!in.open(from, why))
@@ -281,7 +284,7 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why)
     }
     // A database is shared by the accounts of the laboratory through its group: the copy keeps what the original
     // allows, neither more nor less.
-    out.setMode(in.status().st_mode);
+    sameAccess = out.setMode(in.status().st_mode);
     constexpr qint64 kChunk = 1 << 20;
     for (;;) {
         const QByteArray chunk = in.read(kChunk, why);
@@ -299,7 +302,8 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why)
     }
     if (!out.commit()) {
         why = out.errorString();
-        return false;
+        // Copied, although the folder's change may not be on the disk yet: a copy made, said (why) after the hand-over.
+        return out.replaced();
     }
     return true;
 }
@@ -396,15 +400,21 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
             if (!claimed)
                 break;
             // The copy of one file is one call of the file system, as its reads and writes are many.
-            const auto [made, why] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
+            const auto [made, why, sameAccess] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
                 QString why;
-                const bool made = copyRegularFile(from, to, why);
-                return std::pair{made, why};
+                bool sameAccess = true;
+                const bool made = copyRegularFile(from, to, why, sameAccess);
+                return std::tuple{made, why, sameAccess};
             });
             if (made)
                 ++copied;
             else
                 skip(from, why);
+            if (made && !why.isEmpty())
+                platform::NoteAfterCommand(why);
+            // A copy open to its owner alone where the original is shared is said after the hand-over.
+            if (made && !sameAccess)
+                platform::NoteAfterCommand(platform::accessNotKeptNote(to));
             break;
         }
         }
@@ -446,6 +456,9 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
     const QString toFolder = join(root, toYear);
     platform::LongWork work(QStringLiteral("プラントのデータを引き継いでいます"), plants.size() * kStepsPerPlant);
     try {
+        // Its box with 中止 stands before the first walk of a plant's folder, which at a laboratory's years of files
+        // takes a while, and which a call on a folder that answers slowly waits under.
+        work.showBoxNow();
         for (qsizetype p = 0; p < plants.size(); ++p) {
             const QString &plant = plants[p];
             if (!IsValidFolderName(plant)) {

@@ -587,6 +587,7 @@ bool AtomicSaveFile::commit()
     removeTemporary();
     if (failed_)
         return false;
+    replaced_ = true;
     if (renamed.folderError != 0) {
         error_ = QStringLiteral("「%1」は保存しましたが、フォルダーの変更をディスクに書き込めませんでした。\n詳細: %2")
                      .arg(shown(fileName_), systemErrorText(renamed.folderError));
@@ -614,5 +615,12 @@ bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QStr
 }
 
 quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
+
+QString accessNotKeptNote(const QString &fileName)
+{
+    return QStringLiteral("「%1」は保存しましたが、元のファイルと同じアクセス権にできませんでした"
+                          "（保存したアカウントだけが読み書きできます。ほかのアカウントからは使えないことがあります）。")
+        .arg(QDir::toNativeSeparators(fileName));
+}
 
 } // namespace platform

@@ -89,6 +89,9 @@ public:
 
     QString errorString() const { return error_; }
     QString fileName() const { return fileName_; }
+    // Whether commit() put the new file in the target's place, also when it then failed to sync the folder (the
+    // message then says that the file was saved): a caller's headline says what happened.
+    bool replaced() const { return replaced_; }
 
     // open(), write(bytes) and commit() in one call; error (when given) receives errorString().
     static bool save(const QString &fileName, const QByteArray &bytes, QString *error = nullptr,
@@ -129,6 +132,7 @@ private:
     // The temporary file and its descriptors, shared with the file calls that write it (see platform/FileCall).
     std::shared_ptr<Temporary> temporary_;
     bool failed_ = false;
+    bool replaced_ = false;
     QString error_;
     std::unique_ptr<Stream> stream_;
 };
@@ -136,6 +140,10 @@ private:
 // Syncs the folder holding fileName, so that a file created or renamed in it is on the disk. False only when the
 // disk reports a failure; a file system that cannot sync folders counts as synced.
 bool syncFolderOf(const QString &fileName);
+
+// What a copy whose mode could not be made that of its original says after the command (platform::NoteAfterCommand):
+// the copy is kept, open to its owner alone, which the other accounts of the laboratory may need to know.
+QString accessNotKeptNote(const QString &fileName);
 
 // The message a save refused for what stands under fileName gives ("" when a save may replace it: a regular file
 // or nothing; with followLinks, a link to a regular file as well): a link, named with where it leads, a folder, a

@@ -288,9 +288,16 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
     const bool quiet = putsAway(doing) && g_unanswered.contains(place);
     // An answer time-out shorter than the wait before the box ends the call without a box. A termination signal is
     // acted on in the event loop of the box: it shows at once then.
-    const Clock::time_point boxAt =
-        quiet ? start + 2 * kCancelGrace : std::min(start + Clock::duration(fileCallWaitBeforeBox()), timeOut);
-    if (!callthreads::waitBeforeBox(*job, boxAt) && quiet) {
+    // Where nobody answers a box (the program's end keeps what it must), the call has until that end.
+    const std::optional<Clock::time_point> endBy = callsEndBy();
+    const Clock::time_point boxAt = quiet ? start + 2 * kCancelGrace : std::min(callBoxAt(start, path), timeOut);
+    const struct Waited {
+        Clock::time_point start;
+        const QString &path;
+        ~Waited() { callWaited(Clock::now() - start, path); }
+    } waited{start, path};
+    if (endBy && !quiet ? !callthreads::waitUntil(*job, std::min(*endBy, timeOut))
+                        : !callthreads::waitBeforeBox(*job, boxAt) && quiet) {
         stopped = true;
         abandoned = stop(path, held, *job);
     } else if (job->running()) {

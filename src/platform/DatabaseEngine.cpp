@@ -1,5 +1,6 @@
 #include "platform/DatabaseEngine.h"
 
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
@@ -7,6 +8,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include <dlfcn.h>
 #include <langinfo.h>
@@ -212,17 +215,32 @@ const QString &engineRootPrepared()
     static const QString root = [] {
         const QString r = engineRootFolder();
         QString error;
-        if (!Database::prepareEngineFolder(r, QByteArray(kEngineConf), &error)) {
+        // The folder is the account's own (in its cache), which may lie on a network mount that stops answering: its
+        // making waits where 中止 and a termination signal can leave it. Left so, the engine keeps its installed
+        // configuration, as for a folder that cannot be made, and the stop is said with the failure it causes.
+        bool prepared = false;
+        try {
+            std::tie(prepared, error) = fileCall(r, FileDoing::Making, [r = QString(r.constData(), r.size())] {
+                QString failure;
+                const bool made = Database::prepareEngineFolder(r, QByteArray(kEngineConf), &failure);
+                if (made) {
+                    // A folder that cannot be made is named by the engine's failure at the first attach, and said
+                    // as the engine's (see raiseFileFailure); nothing falls back to the system's folders.
+                    QDir().mkpath(r + QStringLiteral("/lock"));
+                    QDir().mkpath(r + QStringLiteral("/tmp"));
+                }
+                return std::make_pair(made, failure);
+            });
+        } catch (const FileCallStopped &stopped) {
+            error = stopped.message();
+        }
+        if (!prepared) {
             // Before any window: the log is where this is told; every database still opens, one process to a file.
             qWarning().noquote() << error;
             g_rootProblem = error;
             return QString();
         }
         const QString lock = r + QStringLiteral("/lock"), temporary = r + QStringLiteral("/tmp");
-        // A folder that cannot be made is named by the engine's failure at the first attach, and said as the
-        // engine's (see raiseFileFailure); nothing falls back to the system's folders.
-        QDir().mkpath(lock);
-        QDir().mkpath(temporary);
         qputenv("FIREBIRD", QFile::encodeName(r));
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
         qputenv("FIREBIRD_TMP", QFile::encodeName(temporary));
@@ -266,6 +284,48 @@ IMaster *master()
 // How long the program's end waits for the attachments' and the engine's ends.
 constexpr auto kEndLimit = std::chrono::seconds(3);
 
+std::atomic<bool> g_engineStarted{false};
+
+// Ends the kept attachments and the engine, so that it closes its files, for at most kEndLimit: returns once they
+// ended, or ends the process with exitStatus when they have not by then.
+void endEngineWithin(const int exitStatus)
+{
+    // A call left to the engine, or a connect abandoned, would hold the end for as long as the engine does not
+    // answer (the client library's own end waits for them too): the process ends here, with its status, and the
+    // files are left as a program that was killed leaves them, what was stored committed.
+    if (abandonedWork()) {
+        std::fflush(nullptr);
+        ::_exit(exitStatus);
+    }
+    // The ends of the attachments and of the engine write what the engine holds to the files: on a thread of their
+    // own, for at most kEndLimit, since a data folder may stop answering just then (and one a stop left does not
+    // answer): the program's end waits for nothing, and the engine's marks and locks end with the process.
+    // Unwaited for, the files are left as a killed program leaves them, what was stored committed.
+    struct Ending {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+    };
+    auto *ending = new Ending; // never destroyed: a thread left waiting may still use it
+    std::thread([ending] {
+        Database::detachAll();
+        ThrowStatusWrapper status(master()->getStatus());
+        try {
+            dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
+        } catch (const FbException &) {
+        }
+        status.dispose();
+        std::lock_guard lock(ending->mutex);
+        ending->done = true;
+        ending->ended.notify_all();
+    }).detach();
+    std::unique_lock lock(ending->mutex);
+    if (!ending->ended.wait_for(lock, kEndLimit, [ending] { return ending->done; })) {
+        std::fflush(nullptr);
+        ::_exit(exitStatus);
+    }
+}
+
 // The Y-valve that routes a path to the embedded engine or a server; one per process. At exit the kept
 // attachments are detached and the engine shut down, so it closes its files before the program ends.
 IProvider *dispatcher()
@@ -279,45 +339,8 @@ IProvider *dispatcher()
         fb_shutdown_callback(
             vector, [](const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; },
             fb_shut_confirmation, nullptr);
-        on_exit(
-            [](const int exitStatus, void *) {
-                // A call left to the engine, or a connect abandoned, would hold the end for as long as the engine
-                // does not answer (the client library's own end waits for them too): the process ends here, with its
-                // status, and the files are left as a program that was killed leaves them, what was stored committed.
-                if (abandonedWork()) {
-                    std::fflush(nullptr);
-                    ::_exit(exitStatus);
-                }
-                // The ends of the attachments and of the engine write what the engine holds to the files: on a
-                // thread of their own, for at most kEndLimit, since a data folder may stop answering just then
-                // (and one a stop left does not answer): the program's end waits for nothing, and the engine's
-                // marks and locks end with the process. Unwaited for, the files are left as a killed program
-                // leaves them, what was stored committed.
-                struct Ending {
-                    std::mutex mutex;
-                    std::condition_variable ended;
-                    bool done = false;
-                };
-                auto *ending = new Ending; // never destroyed: a thread left waiting may still use it
-                std::thread([ending] {
-                    Database::detachAll();
-                    ThrowStatusWrapper status(master()->getStatus());
-                    try {
-                        dispatcher()->shutdown(&status, 0, fb_shutrsn_app_stopped);
-                    } catch (const FbException &) {
-                    }
-                    status.dispose();
-                    std::lock_guard lock(ending->mutex);
-                    ending->done = true;
-                    ending->ended.notify_all();
-                }).detach();
-                std::unique_lock lock(ending->mutex);
-                if (!ending->ended.wait_for(lock, kEndLimit, [ending] { return ending->done; })) {
-                    std::fflush(nullptr);
-                    ::_exit(exitStatus);
-                }
-            },
-            nullptr);
+        on_exit([](const int exitStatus, void *) { endEngineWithin(exitStatus); }, nullptr);
+        g_engineStarted = true;
         return d;
     }();
     return p;
@@ -424,5 +447,18 @@ namespace dbdetail {
 QString Database::engineRoot() { return dbdetail::engineRootPrepared(); }
 
 bool Database::isServerPath(const QString &path) { return !dbdetail::isLocalPath(path); }
+
+void EndProcess(const int status)
+{
+    std::fflush(nullptr);
+    // The engine's own exit routines (its plugins' among them, which the C library runs before any routine the
+    // program set up earlier) close and write the database files on the thread that ends the process: on a folder
+    // that stopped answering they would hold the end until it answers. The engine is ended here on a thread of its
+    // own, within its limit, and the process ends without running them.
+    if (dbdetail::g_engineStarted.load())
+        dbdetail::endEngineWithin(status);
+    std::fflush(nullptr);
+    ::_exit(status);
+}
 
 } // namespace platform

@@ -1,17 +1,21 @@
 #include "platform/FileCall.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QThread>
 #include <QTimer>
 
 #include "platform/CallThreads.h"
 #include "platform/DatabaseCall.h"
 #include "platform/Dialogs.h"
+#include "platform/LongWork.h"
 
 // The file calls of the main thread run on the threads of the calls (platform/CallThreads), so that the main thread
 // can show what it waits for and leave it.
@@ -137,6 +141,13 @@ QString refusal(const QString &path)
     return g_stop && within(path, g_stop->folder) ? g_stop->message : QString();
 }
 
+// What the main thread's calls of this command waited (the calls slower than a short moment), and the end of the
+// calls where nobody answers a box.
+QHash<QString, Clock::duration> g_waited; // by folder
+bool g_waitedForgetting = false;
+std::optional<Clock::time_point> g_endBy;
+constexpr auto kQuickCall = std::chrono::milliseconds(250);
+
 std::mutex g_hookMutex;
 std::function<void(const QString &)> g_hook; // guarded by g_hookMutex
 
@@ -181,21 +192,43 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
         runFileCallHook(file);
         work();
     };
-    const Clock::time_point boxAt = Clock::now() + g_beforeBox.load();
+    const Clock::time_point start = Clock::now();
+    const struct Waited {
+        Clock::time_point start;
+        const QString &path;
+        ~Waited() { callWaited(Clock::now() - start, path); }
+    } waited{start, path};
+    const auto leaveIt = [&] {
+        // A call that ended just as it was stopped is done, as if in time.
+        if (!callthreads::leave(*job))
+            return;
+        const QString message = stopText(path, doing);
+        noteStopIn(stoppedFolderOf(path, doing), message);
+        throw FileCallStopped(message);
+    };
     callthreads::start(job);
-    if (!callthreads::waitBeforeBox(*job, boxAt)) {
+    if (const std::optional<Clock::time_point> endBy = g_endBy) {
+        // Nobody answers a box now: the call has until the end.
+        if (!callthreads::waitUntil(*job, *endBy))
+            leaveIt();
+    } else if (LongWork::boxStands()) {
+        // The command's long piece of work shows its box with 中止: the call waits under it, which takes 中止 (and
+        // Escape) within a look, and shows no box of its own.
+        while (!callthreads::waitUntil(*job, Clock::now() + callthreads::kLookAgain)) {
+            if (!LongWork::stillWantedWhileWaiting() || Dialogs::isEnding()) {
+                leaveIt();
+                break;
+            }
+        }
+    } else if (!callthreads::waitBeforeBox(*job, callBoxAt(start, path))) {
         const int answer = Dialogs::waitBox(boxText(path, doing), [&job] { return !job->running(); });
         // A program that is ending (a termination signal) waits for nothing.
         bool stopped = answer == mrAbort || Dialogs::isEnding();
         // No box was shown (nothing shows boxes), or it was closed without 中止: the call is waited for.
         while (!stopped && !callthreads::waitUntil(*job, Clock::now() + callthreads::kLookAgain))
             stopped = Dialogs::isEnding();
-        // A call that ended just as it was stopped is done, as if in time.
-        if (stopped && callthreads::leave(*job)) {
-            const QString message = stopText(path, doing);
-            noteStopIn(stoppedFolderOf(path, doing), message);
-            throw FileCallStopped(message);
-        }
+        if (stopped)
+            leaveIt();
     }
     if (job->failure)
         std::rethrow_exception(job->failure);
@@ -236,6 +269,51 @@ void fileCallsStoppedIn(const QString &folder, const QString &message)
         noteStopIn(stoppedFolderOf(folder, FileDoing::Listing), message);
 }
 
+CallsEndWithin::CallsEndWithin(std::chrono::milliseconds limit)
+{
+    if (!isMainThread())
+        return;
+    before_ = g_endBy;
+    const Clock::time_point end = Clock::now() + limit;
+    g_endBy = g_endBy ? std::min(*g_endBy, end) : end;
+}
+
+CallsEndWithin::~CallsEndWithin()
+{
+    if (isMainThread())
+        g_endBy = before_;
+}
+
+std::optional<Clock::time_point> callsEndBy() { return isMainThread() ? g_endBy : std::nullopt; }
+
+Clock::time_point callBoxAt(Clock::time_point start, const QString &path)
+{
+    const Clock::duration before = g_beforeBox.load();
+    if (!isMainThread())
+        return start + before;
+    const Clock::duration waited = g_waited.value(stoppedFolderOf(path, FileDoing::Reading));
+    if (waited == Clock::duration{})
+        return start + before;
+    // A quick call never shows it, however long the command waited before.
+    return start + std::max<Clock::duration>(before - waited, std::min<Clock::duration>(before, kQuickCall));
+}
+
+void callWaited(Clock::duration waited, const QString &path)
+{
+    if (!isMainThread() || waited < kQuickCall)
+        return;
+    g_waited[stoppedFolderOf(path, FileDoing::Reading)] += waited;
+    // Outside the command guard the command ends when the event loop runs again.
+    if (g_commandDepth == 0 && !g_waitedForgetting) {
+        g_waitedForgetting = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            g_waitedForgetting = false;
+            if (g_commandDepth == 0)
+                g_waited.clear();
+        });
+    }
+}
+
 void fileCallsCommandBegun()
 {
     if (isMainThread())
@@ -250,6 +328,8 @@ void fileCallsCommandEnded()
         --g_commandDepth;
     if (g_commandDepth == 0 || g_commandDepth < g_stopDepth)
         forgetStop();
+    if (g_commandDepth == 0)
+        g_waited.clear();
 }
 
 int leftFileCalls() { return callthreads::leftJobs(); }

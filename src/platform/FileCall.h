@@ -86,6 +86,32 @@ void putAway(const QString &path, std::shared_ptr<T> &&holder) noexcept
 std::chrono::milliseconds fileCallWaitBeforeBox();
 void setFileCallWaitBeforeBox(std::chrono::milliseconds wait);
 
+// Where nobody is there to answer a box (the end at a termination signal, or of the desktop session, keeping what
+// must be kept): while an object lives, the main thread's calls (of the file system, and of the database layer) show
+// no box and wait at most until limit after the object was made; a call still waiting then is left as by 中止 and
+// raises its stop. Nested, the earlier end holds.
+class CallsEndWithin {
+public:
+    explicit CallsEndWithin(std::chrono::milliseconds limit);
+    ~CallsEndWithin();
+    CallsEndWithin(const CallsEndWithin &) = delete;
+    CallsEndWithin &operator=(const CallsEndWithin &) = delete;
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> before_;
+};
+// The end CallsEndWithin set for the main thread's calls, if one stands.
+std::optional<std::chrono::steady_clock::time_point> callsEndBy();
+
+// The wait before the box counts what the command has waited already for the same folder: a command whose calls
+// there each answer just within the wait (a folder that answers every call after two seconds) shows its box once
+// those calls together have waited as long. When the box of a call on path that began at start shows; a call on
+// path that ended after waited adds it, when it was slow (a quarter second or more: a quick call adds nothing, and a
+// busy machine's moment counts for no folder). Main thread; the next command (or, outside the command guard, the
+// next turn of the event loop) begins at nought.
+std::chrono::steady_clock::time_point callBoxAt(std::chrono::steady_clock::time_point start, const QString &path);
+void callWaited(std::chrono::steady_clock::duration waited, const QString &path);
+
 // A call of the database layer on a file in folder was left where it waited (its folder did not answer): the later
 // file calls of the command in folder are refused at once with message, as after a stop of their own.
 void fileCallsStoppedIn(const QString &folder, const QString &message);

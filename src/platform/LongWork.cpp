@@ -41,6 +41,39 @@ void LongWork::setShowAtOnce(bool on) { g_showAtOnce = on; }
 
 LongWork *LongWork::current() { return g_current; }
 
+void LongWork::showBoxNow()
+{
+    LongWork *outermost = this;
+    while (outermost->outer_)
+        outermost = outermost->outer_;
+    if (!outermost->view_)
+        return;
+    outermost->boxShown_ = true;
+    if (!outermost->view_->showProgress(outermost->what_, 0, outermost->total_))
+        throw CommandCancelled();
+}
+
+namespace {
+LongWork *outermostWork(LongWork *work, LongWork *(*outerOf)(LongWork *))
+{
+    while (work && outerOf(work))
+        work = outerOf(work);
+    return work;
+}
+} // namespace
+
+bool LongWork::boxStands()
+{
+    const LongWork *work = outermostWork(g_current, [](LongWork *w) { return w->outer_; });
+    return work && work->boxShown_ && work->view_;
+}
+
+bool LongWork::stillWantedWhileWaiting()
+{
+    LongWork *work = outermostWork(g_current, [](LongWork *w) { return w->outer_; });
+    return !work || !work->view_ || work->view_->showProgress(work->what_, -1, work->total_);
+}
+
 void LongWork::step(qint64 done)
 {
     // The outermost piece of work speaks for the command; an inner one only lets it look.

@@ -43,6 +43,15 @@ public:
     void step(qint64 done);
     // Whether the box has been shown (for tests and for the work's closing message).
     bool boxShown() const { return boxShown_; }
+    // Shows the box now, before the work's first look that may wait (a walk of a folder, the end of the database
+    // connections), so that 中止 is there from the start. Raises CommandCancelled once 中止 was pressed.
+    void showBoxNow();
+
+    // For a call of the running command that waits (a file call on a folder that answers slowly): whether the box of
+    // the piece of work running now stands, so that the call waits under it rather than showing a box of its own.
+    static bool boxStands();
+    // Lets that box take 中止 while the call waits: false once 中止 was pressed on it.
+    static bool stillWantedWhileWaiting();
 
     // The view the platform's widget half supplies for each long piece of work.
     static void setViewFactory(std::function<std::unique_ptr<LongWorkView>()> factory);

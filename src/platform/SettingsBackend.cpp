@@ -1,6 +1,7 @@
 #include "platform/SettingsBackend.h"
 
 #include "platform/AtomicSaveFile.h"
+#include "platform/FileCall.h"
 #include "platform/RegularFile.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -154,7 +156,9 @@ bool setAside(const QString &path)
                           QStringLiteral(".unreadable-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
                           (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
-    if (!QFile::rename(path, aside))
+    if (!fileCall(path, FileDoing::Replacing, [from = QString(path.constData(), path.size()), aside] {
+            return QFile::rename(from, aside);
+        }))
         return false;
     troubles().notices << QStringLiteral("設定ファイル %1 を読み込めませんでした。\n元のファイルは %2 として残し、"
                                          "設定は初めての起動と同じ状態から始めます。")
@@ -175,48 +179,68 @@ QString folderNotWritable(const QString &folder, int error)
 }
 
 // Holds an exclusive lock on "<store>.lock" beside the store while the store is read, changed and replaced, so
-// that two copies of the program writing at once each change the store as the other left it.
+// that two copies of the program writing at once each change the store as the other left it. The settings file lies
+// in the account's own folder, which may be on a network mount that stops answering: the lock is taken, and let go,
+// by file calls (platform/FileCall), which 中止 and a termination signal can leave.
 class WriteLock {
 public:
-    explicit WriteLock(const QString &path)
+    explicit WriteLock(const QString &path) : lockPath_(path + QStringLiteral(".lock"))
     {
-        // Readable by all: a lock file left by a run under another account (sudo) still serves, opened for reading.
-        const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
-        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        const int createError = fd_ < 0 ? errno : 0;
-        if (fd_ < 0 && (errno == EACCES || errno == EROFS))
-            fd_ = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) {
-            // A lock file that is missing and cannot be made: the folder cannot be written, which is what to say.
-            const QString folder = folderNotWritable(QFileInfo(path).absolutePath(), createError);
-            error_ = errno == ENOENT && !folder.isEmpty() ? folder : QString::fromLocal8Bit(std::strerror(errno));
-            return;
-        }
-        // Another copy holds the lock for one write, a few milliseconds; one that holds it far longer is stuck.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
-                error_ = errno == EWOULDBLOCK ? QStringLiteral("ほかのプログラムが設定ファイルを使用中です。")
-                                              : QString::fromLocal8Bit(std::strerror(errno));
-                ::close(fd_);
-                fd_ = -1;
-                return;
+        struct Taken {
+            std::shared_ptr<Descriptor> fd;
+            QString error;
+        };
+        Taken taken = fileCall(lockPath_, FileDoing::Saving, [lockPath = QFile::encodeName(lockPath_),
+                                                               folder = QFileInfo(path).absolutePath()] {
+            Taken t;
+            // Readable by all: a lock file left by a run under another account (sudo) still serves, opened for
+            // reading.
+            int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            const int createError = fd < 0 ? errno : 0;
+            if (fd < 0 && (errno == EACCES || errno == EROFS))
+                fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                // A lock file that is missing and cannot be made: the folder cannot be written, which is what to say.
+                const QString notWritable = folderNotWritable(folder, createError);
+                t.error = errno == ENOENT && !notWritable.isEmpty() ? notWritable
+                                                                    : QString::fromLocal8Bit(std::strerror(errno));
+                return t;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            auto held = std::make_shared<Descriptor>(fd);
+            // Another copy holds the lock for one write, a few milliseconds; one that holds it far longer is stuck.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+                    t.error = errno == EWOULDBLOCK ? QStringLiteral("ほかのプログラムが設定ファイルを使用中です。")
+                                                   : QString::fromLocal8Bit(std::strerror(errno));
+                    return t;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            t.fd = std::move(held);
+            return t;
+        });
+        fd_ = std::move(taken.fd);
+        error_ = taken.error;
     }
-    ~WriteLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
+    ~WriteLock() { putAway(lockPath_, std::move(fd_)); } // closing releases the lock
     WriteLock(const WriteLock &) = delete;
     WriteLock &operator=(const WriteLock &) = delete;
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return fd_ != nullptr; }
     QString errorString() const { return error_; }
 
 private:
-    int fd_ = -1;
+    // The lock file's descriptor, closed when the last of its owners lets go (a call left where it waits owns it).
+    struct Descriptor {
+        explicit Descriptor(int d) : fd(d) {}
+        ~Descriptor() { ::close(fd); }
+        Descriptor(const Descriptor &) = delete;
+        Descriptor &operator=(const Descriptor &) = delete;
+        int fd;
+    };
+
+    QString lockPath_;
+    std::shared_ptr<Descriptor> fd_;
     QString error_;
 };
 
@@ -303,7 +327,8 @@ void noteWriteFailure(const QString &path, const QString &reason)
 // False when the change is not in the file.
 bool update(const QString &path, const std::function<void(QJsonObject &)> &change)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!fileCall(folder, FileDoing::Making, [folder] { return QDir().mkpath(folder); })) {
         noteWriteFailure(path, QStringLiteral("フォルダー %1 を作れません。")
                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
         return false;
@@ -329,9 +354,10 @@ bool update(const QString &path, const std::function<void(QJsonObject &)> &chang
     // It holds the password of a database server (DBPassword): no other account may read it.
     if (!AtomicSaveFile::save(path, QJsonDocument(values).toJson(QJsonDocument::Indented), &error,
                               AtomicSaveFile::Links::FollowToRegularFile, AtomicSaveFile::Access::OwnerOnly)) {
-        const QString folder = QFileInfo(path).absolutePath();
-        const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
-        const QString notWritable = writable ? QString() : folderNotWritable(folder, errno);
+        const int accessError = fileCall(folder, FileDoing::Looking, [name = QFile::encodeName(folder)] {
+            return ::access(name.constData(), W_OK) == 0 ? 0 : errno;
+        });
+        const QString notWritable = accessError == 0 ? QString() : folderNotWritable(folder, accessError);
         noteWriteFailure(path, notWritable.isEmpty() ? error : notWritable);
         return false;
     }

@@ -21,4 +21,9 @@ bool TerminationSignalCame();
 // written. The exit code is 0, as for an end that came in time.
 void EndWithin(std::chrono::milliseconds limit);
 
+// Ends the process with status once the program's own end has run (its windows closed, what must be kept written):
+// the database engine is ended within its limit on a thread of its own, and nothing else runs after, so that no
+// routine of a library waits at the end for a folder that stopped answering.
+[[noreturn]] void EndProcess(int status);
+
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "core/EntryKinds.h"
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
+#include "platform/NumberInput.h"
 #include "platform/DelphiFormat.h"
 #include "platform/FileState.h"
 #include "platform/FolderEntries.h"
@@ -124,8 +125,9 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             error = QStringLiteral("バックアップを保存できません。\n") + out.errorString();
             return false;
         }
-        // The backup holds what the database holds: it is open to the same accounts, no more.
-        out.setMode(from->st_mode);
+        // The backup holds what the database holds: it is open to the same accounts, no more. A mode that cannot be
+        // given (a file system that keeps its own) leaves it to its owner alone: said after the backup.
+        const bool sameAccess = out.setMode(from->st_mode);
         // Another program may write the database while it is read: the copy is kept only when the file stayed in
         // one state throughout. A file last written a moment before could be written again without its state
         // showing it: its copy is then compared with the file read once more.
@@ -156,9 +158,12 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             continue;
         }
         if (!out.commit()) {
-            error = QStringLiteral("バックアップを保存できません。\n") + out.errorString();
+            // Saved, but the folder's change may not be on the disk yet: said as such, not as a backup not made.
+            error = out.replaced() ? out.errorString() : QStringLiteral("バックアップを保存できません。\n") + out.errorString();
             return false;
         }
+        if (!sameAccess)
+            platform::NoteAfterCommand(platform::accessNotKeptNote(target));
         return true;
     }
     error = QStringLiteral("データベースが使用中のため、バックアップを保存できませんでした。もう一度実行してください。\n") +

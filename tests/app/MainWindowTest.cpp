@@ -312,9 +312,9 @@ TEST_F(MainWindowTest, FirstRunSetsUpLocationsDatabasesDefaultsAndThePlant)
         EXPECT_TRUE(r.allAnswered());
         const QStringList expected = {
             docs + QStringLiteral("が初期保存場所です。"),
-            QStringLiteral("データベースのファイルを作成します。"),
+            QStringLiteral("データベースのファイルを作成します。\n") + docs + QStringLiteral("/QX09.FDB"),
             docs + QStringLiteral("が初期保存場所です。"),
-            QStringLiteral("データベースのファイルを作成します。"),
+            QStringLiteral("データベースのファイルを作成します。\n") + docs + QStringLiteral("/HAIGOUQX09.FDB"),
             QStringLiteral("バックアップの保存場所が指定されていません。保存場所を設定してください。"),
             backup + QStringLiteral("が初期保存場所です。"),
             QStringLiteral("まず最初にプラントの登録を行います。"),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QTimer>
 
 #include "core/YearPlantFolders.h"
+#include "platform/FileCall.h"
 #include "platform/LongWork.h"
 #include "support/FolderReads.h"
 #include "support/FrozenFolder.h"
@@ -95,3 +98,40 @@ TEST_F(HandOverScale, 中止StopsBetweenTwoFilesAndKeepsWhatWasCopied)
 }
 
 } // namespace
+
+// The box with 中止 stands before the hand-over's first look into a plant's folder (its walk, which at a
+// laboratory's years of files takes a while and may wait for a folder that answers slowly), not from its first step
+// of copying on.
+TEST_F(HandOverScale, ItsBoxStandsBeforeTheWalkOfAPlantsFolder)
+{
+    fillPlant(QStringLiteral("2024"), QStringLiteral("本社"), 3);
+    const QString source = plantFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    std::atomic<int> order{0}, shownAt{0}, walkedAt{0};
+    struct ShowWatch : QObject {
+        std::atomic<int> &order, &shownAt;
+        ShowWatch(std::atomic<int> &o, std::atomic<int> &s) : order(o), shownAt(s) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("LongWorkProgress") &&
+                shownAt == 0)
+                shownAt = ++order;
+            return false;
+        }
+    } watch(order, shownAt);
+    qApp->installEventFilter(&watch);
+    platform::setFileCallHook([&](const QString &path) {
+        if ((path == source || path.startsWith(source + QLatin1Char('/'))) && walkedAt == 0)
+            walkedAt = ++order;
+    });
+    QString error;
+    int copied = 0;
+    const bool done = HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, {},
+                                     &error, nullptr, &copied);
+    platform::setFileCallHook(nullptr);
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(done) << error.toStdString();
+    EXPECT_EQ(copied, 3);
+    ASSERT_GT(walkedAt, 0);
+    EXPECT_GT(shownAt, 0) << "no box";
+    EXPECT_LT(shownAt, walkedAt) << "the walk came before the box";
+}

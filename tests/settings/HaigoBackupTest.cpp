@@ -13,11 +13,16 @@
 #include <QTimer>
 
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "core/DBConnection.h"
 #include "core/DataFolders.h"
 #include "core/SettingsStore.h"
 #include "core/TdekiDm.h"
+#include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/DateTime.h"
 #include "platform/FileState.h"
@@ -290,4 +295,32 @@ TEST_F(HaigoBackupTest, WhatAStoppedBackupLeftGoesAtTheNextBackup)
     EXPECT_FALSE(QFileInfo::exists(dead));
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(users));
+}
+
+// A backup whose folder could not be synced after its rename is there: the message says it was saved and that the
+// folder's change may not be on the disk, never that the backup could not be saved.
+TEST_F(HaigoBackupTest, AFolderThatCannotBeSyncedIsSaidUnderAHeadlineThatAgrees)
+{
+    static const platform::AtomicSaveFile::SystemCalls folderSyncFails = [] {
+        platform::AtomicSaveFile::SystemCalls calls = platform::AtomicSaveFile::realSystemCalls();
+        calls.fsync = [](int fd) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                errno = EIO;
+                return -1;
+            }
+            return ::fsync(fd);
+        };
+        return calls;
+    }();
+    platform::Database::detachAll();
+    const QString copy = HaigoBackup::TargetPath(backups, QStringLiteral("同期"));
+    QString error;
+    platform::AtomicSaveFile::setSystemCalls(&folderSyncFails);
+    const bool copied = HaigoBackup::CopyDatabase(GetFileDBNameHaigou(), copy, error);
+    platform::AtomicSaveFile::setSystemCalls(nullptr);
+    EXPECT_FALSE(copied);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_FALSE(error.startsWith(QStringLiteral("バックアップを保存できません"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("保存しましたが"))) << error.toStdString();
 }
