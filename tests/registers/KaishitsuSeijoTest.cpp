@@ -1,9 +1,12 @@
 #include <QAction>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 
 #include "SpecRegisterTestSupport.h"
 #include "core/DBConnection.h"
 #include "platform/Grid.h"
+#include "platform/LongWork.h"
 #include "platform/UnsavedEntries.h"
 #include "registers/TKaishitsuSeijo.h"
 #include "registers/windows/DropDownComboBox.h"
@@ -200,3 +203,33 @@ TEST_F(KaishitsuSeijoTest, ChoosingLoadsASetAndADeletedOneLeavesTheWindowAsItWas
 }
 
 } // namespace
+
+// The window's work on activation (its grid's titles put back) waits while a long piece of work of another command
+// lets window events in: the window activated inside the work keeps its grid as it stands, and the activation after
+// the work puts the titles back.
+TEST_F(KaishitsuSeijoTest, ActivationInsideALongWorkLeavesTheWindowAsItStandsUntilTheWorkEnds)
+{
+    TfKaisituseijyo w;
+    QWidget other; // another window of the program, which has the focus meanwhile
+    other.resize(200, 100);
+    const auto activate = [](QWidget &window) {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window) && QApplication::activeWindow() == &window;
+    };
+    w.show();
+    other.show();
+    ASSERT_TRUE(activate(w));
+    w.Ad1->setCells(1, 0, QStringLiteral("書換"));
+    w.Ad1->setCells(0, 3, QStringLiteral("書換"));
+    ASSERT_TRUE(activate(other));
+    {
+        platform::LongWork work(QStringLiteral("作業"), 1);
+        ASSERT_TRUE(activate(w));
+        EXPECT_EQ(w.Ad1->cells(1, 0), QStringLiteral("書換"));
+        EXPECT_EQ(w.Ad1->cells(0, 3), QStringLiteral("書換"));
+        ASSERT_TRUE(activate(other));
+    }
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(w.Ad1->cells(1, 0), QStringLiteral("性状値"));
+    EXPECT_NE(w.Ad1->cells(0, 3), QStringLiteral("書換"));
+}
