@@ -232,7 +232,9 @@ void FirebirdServer::stop()
     ::kill(pid_t(process_->processId()), SIGCONT); // a halted server could take no signal to end
     platform::Database::detachAll(); // the test's attachments end before their server does
     process_->terminate();
-    if (!process_->waitForFinished(10000)) {
+    // It ends in a tenth of a second; now and then it waits for an attachment cut under it until its own time-out
+    // (10 s). Nothing of its files is used afterwards, so it is not waited for that long.
+    if (!process_->waitForFinished(2000)) {
         process_->kill();
         process_->waitForFinished(5000);
     }
