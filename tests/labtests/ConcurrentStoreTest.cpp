@@ -257,7 +257,7 @@ TEST_F(ConcurrentStore, TwoCopiesOnTheSameServer)
 {
     if (const auto copy = programcopies::thisCopy())
         return storeAsCopy(*copy);
-    const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
+    const QString why = server.useShared(testenv::makeFolder(QStringLiteral("server")));
     if (!why.isEmpty())
         GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
     WriteSettingString(QStringLiteral("qx09passdata"), server.serverFolder());

@@ -184,14 +184,17 @@ qint64 rowsWith(const QString &path, const platform::DatabaseLogin &login, int n
     return q.fieldInteger(QStringLiteral("N"));
 }
 
-// The suite's server with a database T.FDB holding a table T (N integer) that the server's account may write, and
-// a copy of it made before anything was stored, OLDER.FDB.
+// The suite's shared server with a database T.FDB holding a table T (N integer) that the server's account may write,
+// and a copy of it made before anything was stored, OLDER.FDB.
 class ServerFile : public ::testing::Test {
 protected:
+    ServerFile() = default;
+    explicit ServerFile(bool ownServer) : ownServer_(ownServer) {}
+
     void SetUp() override
     {
         folder = testenv::makeFolder(QStringLiteral("server"));
-        const QString why = server.start(folder);
+        const QString why = ownServer_ ? server.start(folder) : server.useShared(folder);
         if (!why.isEmpty())
             GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
         login = {server.user(), server.password()};
@@ -212,6 +215,15 @@ protected:
     FirebirdServer server;
     QString folder, file, path, older;
     platform::DatabaseLogin login;
+
+private:
+    bool ownServer_ = false;
+};
+
+// The same on a server of the test's own, which the test halts and ends.
+class HaltedServerFile : public ServerFile {
+protected:
+    HaltedServerFile() : ServerFile(true) {}
 };
 
 } // namespace
@@ -306,7 +318,7 @@ TEST_F(ServerFile, AFileReplacedOrRemovedUnderTheProgramIsRefusedNamingIt)
 // - the server halted (SIGSTOP): a command that stores two parts fails the first after the answer time-out and is
 //   refused the second at once, with the same words, also after a box of its own ran the events of other commands;
 //   the next command waits again.
-TEST_F(ServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
+TEST_F(HaltedServerFile, AServerThatStoppedAnsweringIsWaitedForOncePerCommand)
 {
     using namespace std::chrono_literals;
     const auto twoParts = [](const std::function<void(int n)> &store, int n, qint64 &second) {
@@ -406,7 +418,7 @@ TEST(ServerFileShared, StoresOfThreePCsAtOnceAreNeverTakenForAReplacedFile)
         return;
     }
     FirebirdServer server;
-    const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
+    const QString why = server.useShared(testenv::makeFolder(QStringLiteral("server")));
     if (!why.isEmpty())
         GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
     ASSERT_TRUE(server.makeDatabaseWithTable(QStringLiteral("T.FDB")));

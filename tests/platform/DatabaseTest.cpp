@@ -5,6 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <stdexcept>
 #include <thread>
 
@@ -384,14 +387,91 @@ TEST(Database, SelectsReadAheadServeOnlyTheFirstStatementsAndNeverOutliveAWrite)
     }
 }
 
+namespace {
+
+// The other program of the read-ahead test: the test program started again for that test, with the file in this
+// variable. It updates T in a transaction of its own, says "begun" on its output, and commits when told "commit" on
+// its input.
+constexpr char kOtherProgram[] = "KOBRANT_TEST_OTHER_PROGRAM";
+
+void playOtherProgram(const QString &path)
+{
+    Database db(path);
+    db.inTransaction({QStringLiteral("T")}, [&] {
+        Query q(db);
+        q.setSql(QStringLiteral("update T set NAME = 'new'"));
+        q.execSql();
+        std::printf("begun\n");
+        std::fflush(stdout);
+        std::string told;
+        std::getline(std::cin, told);
+        ASSERT_EQ(told, "commit");
+    });
+    Database::detachAll();
+    std::printf("committed\n");
+    std::fflush(stdout);
+}
+
+class OtherProgram {
+public:
+    // Starts it on path and waits until its work has begun.
+    explicit OtherProgram(const QString &path)
+    {
+        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kOtherProgram), path);
+        process_.setProcessEnvironment(env);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
+                                                                   QString::fromUtf8(test->name()))});
+        begun_ = waitForLine("begun");
+    }
+    ~OtherProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    bool begun() const { return begun_; }
+    // Tells it to commit and waits for its end: whether it committed and ended well.
+    bool commit()
+    {
+        process_.write("commit\n");
+        process_.closeWriteChannel();
+        const bool committed = waitForLine("committed");
+        return process_.waitForFinished(60000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0 && committed;
+    }
+    QString output() { return QString::fromLocal8Bit(said_ + process_.readAllStandardOutput() + process_.readAllStandardError()); }
+
+private:
+    bool waitForLine(const char *line)
+    {
+        const QByteArray wanted = QByteArray(line) + '\n';
+        while (!said_.startsWith(wanted) && !said_.contains('\n' + wanted)) {
+            if (!process_.waitForReadyRead(60000))
+                return false;
+            said_ += process_.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    QProcess process_;
+    QByteArray said_;
+    bool begun_ = false;
+};
+
+} // namespace
+
 // Rows read ahead as the file is attached never stand for a select that runs after another program committed a
 // change to them: neither after a commit of work begun once they were read, nor after one of work that was under
-// way (not yet committed) while they were read.
+// way (not yet committed) while they were read. The other program is a process of its own.
 TEST(Database, SelectsReadAheadNeverReturnRowsOlderThanACommitOfAnotherProgram)
 {
-    using namespace Firebird;
+    if (qEnvironmentVariableIsSet(kOtherProgram))
+        return playOtherProgram(qEnvironmentVariable(kOtherProgram));
     const QString names = QStringLiteral("select NAME as N from T order by NAME");
-    const QString update = QStringLiteral("update T set NAME = 'new'");
     const struct {
         const char *what;
         bool begunBefore; // the other program's work begins before the attach, and commits after the reads
@@ -407,30 +487,15 @@ TEST(Database, SelectsReadAheadNeverReturnRowsOlderThanACommitOfAnotherProgram)
             q.execSql();
         }
         Database::detachAll();
-        // The other program: an attachment of its own through the engine, with its own transaction.
-        IMaster *master = fb_get_master_interface();
-        ThrowStatusWrapper status(master->getStatus());
-        IXpbBuilder *dpb = master->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
-        dpb->insertTag(&status, isc_dpb_utf8_filename);
-        IAttachment *other = master->getDispatcher()->attachDatabase(
-            &status, path.toUtf8().constData(), dpb->getBufferLength(&status), dpb->getBuffer(&status));
-        dpb->dispose();
-        ITransaction *work = nullptr;
-        const auto begin = [&] {
-            work = other->startTransaction(&status, 0, nullptr);
-            other->execute(&status, work, 0, update.toUtf8().constData(), 3, nullptr, nullptr, nullptr, nullptr);
-        };
+        std::optional<OtherProgram> other;
         if (c.begunBefore)
-            begin();
+            other.emplace(path);
         Database::attachInBackground(path, {}, {names});
         ASSERT_EQ(Database::keptAttachments(), 1); // attached, and read ahead
         if (!c.begunBefore)
-            begin();
-        work->commit(&status);
-        other->detach(&status);
-        status.dispose();
+            other.emplace(path);
+        ASSERT_TRUE(other->begun()) << other->output().toStdString();
+        ASSERT_TRUE(other->commit()) << other->output().toStdString();
 
         Database db(path);
         Query q(db);

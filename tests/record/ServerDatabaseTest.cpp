@@ -1,5 +1,6 @@
-// Both databases on a Firebird server: the test starts a server of its own (FirebirdServer) and stops it at the end. The settings name the databases as "host/port:path", as a plant that keeps its databases on a server
-// does, and the register and mix-record round trips run through it.
+// Both databases on a Firebird server (FirebirdServer): the suite's shared one, or one of the test's own for a test
+// that halts or stops it. The settings name the databases as "host/port:path", as a plant that keeps its databases
+// on a server does, and the register and mix-record round trips run through it.
 #include <chrono>
 #include <optional>
 
@@ -26,10 +27,14 @@ namespace {
 
 class ServerDatabase : public RecordTest {
 protected:
+    ServerDatabase() = default;
+    explicit ServerDatabase(bool ownServer) : ownServer_(ownServer) {}
+
     void SetUp() override
     {
         RecordTest::SetUp();
-        const QString why = server.start(testenv::makeFolder(QStringLiteral("server")));
+        const QString serverFolder = testenv::makeFolder(QStringLiteral("server"));
+        const QString why = ownServer_ ? server.start(serverFolder) : server.useShared(serverFolder);
         if (!why.isEmpty())
             GTEST_SKIP() << "Firebird server unavailable here: " << why.toStdString();
         WriteSettingString(QStringLiteral("qx09passdata"), server.serverFolder());
@@ -46,6 +51,15 @@ protected:
     }
 
     FirebirdServer server;
+
+private:
+    bool ownServer_ = false;
+};
+
+// The same on a server of the test's own, which the test halts or stops.
+class OwnServerDatabase : public ServerDatabase {
+protected:
+    OwnServerDatabase() : ServerDatabase(true) {}
 };
 
 } // namespace
@@ -87,7 +101,7 @@ TEST_F(ServerDatabase, RegisterAndMixRecordRoundTripsAndTheFilesAreFoundAgain)
     EXPECT_EQ(TIPDataImage(again.PData), image);
 }
 
-TEST_F(ServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
+TEST_F(OwnServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
 {
     dekiDm().CheckFileDB();
     // A wrong password or user name: the file is neither taken for missing nor made again; the server's refusal is
@@ -136,7 +150,7 @@ TEST_F(ServerDatabase, AServerThatRefusesIsAnErrorNotAMissingFile)
 // store never holds the program. A box names the server and what is being done, with 中止; 中止 ends the command with
 // a message, and so does a server that does not answer within the answer time-out, its connection cut. Nothing
 // stored before is lost, nothing of the stopped store is stored, and the server, continued, takes the next store.
-TEST_F(ServerDatabase, AHaltedServerIsWaitedForInABoxThatStopsTheCommand)
+TEST_F(OwnServerDatabase, AHaltedServerIsWaitedForInABoxThatStopsTheCommand)
 {
     using namespace std::chrono_literals;
     Simei().sokuteisya = QStringLiteral("検査①太郎");
@@ -226,7 +240,7 @@ TEST_F(ServerDatabase, AFileRemovedWhileTheProgramRunsIsRefusedNotMadeAnew)
 
 // 中止 of a store whose commit the server never answers (halted as the commit travels): one box with 中止, then the
 // message that the data may have been stored; nothing else waits, no second box for what the stop leaves behind.
-TEST_F(ServerDatabase, AStopInACommitWaitsInOneBox)
+TEST_F(OwnServerDatabase, AStopInACommitWaitsInOneBox)
 {
     using namespace std::chrono_literals;
     Simei().sokuteisya = QStringLiteral("検査①太郎");

@@ -1,9 +1,14 @@
 #include <QAction>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 
 #include "SpecRegisterTestSupport.h"
 #include "core/DBConnection.h"
 #include "platform/Grid.h"
+#include "platform/DialogBoxes.h"
+#include "platform/Dialogs.h"
+#include "platform/LongWork.h"
 #include "platform/UnsavedEntries.h"
 #include "registers/TKaishitsuSeijo.h"
 #include "registers/windows/DropDownComboBox.h"
@@ -200,3 +205,69 @@ TEST_F(KaishitsuSeijoTest, ChoosingLoadsASetAndADeletedOneLeavesTheWindowAsItWas
 }
 
 } // namespace
+
+// The window's work on activation (its grid's titles put back) waits while another command's long piece of work or
+// a file or database call's wait box lets window events in: the window activated inside keeps its grid as it stands,
+// and the activation after puts the titles back.
+TEST_F(KaishitsuSeijoTest, ActivationInsideALongWorkOrAWaitBoxLeavesTheWindowAsItStandsUntilItEnds)
+{
+    // The wait box as it stands on the screen: it runs the program's events until the call ends.
+    struct WaitBoxes : platform::DialogPresenter {
+        std::function<void()> meanwhile;
+        int showBox(const platform::Shown &) override { return platform::mrOk; }
+        bool inputQuery(const QString &, const QString &, QString &) override { return false; }
+        QString displayName() override { return {}; }
+        void beep() override {}
+        int showWaitBox(const platform::Shown &, const std::function<bool()> &) override
+        {
+            meanwhile();
+            return platform::mrNone;
+        }
+    };
+    const struct {
+        const char *what;
+        std::function<void(const std::function<void()> &)> inside;
+    } cases[] = {
+        {"a long piece of work",
+         [](const std::function<void()> &meanwhile) {
+             platform::LongWork work(QStringLiteral("作業"), 1);
+             meanwhile();
+         }},
+        {"a wait box",
+         [](const std::function<void()> &meanwhile) {
+             WaitBoxes boxes;
+             boxes.meanwhile = meanwhile;
+             platform::Dialogs::setPresenter(&boxes);
+             platform::Dialogs::waitBox(QStringLiteral("待っています"), [] { return false; });
+             platform::InstallDialogBoxes();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TfKaisituseijyo w;
+        QWidget other; // another window of the program, which has the focus meanwhile
+        other.resize(200, 100);
+        const auto activate = [](QWidget &window) {
+            window.activateWindow();
+            return QTest::qWaitForWindowActive(&window) && QApplication::activeWindow() == &window;
+        };
+        w.show();
+        other.show();
+        ASSERT_TRUE(activate(w));
+        w.Ad1->setCells(1, 0, QStringLiteral("書換"));
+        w.Ad1->setCells(0, 3, QStringLiteral("書換"));
+        ASSERT_TRUE(activate(other));
+        bool activatedInside = false;
+        c.inside([&] {
+            activatedInside = true;
+            EXPECT_TRUE(activate(w));
+            EXPECT_EQ(w.Ad1->cells(1, 0), QStringLiteral("書換"));
+            EXPECT_EQ(w.Ad1->cells(0, 3), QStringLiteral("書換"));
+            EXPECT_TRUE(activate(other));
+        });
+        EXPECT_TRUE(activatedInside);
+        ASSERT_TRUE(activate(w));
+        EXPECT_EQ(w.Ad1->cells(1, 0), QStringLiteral("性状値"));
+        EXPECT_NE(w.Ad1->cells(0, 3), QStringLiteral("書換"));
+    }
+}

@@ -18,6 +18,7 @@
 #include "platform/MemoryReuse.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
+#include "support/FirebirdServer.h"
 #include "support/PageCheckHook.h"
 #include "support/TestEnvironment.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
     testenv::installPageCheckHook(); // every document a test finishes passes the page check
     const int result = RUN_ALL_TESTS();
+    FirebirdServer::stopShared();
     testenv::removePageCheckHook();
     return result;
 }
