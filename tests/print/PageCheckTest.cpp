@@ -474,17 +474,19 @@ TEST(PageCheck, ATextFarTooWideForItsCellIsShortenedRatherThanSqueezedPastReadin
     }
 }
 
-// A heading of two characters stacked in a cell too low for them at 5 points is drawn smaller, at a size that still
-// reads, rather than squeezed past reading; both characters stay.
-TEST(PageCheck, ATwoCharacterColumnInALowCellIsDrawnSmallerRatherThanSqueezedPastReading)
+// A two-character column in a cell too low for it even at the least size stays at the least size, whole: no text is
+// drawn smaller than that. Squeezed past reading there, it is the page check that says its cell is too low.
+TEST(PageCheck, ATwoCharacterColumnInALowCellStaysAtTheLeastSize)
 {
     UnitPage p;
     p.cv.textRect(100, 100, 140, 116, QStringLiteral("骨材"), TextLayout::JustifyVertical);
     ASSERT_EQ(p.page.ops.size(), 1u);
     EXPECT_EQ(p.page.ops[0].text, QStringLiteral("骨材"));
     EXPECT_LT(p.page.ops[0].font.size, 5.0);
+    EXPECT_GE(p.page.ops[0].font.size * std::max(p.page.ops[0].font.heightScale, p.page.ops[0].font.widthScale), 4.5);
     const QStringList found = testenv::checkPage(p.page);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found[0].contains(QStringLiteral("squeezed"))) << found[0].toStdString();
 }
 
 // A text keeps clear of the rules of its cell, however heavy (a 0.3 mm frame here) and wherever its drawer set it:

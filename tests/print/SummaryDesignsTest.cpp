@@ -299,4 +299,26 @@ TEST(SummaryDesigns, NamesAtTheirLimitStayInTheirCells)
         const QStringList findings = findingsOfSheet(*d, form);
         EXPECT_TRUE(findings.isEmpty()) << formName(form) << "\n" << findings.join(QLatin1Char('\n')).toStdString();
     }
+    // Origin and supplier, 32 bytes each, print whole in their cells (in two lines where one does not hold them):
+    // the mix record's aggregate blocks are what the sheet prints them from.
+    for (const SheetForm form : {SheetForm::Document, SheetForm::AsSettei}) {
+        summarytest::Sheet s;
+        if (form == SheetForm::AsSettei)
+            PrintTallomereForm2AsSettei(s.pl, *d, u("ＭＳ ゴシック"));
+        else
+            PrintTallomereForm2(s.pl, *d, u("ＭＳ ゴシック"));
+        const QString wholes[2] = {mixtest::atFieldLength(u("産地"), 32), mixtest::atFieldLength(u("納入者"), 32)};
+        QString joined;
+        for (const auto &page : s.pl.Document().pages)
+            for (const auto &op : page.ops) {
+                joined += op.text;
+                const QString shown = QString(op.text).remove(QChar(0x2026));
+                for (const QString &whole : wholes)
+                    EXPECT_FALSE(op.text.contains(QChar(0x2026)) && !shown.isEmpty() && whole.contains(shown))
+                        << formName(form) << " cut short: " << op.text.toStdString();
+            }
+        // Seven new and two recycled aggregates.
+        for (const QString &whole : wholes)
+            EXPECT_EQ(joined.count(whole), 9) << formName(form) << " " << whole.toStdString();
+    }
 }

@@ -26,6 +26,7 @@
 #include "print/preview/TFormPrev.h"
 #include "print/frame/PageFrame.h"
 #include "print/preview/TPrevX.h"
+#include "print/second/OlderContents.h"
 #include "print/second/PreviewDriver.h"
 #include "print/summary/SummaryRegistration.h"
 #include "record/TPrintHaigoritu.h"
@@ -377,9 +378,10 @@ TEST(OneSieveCharts, DrawTheBandTheirLegendsList)
     FreePrintHaigoritu();
 }
 
-// A design of two asphalt contents has no Marshall result charts to draw: where they would stand both report sets
-// say that they are left out and why, and the table of contents says it under its item; every page reads right.
-TEST(TwoContentDesign, SaysWhereTheChartsAreLeftOut)
+// A design of two asphalt contents has no Marshall result page: where it would stand both report sets say each of
+// its entries (the results table, the charts, the set asphalt content) left out and why, and the tables of contents
+// of both sets say them under their item; every page reads right.
+TEST(TwoContentDesign, SaysWhereTheMarshallResultPageIsLeftOut)
 {
     testenv::useDataFolder();
     print::RegisterSummarySheets();
@@ -389,13 +391,34 @@ TEST(TwoContentDesign, SaysWhereTheChartsAreLeftOut)
     auto d = mixtest::realisticNewMix();
     mixtest::setContents(*d, 2);
     mixtest::fillIndoorMix(*d);
-    const QString said = QStringLiteral("※ マーシャル試験結果(図表)は、アスファルト量が3点未満のため省略しています。");
+    const QStringList said = {
+        QStringLiteral("※ マーシャル試験結果一覧表は、アスファルト量が3点未満のため省略しています。"),
+        QStringLiteral("※ 結果図表は、アスファルト量が3点未満のため省略しています。"),
+        QStringLiteral("※ 設定アスファルト量は、アスファルト量が3点未満のため省略しています。"),
+    };
+    const QStringList listed = {
+        QStringLiteral("　　 マーシャル試験結果一覧表：アスファルト量が3点未満のため省略"),
+        QStringLiteral("　　 結果図表：アスファルト量が3点未満のため省略"),
+        QStringLiteral("　　 設定アスファルト量：アスファルト量が3点未満のため省略"),
+    };
     const auto saidOn = [&](const platform::PageDocument &doc) {
-        int n = 0;
+        QStringList found;
         for (const platform::Page &page : doc.pages)
             for (const platform::PageOp &op : page.ops)
-                n += op.text == said ? 1 : 0;
-        return n;
+                if (said.contains(op.text))
+                    found << op.text;
+        return found;
+    };
+    const auto linesOf = [](const std::vector<print::ContentsEntry> &entries) {
+        QStringList lines;
+        for (const auto &e : entries)
+            lines << e.text;
+        return lines;
+    };
+    const auto listsEach = [&](const QStringList &contents) {
+        for (const QString &line : listed)
+            EXPECT_TRUE(contents.contains(line)) << line.toStdString() << " not in\n"
+                                                 << contents.join(QLatin1Char('\n')).toStdString();
     };
     platform::TplPrev PL;
     QImage Glyph;
@@ -406,12 +429,10 @@ TEST(TwoContentDesign, SaysWhereTheChartsAreLeftOut)
     const print::PrintContext ctx{*d, QStringLiteral("ＭＳ ゴシック"), 1.0};
     print::MakePrintDocument(PL, ctx, Glyph, req);
     EXPECT_PAGES_READ_RIGHT(PL.Document());
-    EXPECT_EQ(saidOn(PL.Document()), 1);
-    QStringList contents;
-    for (const auto &e : print::MakeContentsEntries(ctx, req.Check))
-        contents << e.text;
-    EXPECT_TRUE(contents.join(QLatin1Char('\n')).contains(QStringLiteral("結果図表：アスファルト量が3点未満のため省略")))
-        << contents.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(saidOn(PL.Document()), said);
+    listsEach(linesOf(print::MakeContentsEntries(ctx, req.Check)));
+    for (const auto form : {print::OlderContentsForm::Mokuji2, print::OlderContentsForm::Mokuji})
+        listsEach(linesOf(print::OlderContentsEntries(*d, req.Check, form)));
 
     FakePrinters printers;
     PrintHaigoritu().PData = *d;
@@ -421,7 +442,7 @@ TEST(TwoContentDesign, SaysWhereTheChartsAreLeftOut)
         form.CheckBoxN(box)->setChecked(true);
     print::MakePreview(form, formPrev, false);
     EXPECT_PAGES_READ_RIGHT(formPrev.PrevX1->Document());
-    EXPECT_EQ(saidOn(formPrev.PrevX1->Document()), 1);
+    EXPECT_EQ(saidOn(formPrev.PrevX1->Document()), said);
     print::ClearReportRoutines();
     print::MrsReportBlocks() = {};
     FreePrintHaigoritu();

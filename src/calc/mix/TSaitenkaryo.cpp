@@ -83,7 +83,39 @@ private:
 
 void Circle(graph::ChartCanvas &cv, int xc, int yc, int r) { cv.Ellipse({xc - r, yc - r, xc + r, yc + r}); }
 
-void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
+// A box of the plot the grid lines stop short of (a label's letters); empty when none.
+struct KeepOut {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+// A grid line of the plot from (x1, y1) to (x2, y2), upright or level, broken where it would cross the keep-out.
+void GridLine(graph::ChartCanvas &cv, int x1, int y1, int x2, int y2, const KeepOut &k)
+{
+    if (k.empty()) {
+        cv.Line(x1, y1, x2, y2);
+        return;
+    }
+    if (x1 == x2 && x1 >= k.left && x1 <= k.right) {
+        const int lo = std::min(y1, y2), hi = std::max(y1, y2);
+        if (lo < k.top)
+            cv.Line(x1, lo, x1, std::min(hi, k.top));
+        if (hi > k.bottom)
+            cv.Line(x1, std::max(lo, k.bottom), x1, hi);
+        return;
+    }
+    if (y1 == y2 && y1 >= k.top && y1 <= k.bottom) {
+        const int lo = std::min(x1, x2), hi = std::max(x1, x2);
+        if (lo < k.left)
+            cv.Line(lo, y1, std::min(hi, k.left), y1);
+        if (hi > k.right)
+            cv.Line(std::max(lo, k.right), y1, hi, y1);
+        return;
+    }
+    cv.Line(x1, y1, x2, y2);
+}
+
+void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t, const KeepOut &keepOut = {})
 {
     cv.Rectangle({g.XL, g.YT, g.XR, g.YB});
 
@@ -114,7 +146,7 @@ void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
     cv.SetBrushClear(true);
     for (int v = 20; v <= 250; v += 10) {
         const int y = g.Y(TSaitenkaryo::ChartY(v));
-        cv.Line(g.X(0), y, g.X(1), y);
+        GridLine(cv, g.X(0), y, g.X(1), y, keepOut);
     }
     // The log axis crowds its labels below 100: one that would touch a label already set, or come within a quarter
     // of an em of a letter of the caption (a small chart's wide "150" beside "針"), is left out (its line stays).
@@ -156,7 +188,7 @@ void DrawFrame(graph::ChartCanvas &cv, const Geometry &g, int XMax, Texts &t)
         const QString label = QString::number(i);
         t.out(g.X(-(cv.TextWidth(label) / 2.0) / plotW) + offset, g.Y(0), label);
         const int x = g.X(offset / plotW);
-        cv.Line(x, g.Y(0), x, g.Y(1));
+        GridLine(cv, x, g.Y(0), x, g.Y(1), keepOut);
     }
 }
 
@@ -286,15 +318,28 @@ void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cv, const graph::TRect &rct, in
     const Geometry g(rct);
     const Line line = ComputeLine(s, editflg);
     Texts t(cv, textsClear);
+    // The frame, its grid and the lines are the chart's plot: a label keeps clear of them, whatever its ground. The
+    // points are not: one at the amount 0 stands on the axis.
+    std::optional<graph::PlotAreaScope> plot(std::in_place, cv, graph::TRect{g.XL, g.YT, g.XR, g.YB});
+    // The read-off's label stands right of the amount's line, above a leader to it; the grid lines stop short of its
+    // letters, which no place between them would hold.
+    const QString label = QStringLiteral("添加量") + line.amountText + QStringLiteral("％");
+    const int lx = g.X(line.xd + 0.05), ly = g.Y(0.1);
+    const int labelTop = ly - (cv.TextHeight(label) + 2);
+    KeepOut keepOut;
+    if (mode != 1 && line.status == LineStatus::Ok) {
+        const int spare = std::max(2, cv.TextHeight(label) / 6);
+        keepOut = {lx - spare, labelTop - spare, lx + cv.TextWidth(label) + spare, ly - 1};
+    }
     if (mode != 2)
-        DrawFrame(cv, g, line.XMax, t);
+        DrawFrame(cv, g, line.XMax, t, keepOut);
     if (mode == 1 || line.n < 2)
         return;
 
     if (line.status == LineStatus::DesignNotNumber)
         throw platform::CommandError(
             QStringLiteral("設計値「%1」が数値ではないため、再生添加量を計算できません。").arg(s.ISekkei.str()));
-    cv.Line(g.X(0), g.Y(line.yd), g.X(1), g.Y(line.yd));
+    GridLine(cv, g.X(0), g.Y(line.yd), g.X(1), g.Y(line.yd), keepOut);
     if (line.status == LineStatus::SameAmount)
         throw platform::CommandError(QStringLiteral("直線を決める2点の添加量が同じため、再生添加量を計算できません。"));
 
@@ -317,16 +362,16 @@ void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cv, const graph::TRect &rct, in
         endY = g.Y(1);
     }
     cv.Line(startX, startY, endX, endY);
+    cv.SetPenColor(QColor(255, 0, 0));
+    cv.Line(g.X(line.xd), g.Y(0), g.X(line.xd), g.Y(1));
+    cv.SetPenColor(Qt::black);
+    plot.reset();
     if (line.n == 2) {
         cv.SetBrushColor(Qt::black);
         Circle(cv, startX, startY, r);
         Circle(cv, g.X(line.points[1].x), g.Y(line.points[1].y), r);
     }
     Store(s, line);
-
-    cv.SetPenColor(QColor(255, 0, 0));
-    cv.Line(g.X(line.xd), g.Y(0), g.X(line.xd), g.Y(1));
-    cv.SetPenColor(Qt::black);
 
     cv.SetBrushColor(Qt::white);
     if (line.n >= 3)
@@ -335,11 +380,9 @@ void TSaitenkaryo::DrawGraph(graph::ChartCanvas &cv, const graph::TRect &rct, in
     if (line.n != 3)
         Circle(cv, g.X(line.xd), g.Y(line.yd), r);
 
-    const QString label = QStringLiteral("添加量") + line.amountText + QStringLiteral("％");
-    const int lx = g.X(line.xd + 0.05), ly = g.Y(0.1);
     cv.Line(g.X(line.xd), g.Y(0), lx, ly);
     cv.Line(lx, ly, lx + cv.TextWidth(label), ly);
-    t.onGround(lx, ly - (cv.TextHeight(label) + 2), label);
+    t.onGround(lx, labelTop, label);
 }
 
 void TSaitenkaryo::DrawGraph(platform::TplPrev &pl, const graph::TRect &rct, int mode, bool editflg,

@@ -182,11 +182,8 @@ PageCanvas::Column PageCanvas::columnThatReads(const QString &text, double heigh
             --keep;
         c.text = text.left(keep) + QChar(0x2026);
     }
-    // Two characters (a heading of two, or one and the mark) that a low cell would still squeeze past reading at
-    // the least size are drawn smaller, down to the least size that reads (4 points), rather than squeezed further.
-    const qsizetype n = c.text.size();
-    if (!reads(smaller, n))
-        c.points = std::max(std::min(font_.size, 4.0), font_.size * height / (least * line * double(n)));
+    // Two characters (a heading of two, or one and the mark) that a low cell squeezes past the least squeeze at the
+    // least size stay at the least size: no text is drawn smaller than that, however low its cell.
     return c;
 }
 

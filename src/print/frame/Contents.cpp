@@ -141,7 +141,8 @@ std::vector<ContentsEntry> MakeContentsEntries(const PrintContext &ctx, const Re
             detail("結果図表及設定アスファルト量");
             ++q;
         } else if (box(11))
-            line(kDetailPrefix + QStringLiteral("結果図表：アスファルト量が3点未満のため省略"));
+            for (const QString &said : MrsLeftOutContents())
+                line(said);
     }
     if (box(12)) {
         const char *setteiMrs = "設定アスファルト量マーシャル安定度試験－－－－－－－－－－－－－－－－";

@@ -167,6 +167,30 @@ void ReportSequencer::NextPage()
     S_.setFontSize(10);
 }
 
+namespace {
+
+// What the Marshall result page holds, in its order.
+const char *const kMrsPageEntries[] = {"マーシャル試験結果一覧表", "結果図表", "設定アスファルト量"};
+
+} // namespace
+
+QStringList MrsLeftOutNotes()
+{
+    QStringList notes;
+    for (const char *entry : kMrsPageEntries)
+        notes << QStringLiteral("※ ") + QString::fromUtf8(entry) +
+                     QStringLiteral("は、アスファルト量が3点未満のため省略しています。");
+    return notes;
+}
+
+QStringList MrsLeftOutContents()
+{
+    QStringList lines;
+    for (const char *entry : kMrsPageEntries)
+        lines << QStringLiteral("　　 ") + QString::fromUtf8(entry) + QStringLiteral("：アスファルト量が3点未満のため省略");
+    return lines;
+}
+
 int PagesStartedByBlock(const TIPData &D, ReportRoutine routine, double Y)
 {
     // The combined gradation with the density correction goes on with the corrected gradation on a page of its
@@ -470,7 +494,8 @@ void ReportSequencer::PrintHaigo(const ReportChecks &Check)
     if (box(11) && c.n > 0 && CountAsRyo(D_) > 2)
         block(ReportRoutine::Mrs, GetEndYMrs);
     else if (box(11) && c.n > 0)
-        noteLeftOut(kMrsLeftOut);
+        for (const QString &note : MrsLeftOutNotes())
+            noteLeftOut(note);
     if (box(12)) {
         // Both forms of a new-material mix estimate with the recycled mix's estimate; a page break re-estimates
         // with their own.

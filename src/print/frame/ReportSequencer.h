@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+
+#include <QStringList>
 #include <vector>
 
 #include "print/draw/CmSurface.h"
@@ -13,10 +15,11 @@ using ReportChecks = std::array<bool, 18>;
 // Whether any of the boxes firstBox to lastBox (1-based) is chosen.
 bool AnyBoxOf(const ReportChecks &Check, int firstBox, int lastBox);
 
-// The line that stands where the Marshall result charts would: a design of fewer than three asphalt contents has
-// no charts to draw (the document and its table of contents say so rather than leave the page out unsaid).
-inline const QString kMrsLeftOut =
-    QStringLiteral("※ マーシャル試験結果(図表)は、アスファルト量が3点未満のため省略しています。");
+// A design of fewer than three asphalt contents has no Marshall result page: its results table, its charts and the
+// set asphalt content read from them are left out. The document says each where the page would stand, and both
+// tables of contents under their item, rather than leave them out unsaid.
+QStringList MrsLeftOutNotes();    // the document's lines, one per left-out entry
+QStringList MrsLeftOutContents(); // the contents' lines, one per left-out entry, indented as details
 
 // Which rendering of the reports a sequencer lays out. The printed document (the preview document of the print
 // settings window) and the pages of the preview control share the order, the conditions, the counters, the

@@ -172,7 +172,9 @@ std::vector<ContentsEntry> OlderContentsEntries(const TIPData &D, const ReportCh
             w.detail("結果図表及設定アスファルト量");
             ++w.P;
             ++w.I;
-        }
+        } else if (box(11))
+            for (const QString &said : MrsLeftOutContents())
+                w.entry(said);
     }
     if (box(12)) {
         auto newMaterial = [&w] {

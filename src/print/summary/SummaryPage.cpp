@@ -1,6 +1,9 @@
 #include "print/summary/SummaryPage.h"
 
+#include <cmath>
+
 #include "core/SettingsStore.h"
+#include "core/TextHelpers.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
 #include "print/frame/KetaSoroe.h"
@@ -17,6 +20,37 @@ SummaryPage::SummaryPage(CmSurface &s, const TIPData &d, double rg, SummaryForm 
 void SummaryPage::text(const QString &s, int mode, float x1, float y1, float x2, float y2)
 {
     S.textCellFit(s, mode, x1, y1, x2, y2, 0);
+}
+
+void SummaryPage::lines(const QString &s, int mode, float x1, float y1, float x2, float y2)
+{
+    // The least size and squeeze the drawing layer allows a text across (its least 4.5 points, two fifths).
+    constexpr double kLeast = 4.5, kLeastSqueeze = 0.4;
+    const double points = S.fontSize();
+    bool holds = true;
+    if (!s.contains(kPrintLineBreak) && s.size() > 1) {
+        S.setFontSize(kLeast);
+        holds = S.textWidth(s) * kLeastSqueeze <= double(x2 - x1);
+        S.setFontSize(points);
+    }
+    if (holds) {
+        text(s, mode, x1, y1, x2, y2);
+        return;
+    }
+    // Break where the first line's width is nearest half the whole, never between the halves of a surrogate pair.
+    const double whole = S.textWidth(s);
+    qsizetype at = 1;
+    double best = whole;
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        if (s.at(i).isLowSurrogate())
+            continue;
+        const double off = std::abs(S.textWidth(s.left(i)) - whole / 2);
+        if (off < best) {
+            best = off;
+            at = i;
+        }
+    }
+    text(s.left(at) + kPrintLineBreak + s.mid(at), mode, x1, y1, x2, y2);
 }
 
 void SummaryPage::colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2)

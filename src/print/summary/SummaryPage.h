@@ -38,6 +38,10 @@ struct SummaryPage {
     // The rule weights of the sheet: 3 frames, 2 rules, 1 thin rules (the widths on the printed document).
     void pen(int width) { S.setPen(width >= 3 ? PenWeight::Frame : width == 2 ? PenWeight::Rule : PenWeight::Thin); }
     void text(const QString &s, int mode, float x1, float y1, float x2, float y2);
+    // A text of a low cell that one line holds only cut short: set in two lines, each half the cell's height and
+    // broken where the halves are nearest in width, so that each is fitted to its half no smaller than the least
+    // size. A text one line holds (or one already broken) is set as text() sets it.
+    void lines(const QString &s, int mode, float x1, float y1, float x2, float y2);
     // A text in the given colour; the colour is black again afterwards.
     void colored(const QString &s, int color, int mode, float x1, float y1, float x2, float y2);
     // The print name of a material in the row-label column x1..x2 of its row, centred: at the size in force when
