@@ -134,14 +134,18 @@ QStringList TestDaysOfSample(const QString &table, const QString &sample, const 
 
 StoredRowName TTestTable::StoredCode(platform::Query &q, const TTestKey &key, bool withNumber) const
 {
-    const QString code = StoredNameOf(key.code);
-    const QString sample = StoredNameOf(key.sample);
+    return StoredTestCode(q, name_, key.code, key.sample, keyColumns(key, numbered_ && withNumber, CodeBy::None, {}));
+}
+
+StoredRowName StoredTestCode(platform::Query &q, const QString &table, const QString &typedCode,
+                             const QString &typedSample, const KeyedRowsFilter &filter)
+{
+    const QString code = StoredNameOf(typedCode);
+    const QString sample = StoredNameOf(typedSample);
     if (code.isEmpty() || sample.isEmpty())
         return StoredRowNameOf(code);
     // The rows of the sample's key on the day (the sample's index serves them), their codes told apart here.
-    const TTestKey day{key.code, key.sample, key.day, key.number};
-    const KeyedRowsFilter filter = keyColumns(day, numbered_ && withNumber, CodeBy::None, {});
-    q.setSql(QStringLiteral("select KOUJIID,SIRYOUMEI from %1 where %2 and %3").arg(name_, KeyedRowsWhere(kSample), filter.where));
+    q.setSql(QStringLiteral("select KOUJIID,SIRYOUMEI from %1 where %2 and %3").arg(table, KeyedRowsWhere(kSample), filter.where));
     BindKeyedRows(q, sample);
     filter.bind(q);
     QList<StoredRowName> codes;
@@ -170,15 +174,27 @@ TTestTable::StoredNames TTestTable::StoredKey(platform::Query &q, const TTestKey
 
 void TTestTable::RekeySample(platform::Query &q, const TTestKey &key) const
 {
-    const QString code = StoredNameOf(key.code);
-    const QString sample = StoredNameOf(key.sample);
+    RekeyTestCode(q, name_, key.code, key.sample, keyColumns(key, numbered_, CodeBy::None, {}));
+    RekeyPaddedRows(q, name_, kSample, StoredNameOf(key.sample),
+                    TestKeyColumns(key, numbered_, StoredRowNameOf(StoredNameOf(key.code))));
+}
+
+void RekeyTestCode(platform::Query &q, const QString &table, const QString &typedCode, const QString &typedSample,
+                   const KeyedRowsFilter &others)
+{
+    const QString code = StoredNameOf(typedCode);
+    const QString sample = StoredNameOf(typedSample);
     const StoredRowName own = StoredRowNameOf(code);
-    const StoredRowName stored = StoredCode(q, key);
+    const StoredRowName stored = StoredTestCode(q, table, code, sample, others);
     if (!code.isEmpty() && !sample.isEmpty() && !(stored == own)) {
         // No row of the test holds the code as this program writes it (StoredCode would have shown it): the rows
         // of the code an older program wrote take the key's code, each under the sample name it stores.
-        const KeyedRowsFilter filter = TestKeyColumns(key, numbered_, stored);
-        q.setSql(QStringLiteral("select SIRYOUMEI from %1 where %2 and %3").arg(name_, KeyedRowsWhere(kSample), filter.where));
+        const KeyedRowsFilter filter{NamedRowWhere(kCode, QStringLiteral("KEYCODE")) + QStringLiteral(" and ") + others.where,
+                                     [&](platform::Query &q) {
+                                         BindNamedRow(q, QStringLiteral("KEYCODE"), stored);
+                                         others.bind(q);
+                                     }};
+        q.setSql(QStringLiteral("select SIRYOUMEI from %1 where %2 and %3").arg(table, KeyedRowsWhere(kSample), filter.where));
         BindKeyedRows(q, sample);
         filter.bind(q);
         QList<StoredRowName> samples;
@@ -189,14 +205,13 @@ void TTestTable::RekeySample(platform::Query &q, const TTestKey &key) const
         }
         for (const StoredRowName &name : std::as_const(samples)) {
             q.setSql(QStringLiteral("update %1 set KOUJIID=:NEWCODE where %2 and %3")
-                         .arg(name_, sampleIs(QStringLiteral("STOREDSAMPLE")), filter.where));
+                         .arg(table, sampleIs(QStringLiteral("STOREDSAMPLE")), filter.where));
             q.setTextBytes(QStringLiteral("NEWCODE"), own.bytes);
             BindNamedRow(q, QStringLiteral("STOREDSAMPLE"), name);
             filter.bind(q);
             q.execSql();
         }
     }
-    RekeyPaddedRows(q, name_, kSample, sample, TestKeyColumns(key, numbered_, own));
 }
 
 bool TTestTable::Exists(const TTestKey &key) const

@@ -65,6 +65,17 @@ KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, const StoredR
 // an older program stored under " 6号砕石" is a test of "6号砕石", KeyedRows) and, unless anyProject, of project CODE.
 QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject = false);
 
+// The project code stored in the rows of TABLE of a test of the project CODE's and the sample SAMPLE's keys that
+// OTHERS (the test's other key columns, its day and number, not its code) holds for: the project code is a key as the
+// sample name is, so a test an older program stored under the project " K1" is K1's (ShownStoredRowOfKey among their
+// codes); the code as this program writes it without such a row. Uses q.
+StoredRowName StoredTestCode(platform::Query &q, const QString &table, const QString &code, const QString &sample,
+                             const KeyedRowsFilter &others);
+// Within the transaction of a store of that test, before its look-up: where no row of the test holds the key's code
+// as this program writes it, the rows of the code StoredTestCode finds take it, so that the store replaces them.
+void RekeyTestCode(platform::Query &q, const QString &table, const QString &code, const QString &sample,
+                   const KeyedRowsFilter &others);
+
 class TTestTable {
 public:
     using RowReader = std::function<void(const platform::Query &)>;
