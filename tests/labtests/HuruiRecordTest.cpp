@@ -339,6 +339,14 @@ TEST_F(HuruiRecordTest, LookUpsOfNamesAndProjectCodesFindRowsStoredWithBlanks)
     EXPECT_EQ(days, QStringList{QStringLiteral("2024/04/01:1")});
     EXPECT_EQ(TestDaysOfSample(QStringLiteral("KOTUZAIHURUIWAKESIKEN"), QStringLiteral("6号砕石"), QStringLiteral("K1")),
               QStringList{QStringLiteral("2024/04/01")});
+    h.HuData.fShikenbi = day(2024, 4, 1);
+    QStringList numbers;
+    h.GetNoList(numbers);
+    EXPECT_EQ(numbers, QStringList{QStringLiteral("1")}) << "the numbers of the day";
+    platform::Grid grid;
+    grid.setColumnCount(3);
+    h.MakeListConvert(grid, QStringLiteral("K1"), QStringLiteral("6号砕石"));
+    EXPECT_EQ(grid.cells(1, 1), QStringLiteral("2024/04/01")) << "the 変換 list";
 }
 
 // A sieve test an older program stored against the 粒度規格 " R1" stays linked to the 規格 R1 when the 規格 is stored
