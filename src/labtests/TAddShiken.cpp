@@ -56,29 +56,45 @@ void leave(T *object)
     instances<T>().removeAll(object);
 }
 
-const QString kKey = QStringLiteral("KOUJIID=:KOUJIID and %1 and SIKENBI=:SIKENBI")
-                         .arg(NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("SIRYOUMEI")));
+const QString kKey = QStringLiteral("%1 and %2 and SIKENBI=:SIKENBI")
+                         .arg(NamedRowWhere(QStringLiteral("KOUJIID"), QStringLiteral("KOUJIID")),
+                              NamedRowWhere(QStringLiteral("SIRYOUMEI"), QStringLiteral("SIRYOUMEI")));
 const QString kByKey = QStringLiteral(" where ") + kKey;
 
 // The project code and the sample name key a test as every register keys its records (StoredNameOf): the store,
 // the find and the delete of a code typed with blanks at its ends meet the one row.
-// The sample is bound as STORED, the name its row stores, where that is not the key itself (StoredNameOfKey).
-void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi, const StoredRowName &stored = {})
+// The sample is bound as STORED and the code as CODE, the names its row stores, where those are not the keys
+// themselves (StoredNameOfKey, StoredTestCode).
+void bindKey(platform::Query &q, const TAddShikenHead &h, platform::TDateTime sikenbi, const StoredRowName &stored = {},
+             const StoredRowName &code = {})
 {
-    q.setString(QStringLiteral("KOUJIID"), StoredNameOf(h.KoujiID.str()));
+    BindNamedRow(q, QStringLiteral("KOUJIID"), code.isNull() ? StoredRowNameOf(StoredNameOf(h.KoujiID.str())) : code);
     BindNamedRow(q, QStringLiteral("SIRYOUMEI"), stored.isNull() ? StoredRowNameOf(StoredNameOf(h.Siryoumei.str())) : stored);
     q.setDateTime(QStringLiteral("SIKENBI"), sikenbi);
 }
 
 const QString kSample = QStringLiteral("SIRYOUMEI");
 
-// The rows of the sample's key (a row an older program stored under " 6号砕石" is the record of "6号砕石",
-// KeyedRows) in the project on the day.
-KeyedRowsFilter projectAndDay(const TAddShikenHead &h, platform::TDateTime sikenbi)
+// The rows of the day (as stored, to the moment).
+KeyedRowsFilter onDay(platform::TDateTime sikenbi)
 {
-    const QString code = StoredNameOf(h.KoujiID.str());
-    return {QStringLiteral("KOUJIID=:KEYCODE and SIKENBI=:KEYDAY"), [code, sikenbi](platform::Query &q) {
-                q.setString(QStringLiteral("KEYCODE"), code);
+    return {QStringLiteral("SIKENBI=:KEYDAY"), [sikenbi](platform::Query &q) { q.setDateTime(QStringLiteral("KEYDAY"), sikenbi); }};
+}
+
+// The project code as the rows of the test of the head's keys on the day store it (StoredTestCode).
+StoredRowName storedCode(platform::Query &q, const QString &table, const TAddShikenHead &h, platform::TDateTime sikenbi)
+{
+    return StoredTestCode(q, table, h.KoujiID.str(), h.Siryoumei.str(), onDay(sikenbi));
+}
+
+// The rows of the sample's key (a row an older program stored under " 6号砕石" is the record of "6号砕石",
+// KeyedRows) on the day in the project as its rows store its code (CODE; the key's own without one).
+KeyedRowsFilter projectAndDay(const TAddShikenHead &h, platform::TDateTime sikenbi, const StoredRowName &code = {})
+{
+    const StoredRowName bound = code.isNull() ? StoredRowNameOf(StoredNameOf(h.KoujiID.str())) : code;
+    return {NamedRowWhere(QStringLiteral("KOUJIID"), QStringLiteral("KEYCODE")) + QStringLiteral(" and SIKENBI=:KEYDAY"),
+            [bound, sikenbi](platform::Query &q) {
+                BindNamedRow(q, QStringLiteral("KEYCODE"), bound);
                 q.setDateTime(QStringLiteral("KEYDAY"), sikenbi);
             }};
 }
@@ -146,10 +162,12 @@ QString TAddShiken::CreateMessageText(bool kouji, bool siryou, bool sikenbi)
 std::unique_ptr<TDBConnection> TAddShiken::keyed(const QString &verb, platform::TDateTime sikenbi, bool select)
 {
     auto db = CreateDBConnection(GetFileDBName());
-    const StoredRowName stored =
-        StoredNameOfKey(db->Query, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, sikenbi));
+    // The project code is a key as the sample name is: a test stored under the project " K1" is K1's.
+    const StoredRowName code = storedCode(db->Query, table_, *head_, sikenbi);
+    const StoredRowName stored = StoredNameOfKey(db->Query, table_, kSample, StoredNameOf(head_->Siryoumei.str()),
+                                                 projectAndDay(*head_, sikenbi, code));
     db->Query.setSql(verb + table_ + kByKey);
-    bindKey(db->Query, *head_, sikenbi, stored);
+    bindKey(db->Query, *head_, sikenbi, stored, code);
     if (select)
         db->Query.open();
     else
@@ -197,7 +215,9 @@ bool TAddShiken::exists(platform::TDateTime sikenbi)
 bool TAddShiken::DeleteShowData()
 {
     auto db = CreateDBConnection(GetFileDBName());
-    return DeleteKeyedRows(*db, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, head_->Sikenbi));
+    const StoredRowName code = storedCode(db->Query, table_, *head_, head_->Sikenbi);
+    return DeleteKeyedRows(*db, table_, kSample, StoredNameOf(head_->Siryoumei.str()),
+                           projectAndDay(*head_, head_->Sikenbi, code));
 }
 
 void TAddShiken::MakeList(QTreeWidget &LV)
@@ -255,6 +275,7 @@ bool TAddShiken::PutData()
         },
         [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書きしますか？")); }, ShowRegisterSaveNotice,
         [this](platform::Query &q) {
+            RekeyTestCode(q, table_, head_->KoujiID.str(), head_->Siryoumei.str(), onDay(head_->Sikenbi));
             RekeyPaddedRows(q, table_, kSample, StoredNameOf(head_->Siryoumei.str()), projectAndDay(*head_, head_->Sikenbi));
         });
     FreeDBConnection(db);

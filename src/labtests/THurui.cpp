@@ -237,13 +237,17 @@ void THurui::GetNoList(QStringList &SL)
     SL.clear();
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    // The tests of the day stored under the name the sample's key stands for on that day (KeyedRows).
+    // The tests of the day stored under the code and the name the project's and the sample's keys stand for on
+    // that day (KeyedRows).
     const TTestKey key = TestKeyOf(HuData);
-    const StoredRowName stored = StoredNameOfKey(q, table().Name(), QStringLiteral("SIRYOUMEI"), key.sample, TestKeyColumns(key, false));
-    q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where %1 and KOUJIID=:B and "
-                            "SIKENBI=:C ORDER BY DNO ASC").arg(huruiSampleIs(QStringLiteral("A"))));
+    const StoredRowName code = table().StoredCode(q, key, false);
+    const StoredRowName stored =
+        StoredNameOfKey(q, table().Name(), QStringLiteral("SIRYOUMEI"), key.sample, TestKeyColumns(key, false, code));
+    q.setSql(QStringLiteral("select DISTINCT DNO from KOTUZAIHURUIWAKESIKEN where %1 and %2 and "
+                            "SIKENBI=:C ORDER BY DNO ASC")
+                 .arg(huruiSampleIs(QStringLiteral("A")), NamedRowWhere(QStringLiteral("KOUJIID"), QStringLiteral("B"))));
     BindNamedRow(q, QStringLiteral("A"), stored);
-    q.setString(QStringLiteral("B"), HuData.CODE);
+    BindNamedRow(q, QStringLiteral("B"), code);
     q.setDateTime(QStringLiteral("C"), wholeDay(HuData.fShikenbi));
     q.open();
     for (; !q.eof(); q.next())
@@ -289,17 +293,19 @@ void THurui::MakeListConvert(platform::Grid &AD, const QString &GName, const QSt
     const QString key = StoredNameOf(SName);
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
-    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where KOUJIID=:A and %1 order by "
-                            "KOUJIID,KOUJIMEI,SIKENBI,DNO").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
-    q.setString(QStringLiteral("A"), GName);
+    // The project code is a key too: a test stored under " K1" is K1's.
+    const QString code = StoredNameOf(GName);
+    q.setSql(QStringLiteral("select * from KOTUZAIHURUIWAKESIKEN where %1 order by "
+                            "KOUJIMEI,SIKENBI,DNO").arg(KeyedRowsWhere(QStringLiteral("SIRYOUMEI"))));
     BindKeyedRows(q, key);
     q.open();
-    // The tests of the sample's key, a twin of a test listed once.
+    // The tests of the project's and the sample's keys, a twin of a test listed once.
     QSet<QPair<platform::TDateTime, qint64>> listed;
     for (int row = 1; !q.eof(); q.next()) {
         const QPair<platform::TDateTime, qint64> test{q.fieldDateTime(QStringLiteral("SIKENBI")),
                                                       q.fieldInteger(QStringLiteral("DNO"))};
-        if (!IsNameOfKey(q.fieldString(QStringLiteral("SIRYOUMEI")), key) || listed.contains(test))
+        if (!IsNameOfKey(q.fieldString(QStringLiteral("SIRYOUMEI")), key) ||
+            !IsNameOfKey(q.fieldString(QStringLiteral("KOUJIID")), code) || listed.contains(test))
             continue;
         listed.insert(test);
         if (AD.rowCount() <= row)

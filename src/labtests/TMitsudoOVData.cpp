@@ -30,8 +30,9 @@ namespace {
 // The rows of the sample stored under exactly its name, parameter PARAM (BindNamedRow).
 QString mitsudoSampleIs(const QString &param) { return NamedRowWhere(QStringLiteral("SIRYOUMEI"), param); }
 
-const QString kMitsudoOVDataSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where KOUJIID=:A and %1 and SIKENBI=:C")
-                                         .arg(mitsudoSampleIs(QStringLiteral("B")));
+const QString kMitsudoOVDataSelect = QStringLiteral("select * from MITUDOGOUSEIDATA where %1 and %2 and SIKENBI=:C")
+                                         .arg(NamedRowWhere(QStringLiteral("KOUJIID"), QStringLiteral("A")),
+                                              mitsudoSampleIs(QStringLiteral("B")));
 
 const QString kMitsudoTable = QStringLiteral("MITUDOGOUSEIDATA");
 
@@ -40,6 +41,19 @@ const QString kMitsudoTable = QStringLiteral("MITUDOGOUSEIDATA");
 KeyedRowsFilter mitsudoKeyColumns(const TMOVData &d, bool anyProject = false)
 {
     return TestKeyColumns({d.CODE.str(), d.fZairyoName.str(), d.Shikenbi}, false, anyProject);
+}
+
+// The same, of the project as its rows store its code (mitsudoCode).
+KeyedRowsFilter mitsudoKeyColumns(const TMOVData &d, const StoredRowName &code)
+{
+    return TestKeyColumns({d.CODE.str(), d.fZairyoName.str(), d.Shikenbi}, false, code);
+}
+
+// The project code as the rows of the data of the project's and the sample's keys on the test day store it: a
+// project code is a key as the sample name is, so data stored under the project " K1" is K1's (StoredTestCode).
+StoredRowName mitsudoCode(platform::Query &q, const TMOVData &d)
+{
+    return StoredTestCode(q, QStringLiteral("MITUDOGOUSEIDATA"), d.CODE.str(), d.fZairyoName.str(), mitsudoKeyColumns(d, true));
 }
 
 QList<QPointer<TMitsudoOVData>> &mitsudoOVDataInstances()
@@ -96,14 +110,16 @@ void TMitsudoOVData::read(bool anyProject)
     auto db = CreateDBConnection(GetFileDBName());
     platform::Query &q = db->Query;
     const QString key = StoredNameOf(MOVD.fZairyoName.str());
-    const StoredRowName storedName = StoredNameOfKey(q, kMitsudoTable, QStringLiteral("SIRYOUMEI"), key, mitsudoKeyColumns(MOVD, anyProject));
+    const StoredRowName code = anyProject ? StoredRowName{} : mitsudoCode(q, MOVD);
+    const StoredRowName storedName = StoredNameOfKey(q, kMitsudoTable, QStringLiteral("SIRYOUMEI"), key,
+                                                     anyProject ? mitsudoKeyColumns(MOVD, true) : mitsudoKeyColumns(MOVD, code));
     if (anyProject) {
         q.setSql(QStringLiteral("select * from MITUDOGOUSEIDATA where %1 and SIKENBI=:B").arg(mitsudoSampleIs(QStringLiteral("A"))));
         BindNamedRow(q, QStringLiteral("A"), storedName);
         q.setDateTime(QStringLiteral("B"), std::trunc(MOVD.Shikenbi));
     } else {
         q.setSql(kMitsudoOVDataSelect);
-        q.setString(QStringLiteral("A"), MOVD.CODE);
+        BindNamedRow(q, QStringLiteral("A"), code);
         BindNamedRow(q, QStringLiteral("B"), storedName);
         q.setDateTime(QStringLiteral("C"), std::trunc(MOVD.Shikenbi));
     }
@@ -146,7 +162,9 @@ bool TMitsudoOVData::PutData()
         platform::Dialogs::information(QStringLiteral("試験日を入力してください。"));
         return false;
     }
-    MOVD.fZairyoName = StoredNameOf(MOVD.fZairyoName.str()); // stored under the key it is found and deleted by
+    // Stored under the keys it is found and deleted by.
+    MOVD.fZairyoName = StoredNameOf(MOVD.fZairyoName.str());
+    MOVD.CODE = StoredNameOf(MOVD.CODE.str());
     auto db = CreateDBConnection(GetFileDBName());
     const QString where = QStringLiteral("KOUJIID=:A and %1 and SIKENBI=:E").arg(mitsudoSampleIs(QStringLiteral("C")));
     const bool stored = PutRowAsked(
@@ -168,6 +186,7 @@ bool TMitsudoOVData::PutData()
         [] { return platform::Dialogs::yesNo(QStringLiteral("データを上書き保存しますか？")); },
         ShowRegisterSaveNotice,
         [this](platform::Query &r) {
+            RekeyTestCode(r, kMitsudoTable, MOVD.CODE.str(), MOVD.fZairyoName.str(), mitsudoKeyColumns(MOVD, true));
             RekeyPaddedRows(r, kMitsudoTable, QStringLiteral("SIRYOUMEI"), MOVD.fZairyoName.str(), mitsudoKeyColumns(MOVD));
         });
     FreeDBConnection(db);
@@ -177,8 +196,9 @@ bool TMitsudoOVData::PutData()
 void TMitsudoOVData::DeleteData()
 {
     auto db = CreateDBConnection(GetFileDBName());
+    const StoredRowName code = mitsudoCode(db->Query, MOVD);
     DeleteKeyedRows(*db, kMitsudoTable, QStringLiteral("SIRYOUMEI"), StoredNameOf(MOVD.fZairyoName.str()),
-                    mitsudoKeyColumns(MOVD));
+                    mitsudoKeyColumns(MOVD, code));
 }
 
 void TMitsudoOVData::GetHiduke(QStringList &SL)

@@ -58,10 +58,23 @@ void SetTestKey(Record &d, const TTestKey &key)
 // The other columns of a test's key beside its sample name, as the condition on the rows of the sample's key
 // (KeyedRows): the day of the test (a whole day), its number where numbered, its project code unless anyProject.
 KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, bool anyProject = false);
+// The same, the project code bound as the row stores it (TTestTable::StoredCode): the rows of exactly that code.
+KeyedRowsFilter TestKeyColumns(const TTestKey &key, bool numbered, const StoredRowName &storedCode);
 
 // The test days ("yyyy/mm/dd"), newest first, each once, of the rows of TABLE whose sample is SAMPLE's key (a row
 // an older program stored under " 6号砕石" is a test of "6号砕石", KeyedRows) and, unless anyProject, of project CODE.
 QStringList TestDaysOfSample(const QString &table, const QString &sample, const QString &code, bool anyProject = false);
+
+// The project code stored in the rows of TABLE of a test of the project CODE's and the sample SAMPLE's keys that
+// OTHERS (the test's other key columns, its day and number, not its code) holds for: the project code is a key as the
+// sample name is, so a test an older program stored under the project " K1" is K1's (ShownStoredRowOfKey among their
+// codes); the code as this program writes it without such a row. Uses q.
+StoredRowName StoredTestCode(platform::Query &q, const QString &table, const QString &code, const QString &sample,
+                             const KeyedRowsFilter &others);
+// Within the transaction of a store of that test, before its look-up: where no row of the test holds the key's code
+// as this program writes it, the rows of the code StoredTestCode finds take it, so that the store replaces them.
+void RekeyTestCode(platform::Query &q, const QString &table, const QString &code, const QString &sample,
+                   const KeyedRowsFilter &others);
 
 class TTestTable {
 public:
@@ -71,17 +84,32 @@ public:
     const QString &Name() const { return name_; }
     bool Numbered() const { return numbered_; }
 
-    // "KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C", with " and DNO=:D" where numbered, and its parameters.
+    // The project code and the sample name as the row of a test stores them.
+    struct StoredNames {
+        StoredRowName code, sample;
+    };
+
+    // "KOUJIID=:A and SIRYOUMEI=:B and SIKENBI=:C", with " and DNO=:D" where numbered, and its parameters: the row
+    // stored under exactly those names.
     QString ByKey() const;
     void BindKey(platform::Query &q, const TTestKey &key) const;
-    // The same, the sample bound as STORED (the name its row stores: StoredSample).
-    void BindKey(platform::Query &q, const TTestKey &key, const StoredRowName &stored) const;
+    // The same, the code and the sample bound as STORED (the names its row stores: StoredKey).
+    void BindKey(platform::Query &q, const TTestKey &key, const StoredNames &stored) const;
+    // The project code stored in the rows of the key's test: the project code is a key as the sample name is, so a
+    // test an older program stored under the project " K1" is K1's (ShownStoredRowOfKey among the codes of the rows
+    // of the sample's key, day and, with withNumber, number); the code as this program writes it without such a
+    // row. Uses q.
+    StoredRowName StoredCode(platform::Query &q, const TTestKey &key, bool withNumber = true) const;
+    // The project code and the sample name stored in the row the key stands for (StoredCode, then StoredSample
+    // among the rows of that code). Uses q.
+    StoredNames StoredKey(platform::Query &q, const TTestKey &key) const;
     // The sample name stored in the row the key stands for: a row an older program stored under " 6号砕石" is the
     // test of "6号砕石" (the key rule of the registers, KeyedRows), unless one is stored as the key itself. With
     // anyProject the project code does not count. Uses q.
     StoredRowName StoredSample(platform::Query &q, const TTestKey &key, bool anyProject = false) const;
     // Within the transaction of a store of the key, before its look-up: the row of the key stored with blanks
-    // around the sample takes the key's sample name (RekeyPaddedRows), so that the store replaces it.
+    // around the project code or the sample takes the key's code and sample name (RekeyPaddedRows), so that the
+    // store replaces it.
     void RekeySample(platform::Query &q, const TTestKey &key) const;
 
     // Whether the key is stored.

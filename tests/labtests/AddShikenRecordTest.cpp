@@ -317,3 +317,47 @@ TEST_F(AddShikenRecord, TheNewestInstanceIsTheSharedOne)
 }
 
 } // namespace
+
+// A test an older program stored under the project code with blanks around it (" K1") is K1's: loaded, stored over
+// and deleted by K1; an いいえ to the overwrite leaves its row as it was.
+TEST_F(AddShikenRecord, ATestStoredUnderAPaddedProjectCodeIsTheProjects)
+{
+    for (TAddShiken *t : tests()) {
+        SCOPED_TRACE(t->TableName().toStdString());
+        const QString padded = QStringLiteral("where KOUJIID=' K1'");
+        key(*t, "K1", "6号砕石", day(2024, 4, 1));
+        t->Head().Printmei = QStringLiteral("first");
+        {
+            ScriptedResponder none;
+            ASSERT_TRUE(t->PutData());
+        }
+        exec(QStringLiteral("update %1 set KOUJIID=' K1'").arg(t->TableName()));
+        ASSERT_EQ(rows(t->TableName(), padded), 1);
+
+        t->DataClear();
+        key(*t, "K1", "6号砕石", day(2024, 4, 1));
+        t->GetData();
+        EXPECT_EQ(t->Head().Printmei.str(), "first") << "loaded";
+
+        t->Head().Printmei = QStringLiteral("second");
+        {
+            ScriptedResponder r;
+            r.answer(platform::mrNo);
+            EXPECT_FALSE(t->PutData());
+            EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを上書きしますか？")});
+        }
+        EXPECT_EQ(rows(t->TableName(), padded), 1) << "いいえ";
+        EXPECT_EQ(blob(t->TableName(), "PRINTMEI"), QByteArray("first"));
+        {
+            ScriptedResponder r;
+            r.answer(platform::mrYes);
+            EXPECT_TRUE(t->PutData());
+        }
+        EXPECT_EQ(rows(t->TableName()), 1) << "replaced, not beside it";
+        EXPECT_EQ(blob(t->TableName(), "PRINTMEI"), QByteArray("second"));
+
+        exec(QStringLiteral("update %1 set KOUJIID=' K1'").arg(t->TableName()));
+        EXPECT_TRUE(t->DeleteShowData());
+        EXPECT_EQ(rows(t->TableName()), 0) << "deleted";
+    }
+}

@@ -339,4 +339,53 @@ TEST_F(HuruiRecordTest, LookUpsOfNamesAndProjectCodesFindRowsStoredWithBlanks)
     EXPECT_EQ(days, QStringList{QStringLiteral("2024/04/01:1")});
     EXPECT_EQ(TestDaysOfSample(QStringLiteral("KOTUZAIHURUIWAKESIKEN"), QStringLiteral("6号砕石"), QStringLiteral("K1")),
               QStringList{QStringLiteral("2024/04/01")});
+    h.HuData.fShikenbi = day(2024, 4, 1);
+    QStringList numbers;
+    h.GetNoList(numbers);
+    EXPECT_EQ(numbers, QStringList{QStringLiteral("1")}) << "the numbers of the day";
+    platform::Grid grid;
+    grid.setColumnCount(3);
+    h.MakeListConvert(grid, QStringLiteral("K1"), QStringLiteral("6号砕石"));
+    EXPECT_EQ(grid.cells(1, 1), QStringLiteral("2024/04/01")) << "the 変換 list";
+}
+
+// A sieve test an older program stored against the 粒度規格 " R1" stays linked to the 規格 R1 when the 規格 is stored
+// again: the store puts the 規格's row under R1, and the test, loaded, shows R1's new bands and is among R1's days.
+TEST_F(HuruiRecordTest, AStoreOfThe規格KeepsAnOlderTestStoredAgainstItWithBlanks)
+{
+    THurui h;
+    QStringList bands(19, QString());
+    bands[7] = QStringLiteral("90_100");
+    HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
+    HinkanRyudoKikaku().PutData2(QStringLiteral("R1"));
+    renameRows(QStringLiteral("RYUDOKIKAKU"), QStringLiteral("KIKAKUMEI"), QStringLiteral("R1"), QStringLiteral(" R1"));
+    store(h, "K1", "6号砕石", day(2024, 4, 1), 1, "1");
+    h.HuData.RKikaku = QStringLiteral(" R1");
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrYes);
+        ASSERT_TRUE(h.PutData());
+    }
+
+    bands[7] = QStringLiteral("85_100");
+    HinkanRyudoKikaku().kikakuti = TRyudoKikaku::JoinBands(bands);
+    HinkanRyudoKikaku().PutData2(QStringLiteral("R1"));
+
+    h.DBClear();
+    h.HuData.CODE = QStringLiteral("K1");
+    h.HuData.fZairyoName = QStringLiteral("6号砕石");
+    h.HuData.fShikenbi = day(2024, 4, 1);
+    h.HuData.DNo = 1;
+    h.GetData();
+    ASSERT_EQ(h.HuData.SikenData[0][7].str(), QStringLiteral("1"));
+    EXPECT_EQ(h.HuData.RKikaku.str(), QStringLiteral(" R1"));
+    h.GetRyudoName(h.HuData.RKikaku);
+    EXPECT_EQ(h.FKikaku.value(7), QStringLiteral("85_100"));
+    EXPECT_EQ(h.FuruiCount, 1);
+    for (const char *spec : {" R1", "R1"}) {
+        h.HuData.RKikaku = QString::fromUtf8(spec);
+        QStringList days;
+        h.MakeDayList(days);
+        EXPECT_EQ(days, QStringList{QStringLiteral("2024/04/01:1")}) << spec;
+    }
 }

@@ -288,3 +288,69 @@ TEST_F(MitsudoOVDataTest, AStoredCombinationDrawsItsOwnCurve)
 }
 
 } // namespace
+
+namespace {
+
+int synthesisRows(const QString &where)
+{
+    auto db = CreateDBConnection(GetFileDBName());
+    db->Query.setSql(QStringLiteral("select count(*) as N from MITUDOGOUSEIDATA ") + where);
+    db->Query.open();
+    return int(db->Query.fieldInteger(QStringLiteral("N")));
+}
+
+} // namespace
+
+// Data an older program stored under the project code with blanks around it (" K1") is K1's: loaded, stored over
+// and deleted by K1; an いいえ to the overwrite leaves its row as it was.
+TEST_F(MitsudoOVDataTest, DataStoredUnderAPaddedProjectCodeIsTheProjects)
+{
+    TMitsudoOVData ov;
+    const auto key = [&] {
+        ov.MOVD.CODE = QStringLiteral("K1");
+        ov.MOVD.Koujimei = QStringLiteral("本線工事");
+        ov.MOVD.fZairyoName = QStringLiteral("切込砕石");
+        ov.MOVD.Shikenbi = day(2024, 7, 1);
+    };
+    key();
+    ov.MOVD.GouseiHyoukan = QStringLiteral("2.632");
+    {
+        ScriptedResponder none;
+        ASSERT_TRUE(ov.PutData());
+    }
+    const QString padded = QStringLiteral("where KOUJIID=' K1'");
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=' K1'"));
+        db->Query.execSql();
+    }
+    ov.GetData();
+    EXPECT_EQ(ov.MOVD.GouseiHyoukan.str(), "2.632") << "loaded";
+
+    key();
+    ov.MOVD.GouseiHyoukan = QStringLiteral("9.999");
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrNo);
+        EXPECT_FALSE(ov.PutData());
+    }
+    EXPECT_EQ(synthesisRows(padded), 1) << "いいえ";
+    {
+        ScriptedResponder r;
+        r.answer(platform::mrYes);
+        EXPECT_TRUE(ov.PutData());
+        EXPECT_EQ(r.texts(), QStringList{QStringLiteral("データを上書き保存しますか？")});
+    }
+    EXPECT_EQ(synthesisRows({}), 1) << "replaced, not beside it";
+    ov.GetData();
+    EXPECT_EQ(ov.MOVD.GouseiHyoukan.str(), "9.999");
+
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("update MITUDOGOUSEIDATA set KOUJIID=' K1'"));
+        db->Query.execSql();
+    }
+    key();
+    ov.DeleteData();
+    EXPECT_EQ(synthesisRows({}), 0) << "deleted";
+}

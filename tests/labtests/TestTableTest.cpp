@@ -137,4 +137,80 @@ TEST_F(TestTableTest, AnUnnumberedTableIgnoresTheNumber)
     EXPECT_EQ(densityRows(), 2);
 }
 
+// A test an older program stored under the project code with blanks around it (" K1") is K1's: loaded, printed,
+// stored over and deleted by K1, a new test of its key refused; an いいえ to the overwrite leaves its row as it was.
+TEST_F(TestTableTest, ATestStoredUnderAPaddedProjectCodeIsTheProjects)
+{
+    THurui h;
+    const TTestTable &t = HuruiTable();
+    const QString sample = QStringLiteral("6号砕石");
+    HuruiTest::store(h, "K1", sample, day(2024, 4, 1), 1, "11");
+    HuruiTest::store(h, "K1", sample, day(2024, 4, 8), 2, "22");
+    HuruiTest::store(h, "K2", sample, day(2024, 4, 1), 1, "K2");
+    {
+        auto db = CreateDBConnection(GetFileDBName());
+        db->Query.setSql(QStringLiteral("update KOTUZAIHURUIWAKESIKEN set KOUJIID=' K1' where KOUJIID='K1'"));
+        db->Query.execSql();
+    }
+    ASSERT_EQ(rows(QStringLiteral("where KOUJIID=' K1'")), 2);
+
+    const struct {
+        const char *what;
+        bool newest;
+        TTestKey key;
+        const char *mark; // "-": nothing read
+    } loads[] = {
+        {"the key", false, {"K1", sample, day(2024, 4, 1), 1}, "11"},
+        {"the code typed with blanks", false, {" K1 ", sample, day(2024, 4, 8), 2}, "22"},
+        {"another number", false, {"K1", sample, day(2024, 4, 8), 1}, "-"},
+        {"the newest", true, {"K1", sample, day(2024, 5, 1), 1}, "22"},
+        {"another project", false, {"K2", sample, day(2024, 4, 1), 1}, "K2"},
+    };
+    for (const auto &c : loads)
+        EXPECT_EQ(loaded(c.newest ? &TTestTable::LoadOrNewest : &TTestTable::Load, t, c.key, sieveMark), c.mark)
+            << c.what;
+
+    const TTestKey key{"K1", sample, day(2024, 4, 8), 2};
+    EXPECT_EQ(selection(t, 0, key, sieveMark), QStringList{"22"});
+    EXPECT_EQ(selection(t, 1, key, sieveMark), (QStringList{"11", "22"}));
+    EXPECT_EQ(selection(t, 2, key, sieveMark), (QStringList{"11", "22"}));
+    EXPECT_EQ(t.ForEachTest("K1", sample, [](const platform::Query &) {}), 2);
+
+    const auto put = [&](const TTestKey &k, const QString &mark, int answer) {
+        h.DBClear();
+        h.HuData.CODE = k.code;
+        h.HuData.Koujimei = KoujiNameOfCode(StoredNameOf(k.code));
+        h.HuData.fZairyoName = k.sample;
+        h.HuData.fShikenbi = k.day;
+        h.HuData.DNo = k.number;
+        h.HuData.RKikaku = hurui_test::kSpec;
+        h.HuData.SikenData[0][7] = mark;
+        ScriptedResponder r;
+        r.answer(answer);
+        return h.PutData();
+    };
+    const TTestKey first{"K1", sample, day(2024, 4, 1), 1};
+    {
+        h.HuData.CODE = first.code;
+        h.HuData.fZairyoName = first.sample;
+        h.HuData.fShikenbi = first.day;
+        h.HuData.DNo = first.number;
+        ScriptedResponder r;
+        r.answer(platform::mrOk);
+        EXPECT_FALSE(h.PutDataHidukeAll()) << "a new test where K1's is stored";
+    }
+    EXPECT_FALSE(put(first, "no", platform::mrNo));
+    EXPECT_EQ(rows(QStringLiteral("where KOUJIID=' K1'")), 2) << "いいえ leaves the rows as they were";
+    EXPECT_EQ(loaded(&TTestTable::Load, t, first, sieveMark), "11");
+    EXPECT_TRUE(put(first, "yes", platform::mrYes));
+    EXPECT_EQ(rows(), 3) << "replaced, not beside it";
+    EXPECT_EQ(rows(QStringLiteral("where KOUJIID=' K1'")), 1);
+    EXPECT_EQ(loaded(&TTestTable::Load, t, first, sieveMark), "yes");
+
+    EXPECT_TRUE(t.Delete(key));
+    EXPECT_EQ(rows(QStringLiteral("where KOUJIID=' K1'")), 0);
+    EXPECT_FALSE(t.Exists(key));
+    EXPECT_EQ(rows(), 2);
+}
+
 } // namespace
