@@ -90,14 +90,7 @@ const AccountStart kAccountStarts[] = {
                 stop->click();
             return;
         }
-        std::printf("SAID %s\n", box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
-        std::fflush(stdout);
-        if (QAbstractButton *no = box->button(QMessageBox::No))
-            no->click();
-        else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
+        endingcopy::sayAndAnswer(box);
     });
     person.start(10);
     const int code = RunApplication(static_cast<QApplication &>(*QCoreApplication::instance()));

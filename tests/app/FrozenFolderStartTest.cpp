@@ -81,14 +81,7 @@ void playFrozenStart(const FrozenStart &c, const QString &marks)
             stop->click();
             return;
         }
-        std::printf("SAID %s\n", box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
-        std::fflush(stdout);
-        if (QAbstractButton *no = box->button(QMessageBox::No))
-            no->click();
-        else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
+        endingcopy::sayAndAnswer(box);
     });
     person.start(10);
     if (c.ending == StartEnding::Stop)

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QThread>
 
@@ -65,6 +69,18 @@ Ended run(int index, bool signal, const QString &marks)
     e.normalExit = copy.exitStatus() == QProcess::NormalExit;
     e.output = copy.readAll().toStdString();
     return e;
+}
+
+void sayAndAnswer(QMessageBox *box)
+{
+    std::printf("SAID %s\n", box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+    std::fflush(stdout);
+    if (QAbstractButton *no = box->button(QMessageBox::No))
+        no->click();
+    else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
 }
 
 } // namespace endingcopy

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 // A copy of the running test program that plays one case of a test of the program's end: it waits for something
 // that does not answer, and the test ends it by a termination signal (or the copy closes itself) and looks at how
 // it ended. The test body tells the two parts apart:
@@ -32,5 +34,10 @@ struct Ended {
 // marked "waiting", sends it SIGTERM 300 ms later (signal) or lets it end by itself, and waits for its end (killed
 // after 10 s). A copy that never marks "waiting" fails the test.
 Ended run(int index, bool signal, const QString &marks);
+
+// In a copy: prints the text of a box the program shows ("SAID <text>", its line breaks as \n) for the test to read
+// in the output, and answers it as a person who wants nothing changed would: いいえ where it asks, else OK, else
+// closes it.
+void sayAndAnswer(QMessageBox *box);
 
 } // namespace endingcopy
