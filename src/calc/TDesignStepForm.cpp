@@ -191,10 +191,7 @@ bool TDesignStepForm::mayClose()
                            "破棄：配合データをこの画面を開いたときの内容に戻して、データ入力を終えます。"),
             {QStringLiteral("残す"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
         case platform::mrYes:
-            if (refusesLikeNext() || !StepLeaving(platform::mrOk))
-                return false;
-            entriesKept_ = true;
-            return true;
+            return keepLikeNext();
         case platform::mrNo:
             discard = true;
             break;
@@ -225,10 +222,7 @@ bool TDesignStepForm::mayGoBack()
                        "破棄：この画面で入力した内容は配合データに入れずに、前の画面に戻ります。"),
         {QStringLiteral("残す"), QStringLiteral("破棄"), QStringLiteral("キャンセル")})) {
     case platform::mrYes:
-        if (refusesLikeNext() || !StepLeaving(platform::mrOk))
-            return false;
-        entriesKept_ = true;
-        return true;
+        return keepLikeNext();
     case platform::mrNo:
         // Left back as without the question: what the window's commands put into the record stays there (the
         // design steps name it), the entries that only the window shows are dropped.
@@ -239,6 +233,14 @@ bool TDesignStepForm::mayGoBack()
     default:
         return false;
     }
+}
+
+bool TDesignStepForm::keepLikeNext()
+{
+    if (refusesLikeNext() || !StepLeaving(platform::mrOk))
+        return false;
+    entriesKept_ = true;
+    return true;
 }
 
 bool TDesignStepForm::refusesLikeNext() const

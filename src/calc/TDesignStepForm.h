@@ -129,7 +129,9 @@ protected:
     virtual bool asksGoingBack() const { return false; }
 
 private:
-    // "残す" stores what "次へ＞" stores: while "次へ＞" is greyed out it says why, as the button does, and refuses.
+    // "残す" of either question: stores what "次へ＞" stores and notes the entries as kept; false to stay open.
+    bool keepLikeNext();
+    // While "次へ＞" is greyed out "残す" says why, as the button does, and refuses.
     bool refusesLikeNext() const;
 
     bool entriesKept_ = false;
