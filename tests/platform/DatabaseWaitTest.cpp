@@ -16,6 +16,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,15 +70,36 @@ public:
             ::getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &len) == 0)
             port_ = ntohs(a.sin_port);
     }
-    ~SilentListener() { ::close(fd_); }
+    ~SilentListener()
+    {
+        for (int c : taken_)
+            ::close(c);
+        ::close(fd_);
+    }
     SilentListener(const SilentListener &) = delete;
     SilentListener &operator=(const SilentListener &) = delete;
     int port() const { return port_; }
     QString path() const { return QStringLiteral("127.0.0.1/%1:/data/QX09.FDB").arg(port_); }
+    // The connections the client made since the last call (each connect to the port is completed by the system
+    // before the client's call returns); they are held open, as a hung server holds them.
+    int newConnections()
+    {
+        int n = 0;
+        pollfd p{fd_, POLLIN, 0};
+        while (::poll(&p, 1, 0) == 1 && (p.revents & POLLIN)) {
+            const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0)
+                break;
+            taken_.push_back(c);
+            ++n;
+        }
+        return n;
+    }
 
 private:
     int fd_ = -1;
     int port_ = 0;
+    std::vector<int> taken_;
 };
 
 const platform::DatabaseLogin kLogin{QStringLiteral("SYSDBA"), QStringLiteral("masterkey")};
@@ -337,20 +359,19 @@ TEST(DatabaseWait, FailuresOfReachingADatabaseAreSaidAsWhatHappened)
         expectSaid(e, c.kind, c.says);
         EXPECT_TRUE(r.allAnswered());
         if (c.kind == Kind::NoAnswer) {
-            // A server that did not answer is not waited for again within the command.
-            clock.restart();
+            // A server that did not answer is not waited for again within the command: not even a connect.
+            EXPECT_GE(listener.newConnections(), 1);
             EXPECT_EQ(testenv::databaseFailureOf([&] { readOn(listener.path()); }).message(), e.message());
-            EXPECT_LT(clock.elapsed(), 50);
+            EXPECT_EQ(listener.newConnections(), 0);
         }
         if (!c.stop) {
             Database::commandEnded();
             continue;
         }
-        // Within the command, the calls that follow are refused at once with the same words; the next command
-        // calls again (and is stopped again, here).
-        clock.restart();
+        // Within the command, the calls that follow are refused at once with the same words (a call that waited
+        // again would show a box the responder has no answer for); the next command calls again (and is stopped
+        // again, here).
         const DatabaseError again = testenv::databaseFailureOf([&] { readOn(listener.path()); });
-        EXPECT_LT(clock.elapsed(), 50);
         EXPECT_EQ(again.message(), e.message());
         Database::commandEnded();
         r.answer(platform::mrAbort);
