@@ -35,11 +35,10 @@ int realOpen(const char *path, int flags, mode_t mode) { return ::open(path, fla
 const AtomicSaveFile::SystemCalls kRealCalls{&realOpen, &::write, &::fsync, &::close, &::rename};
 std::atomic<const AtomicSaveFile::SystemCalls *> g_calls{&kRealCalls};
 
-QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
 QString failure(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("「%1」に書き込めません。\n詳細: %2").arg(shown(fileName), reason);
+    return QStringLiteral("「%1」に書き込めません。\n詳細: %2").arg(shownFilePath(fileName), reason);
 }
 
 // Why a file of group gid, open to that group, is not replaced by an account outside the group.
@@ -164,7 +163,7 @@ QString linkTarget(const QString &fileName)
 {
     const QString target = QFile::symLinkTarget(fileName);
     if (!target.isEmpty())
-        return shown(target);
+        return shownFilePath(target);
     char buffer[PATH_MAX + 1];
     const ssize_t n = ::readlink(QFile::encodeName(fileName).constData(), buffer, PATH_MAX);
     return n > 0 ? QFile::decodeName(QByteArray(buffer, int(n))) : QString();
@@ -173,9 +172,9 @@ QString linkTarget(const QString &fileName)
 QString notRegular(const QString &fileName, const struct stat &st)
 {
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("「%1」はファイルではなくフォルダーのため、保存できません。").arg(shown(fileName));
+        return QStringLiteral("「%1」はファイルではなくフォルダーのため、保存できません。").arg(shownFilePath(fileName));
     return QStringLiteral("「%1」は通常のファイルではないため（名前付きパイプ、デバイスなど）、保存できません。")
-        .arg(shown(fileName));
+        .arg(shownFilePath(fileName));
 }
 
 // Why the regular file target, as stat() found it, may not be replaced by this account ("" when it may): a file
@@ -186,12 +185,12 @@ QString readOnlyProblem(const QString &fileName, const QString &target, const st
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return QStringLiteral("「%1」は読み取り専用のため、保存できません（ファイルはそのまま残しました）。\n"
                               "保存するには、このファイルの読み取り専用を解除してください。")
-            .arg(shown(fileName));
+            .arg(shownFilePath(fileName));
     if (::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM))
         return QStringLiteral("「%1」に書き込む権限がないため、保存できません（ファイルはそのまま残しました）。\n"
                               "ファイルの持ち主に書き込みの権限を確かめてください。")
-            .arg(shown(fileName));
+            .arg(shownFilePath(fileName));
     return {};
 }
 
@@ -223,10 +222,10 @@ QString targetProblem(const QString &fileName, bool followLinks)
         return notRegular(fileName, targetSt);
     }
     if (followLinks)
-        return QStringLiteral("「%1」はリンクですが、リンク先「%2」がないため保存できません。").arg(shown(fileName), leadsTo);
+        return QStringLiteral("「%1」はリンクですが、リンク先「%2」がないため保存できません。").arg(shownFilePath(fileName), leadsTo);
     return QStringLiteral("「%1」はリンクのため、保存できません。\nリンク先: %2\n"
                           "リンクを通してほかの場所のファイルを書き換えることはしません。リンクを削除してから保存してください。")
-        .arg(shown(fileName), leadsTo);
+        .arg(shownFilePath(fileName), leadsTo);
 }
 
 // Syncs the folder holding fileName (see syncFolderOf), in the calling thread: 0, or the failure that may lose a
@@ -590,7 +589,7 @@ bool AtomicSaveFile::commit()
     replaced_ = true;
     if (renamed.folderError != 0) {
         error_ = QStringLiteral("「%1」は保存しましたが、フォルダーの変更をディスクに書き込めませんでした。\n詳細: %2")
-                     .arg(shown(fileName_), systemErrorText(renamed.folderError));
+                     .arg(shownFilePath(fileName_), systemErrorText(renamed.folderError));
         return false;
     }
     error_.clear();

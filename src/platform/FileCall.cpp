@@ -41,7 +41,6 @@ bool isMainThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
 QString doingText(FileDoing doing)
 {
@@ -82,14 +81,14 @@ QString boxText(const QString &path, FileDoing doing)
 {
     return QStringLiteral("「%1」の%2をしています。フォルダーの応答を待っています…\n\n"
                           "待たずにやめるには「中止」を押してください。")
-        .arg(shown(path), doingText(doing));
+        .arg(shownFilePath(path), doingText(doing));
 }
 
 QString stopText(const QString &path, FileDoing doing)
 {
     return QStringLiteral("「%1」の%2を中止しました。フォルダーが答えないため、この処理を待たずに残しました。%3\n"
                           "フォルダー（ネットワークのドライブなど）が答えるようになってから、もう一度行ってください。")
-        .arg(shown(path), doingText(doing), whatIsLeft(doing));
+        .arg(shownFilePath(path), doingText(doing), whatIsLeft(doing));
 }
 
 // The folder a stop of a call on path leaves: the calls on it and within it are refused for the rest of the command.

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include <QDir>
 #include <QString>
 
 // How the program's own calls of the file system (reading, saving and listing its files, looking at what stands
@@ -14,6 +15,9 @@
 // program: open(), stat(), readdir(), write(), fsync() and rename() on such a folder wait in the kernel, where
 // nothing can end them.
 namespace platform {
+
+// A path as the program's messages show it.
+inline QString shownFilePath(const QString &path) { return QDir::toNativeSeparators(path); }
 
 // What a call of the file system does, as the box that waits for it and the message of its stop say.
 enum class FileDoing {

@@ -16,15 +16,14 @@
 namespace platform {
 namespace {
 
-QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
 // What is wrong with something under path that is not a regular file, from its status (of the link's target).
 QString notRegular(const QString &path, const struct stat &st)
 {
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("「%1」はファイルではなくフォルダーです。").arg(shown(path));
+        return QStringLiteral("「%1」はファイルではなくフォルダーです。").arg(shownFilePath(path));
     return QStringLiteral("「%1」は通常のファイルではないため読み込めません（名前付きパイプ、デバイスなど）。")
-        .arg(shown(path));
+        .arg(shownFilePath(path));
 }
 
 QString openFailure(const QString &path, int error)
@@ -33,22 +32,22 @@ QString openFailure(const QString &path, int error)
     case ENOENT: {
         struct stat link {};
         if (::lstat(QFile::encodeName(path).constData(), &link) == 0 && S_ISLNK(link.st_mode))
-            return QStringLiteral("「%1」はリンクですが、リンク先のファイルがありません。").arg(shown(path));
-        return QStringLiteral("「%1」が見つかりません。").arg(shown(path));
+            return QStringLiteral("「%1」はリンクですが、リンク先のファイルがありません。").arg(shownFilePath(path));
+        return QStringLiteral("「%1」が見つかりません。").arg(shownFilePath(path));
     }
     case EACCES:
     case EPERM:
-        return QStringLiteral("「%1」を開けません。読み取りの権限がありません。").arg(shown(path));
+        return QStringLiteral("「%1」を開けません。読み取りの権限がありません。").arg(shownFilePath(path));
     case ELOOP:
-        return QStringLiteral("「%1」を開けません。リンクが循環しています。").arg(shown(path));
+        return QStringLiteral("「%1」を開けません。リンクが循環しています。").arg(shownFilePath(path));
     default:
-        return QStringLiteral("「%1」を開けません。\n詳細: %2").arg(shown(path), systemErrorText(error));
+        return QStringLiteral("「%1」を開けません。\n詳細: %2").arg(shownFilePath(path), systemErrorText(error));
     }
 }
 
 QString tooLarge(const QString &path, qint64 maxBytes)
 {
-    return QStringLiteral("「%1」は大きすぎるため読み込めません（上限 %2 MB）。").arg(shown(path)).arg(maxBytes / (1024 * 1024));
+    return QStringLiteral("「%1」は大きすぎるため読み込めません（上限 %2 MB）。").arg(shownFilePath(path)).arg(maxBytes / (1024 * 1024));
 }
 
 // Opens path for reading when it is a regular file: the descriptor, with st its status; -1 with error set otherwise.
@@ -100,7 +99,7 @@ void readWhole(const QString &path, qint64 maxBytes, QByteArray &bytes, QString 
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = QStringLiteral("「%1」を読み込めません。\n詳細: %2").arg(shown(path), systemErrorText(errno));
+            error = QStringLiteral("「%1」を読み込めません。\n詳細: %2").arg(shownFilePath(path), systemErrorText(errno));
             ::close(fd);
             return;
         }
@@ -191,7 +190,7 @@ QByteArray RegularFileReader::read(qint64 maxBytes, QString &error)
         }
     });
     if (failure != 0)
-        error = QStringLiteral("「%1」を読み込めません。\n詳細: %2").arg(shown(path_), systemErrorText(failure));
+        error = QStringLiteral("「%1」を読み込めません。\n詳細: %2").arg(shownFilePath(path_), systemErrorText(failure));
     return bytes;
 }
 
