@@ -21,8 +21,8 @@
 
 namespace {
 
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kSilver(192, 192, 192);
+using platform::kMoneyGreen;
+using platform::kSilver;
 
 QString todayText() { return TestDayText(platform::today()); }
 

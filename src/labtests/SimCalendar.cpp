@@ -14,6 +14,7 @@
 
 #include "core/NumberText.h"
 #include "platform/CommandGuard.h"
+#include "platform/Grid.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
-const QColor kSilver(192, 192, 192);
+using platform::kSilver;
 
 QString dayText(const QDate &d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
 int serial(const QDate &d) { return int(std::trunc(platform::toTDateTime(d))); }

@@ -27,7 +27,7 @@ namespace {
 
 const TTestTable &table() { return HuruiTable(); }
 
-platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+using platform::wholeDay;
 
 print::FDArray huruiFdArray(const QList<THuruiChartPoint> &points)
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-platform::TDateTime wholeDay(platform::TDateTime t) { return std::trunc(t); }
+using platform::wholeDay;
 
 // Runs body on the query of a connection of its own; the connection goes with it, however body ends.
 template <class Body>
@@ -67,7 +67,7 @@ void TTestTable::BindKey(platform::Query &q, const TTestKey &key, const StoredNa
 namespace {
 
 const QString kSample = QStringLiteral("SIRYOUMEI");
-const QString kCode = QStringLiteral("KOUJIID");
+const QString kProjectIdField = QStringLiteral("KOUJIID");
 
 // The condition on the test's day (and number) and, unless code is NONE, its project code: "=" on the code as
 // KEYCODE, or the row of exactly the code as a row stores it (STORED).
@@ -79,7 +79,7 @@ KeyedRowsFilter keyColumns(const TTestKey &key, bool numbered, CodeBy by, const 
     if (by == CodeBy::Equals)
         where << QStringLiteral("KOUJIID=:KEYCODE");
     else if (by == CodeBy::Stored)
-        where << NamedRowWhere(kCode, QStringLiteral("KEYCODE"));
+        where << NamedRowWhere(kProjectIdField, QStringLiteral("KEYCODE"));
     where << QStringLiteral("SIKENBI=:KEYDAY");
     if (numbered)
         where << QStringLiteral("DNO=:KEYNO");
@@ -97,7 +97,7 @@ KeyedRowsFilter keyColumns(const TTestKey &key, bool numbered, CodeBy by, const 
 // Whether the row q stands on is a test of the sample's and the project's keys.
 bool isTestOf(const platform::Query &q, const QString &sample, const QString &code)
 {
-    return IsNameOfKey(q.fieldString(kSample), sample) && IsNameOfKey(q.fieldString(kCode), code);
+    return IsNameOfKey(q.fieldString(kSample), sample) && IsNameOfKey(q.fieldString(kProjectIdField), code);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ StoredRowName StoredTestCode(platform::Query &q, const QString &table, const QSt
     filter.bind(q);
     QList<StoredRowName> codes;
     for (q.open(); !q.eof(); q.next()) {
-        const StoredRowName stored{q.fieldBlob(kCode)};
+        const StoredRowName stored{q.fieldBlob(kProjectIdField)};
         if (isTestOf(q, sample, code) && !codes.contains(stored))
             codes << stored;
     }
@@ -189,7 +189,7 @@ void RekeyTestCode(platform::Query &q, const QString &table, const QString &type
     if (!code.isEmpty() && !sample.isEmpty() && !(stored == own)) {
         // No row of the test holds the code as this program writes it (StoredCode would have shown it): the rows
         // of the code an older program wrote take the key's code, each under the sample name it stores.
-        const KeyedRowsFilter filter{NamedRowWhere(kCode, QStringLiteral("KEYCODE")) + QStringLiteral(" and ") + others.where,
+        const KeyedRowsFilter filter{NamedRowWhere(kProjectIdField, QStringLiteral("KEYCODE")) + QStringLiteral(" and ") + others.where,
                                      [&](platform::Query &q) {
                                          BindNamedRow(q, QStringLiteral("KEYCODE"), stored);
                                          others.bind(q);
@@ -306,7 +306,7 @@ int TTestTable::ForEachTest(const QString &code, const QString &sample, const Ro
             const StoredRowName stored = StoredNameOfKey(q, name_, kSample, key, TestKeyColumns(ofDay, false, storedCode));
             q.setSql(QStringLiteral("select * from ") + name_ +
                      QStringLiteral(" where %1 and %2 and SIKENBI=:C")
-                         .arg(NamedRowWhere(kCode, QStringLiteral("A")), sampleIs(QStringLiteral("B"))));
+                         .arg(NamedRowWhere(kProjectIdField, QStringLiteral("A")), sampleIs(QStringLiteral("B"))));
             BindNamedRow(q, QStringLiteral("A"), storedCode);
             BindNamedRow(q, QStringLiteral("B"), stored);
             q.setDateTime(QStringLiteral("C"), day);
@@ -482,7 +482,7 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
             if (isTestOf(QRY, sample, code))
                 tests[{QRY.fieldDateTime(QStringLiteral("SIKENBI")),
                        numbered_ ? QRY.fieldInteger(QStringLiteral("DNO")) : 0}]
-                    << Names{StoredRowName{QRY.fieldBlob(kCode)}, StoredRowName{QRY.fieldBlob(kSample)}};
+                    << Names{StoredRowName{QRY.fieldBlob(kProjectIdField)}, StoredRowName{QRY.fieldBlob(kSample)}};
         }
         // The names a test's keys stand for: its code, then its sample among the rows of that code.
         const auto shownOf = [&](const QList<Names> &names) {
@@ -508,7 +508,7 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
         QStringList names;
         for (int i = 0; i < printed.size(); ++i)
             names << QStringLiteral("(%1 and %2)")
-                         .arg(NamedRowWhere(kCode, QStringLiteral("PC%1").arg(i)),
+                         .arg(NamedRowWhere(kProjectIdField, QStringLiteral("PC%1").arg(i)),
                               NamedRowWhere(kSample, QStringLiteral("P%1").arg(i)));
         QStringList twins;
         QList<std::function<void(platform::Query &)>> binds;
@@ -519,7 +519,7 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
                     continue;
                 const int i = int(twins.size());
                 twins << QStringLiteral(" and not (%1 and %2 and SIKENBI=:TD%3%4)")
-                             .arg(NamedRowWhere(kCode, QStringLiteral("TC%1").arg(i)),
+                             .arg(NamedRowWhere(kProjectIdField, QStringLiteral("TC%1").arg(i)),
                                   NamedRowWhere(kSample, QStringLiteral("T%1").arg(i)), QString::number(i),
                                   numbered_ ? QStringLiteral(" and DNO=:TN%1").arg(i) : QString());
                 const QPair<platform::TDateTime, qint64> test = it.key();
@@ -543,11 +543,11 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
             bind(QRY);
     } else {
         // Every test of the project's key: the rows of each code that is the key (" K1" is K1's).
-        QRY.setSql(QStringLiteral("select KOUJIID from ") + name_ + QStringLiteral(" where ") + KeyedRowsWhere(kCode));
+        QRY.setSql(QStringLiteral("select KOUJIID from ") + name_ + QStringLiteral(" where ") + KeyedRowsWhere(kProjectIdField));
         BindKeyedRows(QRY, code);
         QList<StoredRowName> codes;
         for (QRY.open(); !QRY.eof(); QRY.next()) {
-            const StoredRowName stored{QRY.fieldBlob(kCode)};
+            const StoredRowName stored{QRY.fieldBlob(kProjectIdField)};
             if (IsNameOfKey(stored.text(), code) && !codes.contains(stored))
                 codes << stored;
         }
@@ -555,7 +555,7 @@ void TTestTable::SetReportQuery(platform::Query &QRY, int N, const TTestKey &key
             codes << StoredRowNameOf(code);
         QStringList ofCodes;
         for (int i = 0; i < codes.size(); ++i)
-            ofCodes << NamedRowWhere(kCode, QStringLiteral("A%1").arg(i));
+            ofCodes << NamedRowWhere(kProjectIdField, QStringLiteral("A%1").arg(i));
         QRY.setSql(select + QStringLiteral("(%1) ORDER BY SIRYOUMEI,SIKENBI").arg(ofCodes.join(QStringLiteral(" or "))) +
                    number);
         for (int i = 0; i < codes.size(); ++i)

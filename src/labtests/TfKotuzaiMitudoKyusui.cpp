@@ -64,8 +64,8 @@ bool settingTrue(const char *name) { return ReadSettingString(name) == QStringLi
 QString todayText() { return TestDayText(platform::today()); }
 platform::TDateTime dayOf(const QString &text) { return std::trunc(StrToDateTimeOrZero(TestDateTextOf(text))); }
 
-const QColor kSilver(192, 192, 192);
-const QColor kMoneyGreen(192, 220, 192);
+using platform::kSilver;
+using platform::kMoneyGreen;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <QDate>
 #include <QDateTime>
 
@@ -40,6 +41,9 @@ inline QDateTime toQDateTime(TDateTime t)
         frac = -frac;
     return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(frac * 86400000.0 + 0.5) % 86400000));
 }
+
+// The day of t, its time of day dropped (Delphi's Int() of a date-time on or after 1899-12-30).
+inline TDateTime wholeDay(TDateTime t) { return std::trunc(t); }
 
 inline TDateTime today() { return toTDateTime(QDate::currentDate()); }
 inline TDateTime now() { return toTDateTime(QDateTime::currentDateTime()); }

@@ -16,6 +16,11 @@ class QMenu;
 
 namespace platform {
 
+// The pale green of the cells and fields a window computes or marks (the Windows palette's "money green").
+inline const QColor kMoneyGreen(192, 220, 192);
+// The grey of cells and fields that take no entry (the palette's "silver").
+inline const QColor kSilver(192, 192, 192);
+
 class GridDelegate;
 
 // A rectangle of cells, inclusive: columns left..right, rows top..bottom.

@@ -6,7 +6,7 @@ const TMaterialTableInfo kAsfaltTable{"REKISEIZAIHAIGOU", TMaterialTableInfo::Co
                                       TMaterialTableInfo::Guard::Record, ".Z01", "アスファルト"};
 
 // XML names of the fifteen asphalt items, in item order.
-const char *const kItems[15] = {"針入度",   "軟化点",   "伸度",     "蒸発後の針入度比", "薄膜加熱減量",
+const char *const kAsphaltItems[15] = {"針入度",   "軟化点",   "伸度",     "蒸発後の針入度比", "薄膜加熱減量",
                                 "薄膜加熱針入度", "可溶分", "引火点",   "密度",             "混合粘度",
                                 "締固粘度", "タフネス", "テナシティ", "設計針入度",       "フラース脆化点"};
 // Bending test items the file carries, always empty.
@@ -41,7 +41,7 @@ void TAsfalt::fillXml(QDomElement &ND)
     // Only the first 規格 row is exported; the one after mixing lives in the database alone.
     QDomElement kikaku = getOrAddChild(ND, "規格値");
     for (int i = 0; i < 15; ++i)
-        setChildText(kikaku, kItems[i], k.Kikakuti[0][i]);
+        setChildText(kikaku, kAsphaltItems[i], k.Kikakuti[0][i]);
     for (const char *name : kBending)
         setChildText(kikaku, name, QString());
 
@@ -51,7 +51,7 @@ void TAsfalt::fillXml(QDomElement &ND)
     for (int r = 0; r < 2; ++r) {
         QDomElement group = addChildText(test, groups[r], QString());
         for (int i = 0; i < 15; ++i)
-            addChildText(group, kItems[i], IAs.IAsData.Sikenti[r][i]);
+            addChildText(group, kAsphaltItems[i], IAs.IAsData.Sikenti[r][i]);
         for (const char *name : kBending)
             addChildText(group, name, QString());
     }

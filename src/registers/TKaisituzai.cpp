@@ -5,7 +5,7 @@ namespace {
 const TMaterialTableInfo kKaisituzaiTable{"KAISITUZAIHAIGOU", TMaterialTableInfo::Columns::Plain,
                                           TMaterialTableInfo::Guard::Arguments, ".Z02", "改質剤"};
 
-const char *const kItems[7] = {"全固形分", "BF粘度", "結合スチレン量", "pH", "凝固形分", "密度", "混合後密度"};
+const char *const kModifierItems[7] = {"全固形分", "BF粘度", "結合スチレン量", "pH", "凝固形分", "密度", "混合後密度"};
 
 } // namespace
 
@@ -33,8 +33,8 @@ void TKaisituzai::fillXml(QDomElement &ND)
     setMaterialElements(ND, k.kaisituName, k.PrintName, k.Santi, k.Nonyusya);
     QDomElement kikaku = getOrAddChild(ND, "規格値");
     for (int i = 0; i < 7; ++i)
-        setChildText(kikaku, kItems[i], k.Kikakuti[i]);
+        setChildText(kikaku, kModifierItems[i], k.Kikakuti[i]);
     QDomElement test = replaceTestElement(ND, dateText());
     for (int i = 0; i < 7; ++i)
-        addChildText(test, kItems[i], IKai.IkaiData.Sikenti[i]);
+        addChildText(test, kModifierItems[i], IKai.IkaiData.Sikenti[i]);
 }

@@ -13,7 +13,7 @@ const TMaterialTableInfo kSinkotuzaiTable{"SINKOTUZAIHAIGOU", TMaterialTableInfo
                                           TMaterialTableInfo::Guard::Arguments, ".Z06", "新骨材"};
 
 // Items 0 to 5 of the first data set.
-const char *const kItems[6] = {"見掛密度", "表乾密度", "かさ密度", "吸水率", "安定性損失", "ロス減量"};
+const char *const kAggregateItems[6] = {"見掛密度", "表乾密度", "かさ密度", "吸水率", "安定性損失", "ロス減量"};
 
 void clearDataSet(TISinkotuzaiData &d, bool withClayAndSoft)
 {
@@ -75,7 +75,7 @@ void TSinkotuzai::fillXml(QDomElement &ND)
         if (!d1.Ryudo[i].isEmpty())
             addChildText(passing, sieveElement(i), d1.Ryudo[i]);
     for (int i = 0; i < 6; ++i)
-        addChildText(test, kItems[i], d1.Sikenti[i]);
+        addChildText(test, kAggregateItems[i], d1.Sikenti[i]);
     addChildText(test, "細長扁平", d2.Sikenti[0]);
     addChildText(test, "粘土塊量", d2.Nendokai);
     addChildText(test, "軟石量", d2.Nanseki);

@@ -70,7 +70,7 @@ TEST(LeabMarshall2, MaximumTemperatureFillsOnlyEmptySeries)
 }
 
 // Specimens: mass in air, mass in water, surface-dry mass, ring reading, flow.
-void Specimen(TIMrsDataLEAB &s, int j, const char *air, const char *water, const char *dry, const char *ring,
+void setSpecimen(TIMrsDataLEAB &s, int j, const char *air, const char *water, const char *dry, const char *ring,
               const char *flow)
 {
     s.IKyoSitaiData[j][1] = QString::fromLatin1(air);
@@ -90,9 +90,9 @@ TEST(LeabMarshall2, SeriesAndResultsTable)
     m.IShimekatameMokuhyo = QStringLiteral("0.5");
     m.IMrsKekkaSyosai2[0] = QStringLiteral("kept");
     LeabSetOndo2(m, QStringLiteral("145"), 145);
-    Specimen(m.IMrsDataTsujyou[0], 0, "1210.0", "700.1", "1215.3", "130", "30");
-    Specimen(m.IMrsDataTsujyou[0], 1, "1204.0", "700.0", "1215.2", "", "32");
-    Specimen(m.IMrsDataTsujyou[1], 0, "1203.5", "700.0", "1215.0", "120", "0");
+    setSpecimen(m.IMrsDataTsujyou[0], 0, "1210.0", "700.1", "1215.3", "130", "30");
+    setSpecimen(m.IMrsDataTsujyou[0], 1, "1204.0", "700.0", "1215.2", "", "32");
+    setSpecimen(m.IMrsDataTsujyou[1], 0, "1203.5", "700.0", "1215.0", "120", "0");
     // series 2 to 4 have no specimens
     LeabShikenSeries2(m, 0.05);
     LeabKekka2(m, QStringLiteral("4.90以上"), QStringLiteral("20～40"));

@@ -13,9 +13,9 @@
 namespace {
 
 // thickness, mass in air, mass in water, surface-dry mass, load-ring reading, flow; nullptr for an empty value
-using Row = std::array<const char *, 6>;
+using SpecimenRow = std::array<const char *, 6>;
 
-void SetRows(TIMrsDataLEAB &b, const std::vector<Row> &rows)
+void SetRows(TIMrsDataLEAB &b, const std::vector<SpecimenRow> &rows)
 {
     const int index[] = {0, 1, 2, 3, 6, 8};
     for (size_t j = 0; j < rows.size(); ++j)
@@ -36,7 +36,7 @@ struct BlockCase {
     const char *name;
     const char *asMitsudo;
     const char *riron;
-    std::vector<Row> rows;
+    std::vector<SpecimenRow> rows;
     // mean density, asphalt volume, air voids, VMA, saturation, mean stability, mean flow
     std::array<const char *, 7> expected;
 };
@@ -58,7 +58,7 @@ TEST_P(LeabBlock, ComputesMeansAndVolumetrics)
     EXPECT_TRUE(b.IKyoJitumituHeikin.isEmpty());
 }
 
-const Row kSpecimen1 = {"6.30", "1210.0", "700.1", "1215.3", "130", "30"};
+const SpecimenRow kSpecimen1 = {"6.30", "1210.0", "700.1", "1215.3", "130", "30"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeabBlock,

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "RegisterTestSupport.h"
 #include "SpecRegisterTestSupport.h"
 #include "platform/DateTime.h"
 #include "platform/Grid.h"
@@ -19,11 +20,6 @@
 #include "support/ScriptedResponder.h"
 
 namespace {
-
-platform::TDateTime day(const char *text)
-{
-    return platform::toTDateTime(QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy/MM/dd")));
-}
 
 class KongoubutsuTest : public SpecRegisterTest {
 protected:

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kSinAsRyoCols = TSinAsRyoSheet::kCols;
-const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
+using platform::kMoneyGreen;
 
 } // namespace
 

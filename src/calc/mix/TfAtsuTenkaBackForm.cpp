@@ -48,7 +48,7 @@ private:
     platform::Grid &g_;
 };
 
-const QColor kMoneyGreen(192, 220, 192);
+using platform::kMoneyGreen;
 
 } // namespace
 

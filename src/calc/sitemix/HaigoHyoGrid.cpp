@@ -12,7 +12,7 @@
 namespace sitemix {
 
 namespace {
-const QColor kMoneyGreen(0xc0, 0xdc, 0xc0);
+using platform::kMoneyGreen;
 const QColor kYellow(Qt::yellow);
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kSilver(0xc0, 0xc0, 0xc0);

@@ -20,7 +20,7 @@ constexpr float kRow = 29.0f / 60;     // 30 rows from y 11.5 to 26
 constexpr float kTableTop = 11.5f;
 constexpr float kUnitInset = 0.06f; // the room a unit keeps from its column's rules
 
-float colX(int c) { return kLeft + float(c) * kColumn; } // left edge of column c + 1 (c from 0)
+float stabilityColumnX(int c) { return kLeft + float(c) * kColumn; } // left edge of column c + 1 (c from 0)
 float rowY(int k) { return kTableTop + float(k) * kRow; }  // top of row k
 
 // One text centred in its cell, squeezed when it is too wide.
@@ -120,9 +120,9 @@ void tableRules(CmSurface &PL)
 {
     PL.setPen(PenWeight::Rule);
     PL.line(kLeft, kTableTop, kRight, kTableTop);
-    PL.line(colX(1), 8.5f, kRight, 8.5f);
+    PL.line(stabilityColumnX(1), 8.5f, kRight, 8.5f);
     for (int i = 1; i <= 14; ++i) {
-        const float x = colX(i);
+        const float x = stabilityColumnX(i);
         if (i == 2 || i >= 6) {
             PL.line(x, 8, x, 26);
             continue;
@@ -138,8 +138,8 @@ void tableRules(CmSurface &PL)
             PL.line(kLeft, y, kRight, y);
         } else {
             // Column 2 holds one temperature per group.
-            PL.line(kLeft, y, colX(1), y);
-            PL.line(colX(2), y, kRight, y);
+            PL.line(kLeft, y, stabilityColumnX(1), y);
+            PL.line(stabilityColumnX(2), y, kRight, y);
         }
     }
 }
@@ -158,11 +158,11 @@ void columnHeadings(CmSurface &PL)
     };
     PL.setFontSize(8);
     for (int c = 0; c < 15; ++c) {
-        centred(PL, QString::fromUtf8(headings[c].title), colX(c), 8.7f, colX(c + 1), 11, 1);
+        centred(PL, QString::fromUtf8(headings[c].title), stabilityColumnX(c), 8.7f, stabilityColumnX(c + 1), 11, 1);
         const QString unit = QString::fromUtf8(headings[c].unit);
         if (!unit.isEmpty())
             // Inside the column's rules: "(1/100cm)" fills its column and would stand on them.
-            centred(PL, unit, colX(c) + kUnitInset, 11, colX(c + 1) - kUnitInset, kTableTop);
+            centred(PL, unit, stabilityColumnX(c) + kUnitInset, 11, stabilityColumnX(c + 1) - kUnitInset, kTableTop);
     }
 }
 
@@ -175,27 +175,27 @@ void tableData(CmSurface &PL, const TIMrsLEAB &m, int Mode)
     int number = 0;
     for (int g = 0; g < 5; ++g) {
         const TIMrsDataLEAB &b = groups[g];
-        centred(PL, b.IOndo.str(), colX(1), rowY(6 * g), colX(2), rowY(6 * g + 5));
+        centred(PL, b.IOndo.str(), stabilityColumnX(1), rowY(6 * g), stabilityColumnX(2), rowY(6 * g + 5));
         for (int s = 0; s < 5; ++s) {
             const auto &sp = b.IKyoSitaiData[s];
             const float y1 = rowY(6 * g + s), y2 = rowY(6 * g + s + 1);
             if (!sp[1].str().isEmpty())
-                centred(PL, QString::number(++number), colX(0), y1, colX(1), y2);
+                centred(PL, QString::number(++number), stabilityColumnX(0), y1, stabilityColumnX(1), y2);
             // Columns 3 to 7: air mass, mass in water, surface-dry mass, volume, bulk density; 13 to 15: the
             // load-ring reading, stability and flow.
             const std::pair<int, int> cells[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {12, 6}, {13, 7}, {14, 8}};
             for (const auto &[c, v] : cells)
-                centred(PL, sp[v].str(), colX(c), y1, colX(c + 1), y2);
+                centred(PL, sp[v].str(), stabilityColumnX(c), y1, stabilityColumnX(c + 1), y2);
         }
         const float y1 = rowY(6 * g + 5), y2 = rowY(6 * g + 6);
-        centred(PL, QStringLiteral("平 均"), colX(0), y1, colX(2), y2);
+        centred(PL, QStringLiteral("平 均"), stabilityColumnX(0), y1, stabilityColumnX(2), y2);
         const QString riron = resultOndo[g].str().isEmpty() ? QString() : m.IRironMax.str();
         const std::pair<int, QString> averages[] = {
             {6, b.IJituMituHeikin.str()}, {7, riron},           {8, b.IAsYosekiRitu.str()},
             {9, b.IKugekiritu.str()},     {10, b.IKotuKangeki.str()}, {11, b.IHowado.str()},
             {13, b.IAnteidoHeikin.str()}, {14, b.IFllowHeikin.str()}};
         for (const auto &[c, v] : averages)
-            centred(PL, v, colX(c), y1, colX(c + 1), y2);
+            centred(PL, v, stabilityColumnX(c), y1, stabilityColumnX(c + 1), y2);
     }
 }
 

@@ -58,7 +58,7 @@ namespace {
 constexpr int kProductPrintNameBytes = decltype(TGouzaiD::PrintName)::capacity;
 
 const QString kWindowName = QStringLiteral("合材データ登録");
-const QColor kMoneyGreen(192, 220, 192);
+using platform::kMoneyGreen;
 
 // The columns after the bins: of the hot-bin grid, the gradation grid and the mass grid.
 const QStringList kHotBinTail = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("石粉1"),
