@@ -3,6 +3,7 @@
 // places nothing and is made again once there is room, never taken for a damaged database.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
+#include "platform/FileCall.h"
 #include "platform/SystemErrorText.h"
 #include "support/FrozenFolder.h"
 #include "support/OrdinaryAccount.h"
@@ -587,6 +589,7 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
         const QString folder = testenv::makeFolder(QStringLiteral("point%1").arg(point));
         const QString path = folder + QStringLiteral("/QX09.FDB");
         frozen::Stopped stopped;
+        const int leftBefore = platform::leftFileCalls();
         {
             frozen::FrozenFolder frozen(folder, point);
             stopped = frozen::runStopped([&] { makeIn(folder); });
@@ -609,8 +612,11 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
         }
 
         // The folder answers: what the stopped making left goes (when its calls end, or at the next start), and the
-        // next start has the file, whole.
-        QThread::msleep(100);
+        // next start has the file, whole. The calls left end their work first (a call left to the engine parks).
+        const QDeadlineTimer settled(10000);
+        while (platform::leftFileCalls() > leftBefore && !settled.hasExpired())
+            QThread::usleep(500);
+        EXPECT_EQ(platform::leftFileCalls(), leftBefore) << "a call left by the stop never ended its work";
         try {
             makeIn(folder);
         } catch (const DatabaseError &e) {
