@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -171,7 +170,14 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         if (c.ahead)
             Database::attachInBackground(path, {}, {});
         QTimer::singleShot(0, [&] {
-            QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            if (c.ending != Ending::Signal)
+                QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            else if (c.ahead) // the signal comes while the attach ahead waits in the folder
+                endingcopy::markWhen(marks + QStringLiteral("/waiting"), [&frozen] { return frozen->waitingCalls() > 0; });
+            else // while the command's call waits (in the folder) and its box stands
+                endingcopy::markWhen(marks + QStringLiteral("/waiting"), [&frozen] {
+                    return (!frozen || frozen->waitingCalls() > 0) && endingcopy::stopBoxStands();
+                });
             if (c.ahead) {
                 if (c.ending == Ending::Closed) {
                     QFile(marks + QStringLiteral("/stopped")).open(QIODevice::WriteOnly);
