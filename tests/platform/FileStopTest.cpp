@@ -166,7 +166,7 @@ TEST(FileStop, AProgramEndsWhileAFileCallWaits)
         const Case &c = cases[copy->index];
         const QString folder = testenv::makeFolder(QStringLiteral("mount"));
         platform::InstallDialogBoxes();
-        platform::Database::setWaitTimes(60s, 60s); // the signal shows the box at once
+        platform::Database::setWaitTimes(60s, 60s); // the call in the frozen folder shows its box at once
         platform::OnTerminationSignal([marks] {
             // Written while the frozen folder's call waits: a call of its own, on a folder that answers.
             platform::AtomicSaveFile::save(marks + QStringLiteral("/kept"), "recovery");
