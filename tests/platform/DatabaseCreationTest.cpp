@@ -568,8 +568,16 @@ TEST(MakingFolder, OneThatCannotBeUsedIsSaidByItsNameAndAStartThatNeedsNoMakingG
 }
 
 // The making stops answering at each of its calls of the file system in turn (the first call that waits is that
-// one; every later one in the folder waits too), and a person presses 中止 on the box.
-TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMadeByTheNextStart)
+// one; every later one in the folder waits too), and a person presses 中止 on the box. The calls are shared out
+// between two tests, every other one each (a test program's shards run them side by side).
+class MakingFolderStops : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(MakingFolder, MakingFolderStops, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? std::string("FromTheFirstCall") : std::string("FromTheSecondCall");
+                         });
+
+TEST_P(MakingFolderStops, AMakingInAFolderThatStopsAnsweringIsLeftAtEveryOtherOfItsCallsAndMadeByTheNextStart)
 {
     using namespace std::chrono_literals;
     platform::InstallDialogBoxes();
@@ -584,7 +592,7 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
     const int calls = frozen::fileCallsOf(counted, [&] { makeIn(counted); });
     Database::detachAll();
     ASSERT_GE(calls, 6) << "the lock, the hidden file's look and its placing at the least";
-    for (int point = 0; point < calls; ++point) {
+    for (int point = GetParam(); point < calls; point += 2) {
         SCOPED_TRACE(testing::Message() << "frozen from call " << point + 1 << " of " << calls);
         const QString folder = testenv::makeFolder(QStringLiteral("point%1").arg(point));
         const QString path = folder + QStringLiteral("/QX09.FDB");
