@@ -127,8 +127,16 @@ TEST(DatabaseStop, StopReturnsWithinHalfASecondEveryTimeFromAFolderThatStopsAnsw
 // the program is ended by SIGTERM, or closed after a 中止 that left the call waiting. The handler runs (it would
 // write the recovery file), and the program ends well within 5 s though the call never ends; an abandoned call does
 // not hold the end either. Nor does a call that only the end itself meets: the database being attached ahead (as
-// the start does) when its folder stopped answering, which the end's detaching of every attachment waits for.
-TEST(DatabaseStop, AProgramEndsWhileACallWaits)
+// the start does) when its folder stopped answering, which the end's detaching of every attachment waits for. The
+// cases are shared out between two tests, every other one each (a test program's shards run them side by side).
+class DatabaseStopEnds : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(DatabaseStop, DatabaseStopEnds, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? std::string("FromTheFirstCase") : std::string("FromTheSecondCase");
+                         });
+
+TEST_P(DatabaseStopEnds, AProgramEndsWhileACallWaits)
 {
     enum class Ending { Signal, Closed, ClosedAfterStop, ClosedAfterFileStop };
     const struct Case {
@@ -203,7 +211,7 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         QApplication::exec();
         std::exit(0); // as the program ends: the exit handlers run, the engine's included
     }
-    for (int i = 0; i < int(std::size(cases)); ++i) {
+    for (int i = GetParam(); i < int(std::size(cases)); i += 2) {
         const Case &c = cases[i];
         SCOPED_TRACE(c.what);
         const QString marks = testenv::makeFolder(QStringLiteral("marks%1").arg(i));
