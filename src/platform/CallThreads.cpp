@@ -154,4 +154,6 @@ bool leave(Job &job)
 
 int leftJobs() { return g_left.load(); }
 
+void parksForGood() { --g_left; }
+
 } // namespace platform::callthreads

@@ -58,7 +58,13 @@ void showBoxNow();
 // its own), false when it had just ended (its result stands, as if in time).
 bool leave(Job &job);
 
-// How many jobs were left and have not ended (each waits where it was left until what it waits for answers).
+// How many jobs were left and are still at work (each waits where it was left until what it waits for answers, then
+// ends its work). A job whose thread never comes back to its caller's code (parksForGood) counts no more once it
+// parks.
 int leftJobs();
+
+// On the thread of a left job that will never return to its caller's code (the database layer's call left to the
+// engine, once the engine answers): its job counts as ended for leftJobs. The thread then sleeps for good.
+void parksForGood();
 
 } // namespace platform::callthreads

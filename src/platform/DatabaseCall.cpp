@@ -84,6 +84,7 @@ Stall &stall()
 // values, the kept attachments) belongs to the main thread again, which has gone on.
 [[noreturn]] void parkForever()
 {
+    callthreads::parksForGood();
     for (;;)
         std::this_thread::sleep_for(std::chrono::hours(1));
 }

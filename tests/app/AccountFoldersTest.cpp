@@ -21,8 +21,10 @@
 #include "app/Application.h"
 #include "app/MixRecovery.h"
 #include "core/SettingsStore.h"
+#include "platform/CallThreads.h"
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
+#include "platform/FileCall.h"
 #include "platform/TerminationSignals.h"
 #include "record/TIPData.h"
 #include "support/EndingCopy.h"
@@ -67,6 +69,14 @@ const AccountStart kAccountStarts[] = {
     }
     platform::InstallDialogBoxes();
     platform::Database::setWaitTimes(std::chrono::seconds(2), std::chrono::seconds(120));
+    // The program's own calls of the settings file in the frozen folder show their box at once, as their wait before
+    // the box would show it in the end; the engine's calls in its folder keep that wait, whose promise of a box
+    // within about two seconds those cases check.
+    if (c.folder == Folder::Settings)
+        platform::setFileCallHook([frozen](const QString &path) {
+            if (path == frozen || path.startsWith(frozen + QLatin1Char('/')))
+                platform::callthreads::showBoxNow();
+        });
     QElapsedTimer clock;
     clock.start();
     bool boxed = false;

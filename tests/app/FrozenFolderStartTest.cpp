@@ -18,8 +18,10 @@
 
 #include "app/Application.h"
 #include "core/SettingsStore.h"
+#include "platform/CallThreads.h"
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
+#include "platform/FileCall.h"
 #include "support/EndingCopy.h"
 #include "support/FrozenMount.h"
 #include "support/TestEnvironment.h"
@@ -32,12 +34,16 @@ struct FrozenStart {
     const char *what;
     StartEnding ending;
     bool used; // the database files were used by an earlier start (an ordinary start), else a first start
+    // The program's own wait before the box (2 s), whose promise the case checks; else a call that meets the frozen
+    // folder through the program's file calls shows its box at once (platform::callthreads::showBoxNow), as the
+    // wait would show it in the end.
+    bool ownWait;
 };
 
 const FrozenStart kFrozenStarts[] = {
-    {"a first start, 中止 on every box", StartEnding::Stop, false},
-    {"an ordinary start, 中止 on every box", StartEnding::Stop, true},
-    {"an ordinary start, SIGTERM while it waits", StartEnding::Signal, true},
+    {"a first start, 中止 on every box", StartEnding::Stop, false, true},
+    {"an ordinary start, 中止 on every box", StartEnding::Stop, true, false},
+    {"an ordinary start, SIGTERM while it waits", StartEnding::Signal, true, false},
 };
 
 // In the copy: the start, by a person who presses 中止 on every box with 中止 (in the case of a signal, only marks
@@ -56,6 +62,11 @@ void playFrozenStart(const FrozenStart &c, const QString &marks)
     platform::InstallDialogBoxes();
     // The program's own waits (the test programs wait minutes before a box).
     platform::Database::setWaitTimes(std::chrono::seconds(2), std::chrono::seconds(120));
+    if (!c.ownWait)
+        platform::setFileCallHook([data](const QString &path) {
+            if (path == data || path.startsWith(data + QLatin1Char('/')))
+                platform::callthreads::showBoxNow();
+        });
     QElapsedTimer clock;
     clock.start();
     qint64 stoppedAt = -1;

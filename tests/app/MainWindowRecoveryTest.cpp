@@ -46,6 +46,9 @@ protected:
     {
         platform::Dialogs::setEnding(false);
         appWindows().FreeAll();
+        // The LEAB tests a start restored belong to that start: a later test's window of the same mix opens on its
+        // file, not on them.
+        LeabMrsForm::Recovered() = {};
     }
 
     static QStringList recoveryFiles()

@@ -276,7 +276,7 @@ TEST_F(MixNamesAndQuestions, NothingAsksWhereNothingWasChanged)
             lookAtEveryPage(&m);
             m.BitBtn4->click(); // シミュレーション
             platform::Form *sim = l.simulation();
-            EXPECT_TRUE(sim->isVisible());
+            EXPECT_TRUE(sim->isVisible()) << "shown meanwhile: " << r.texts().join(QLatin1Char('|')).toStdString();
             sim->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click(); // its 閉じる
             const qsizetype before = r.shown().size();
             m.BitBtn3->click(); // 閉じる
@@ -296,7 +296,7 @@ TEST_F(MixNamesAndQuestions, NothingAsksWhereNothingWasChanged)
             auto &m = *static_cast<LeabMrsForm *>(window);
             m.BitBtn4->click();
             platform::Form *sim = l.simulation();
-            EXPECT_TRUE(sim->isVisible());
+            EXPECT_TRUE(sim->isVisible()) << "shown meanwhile: " << changed.texts().join(QLatin1Char('|')).toStdString();
             m.Edit7->setText(m.Edit7->text() + QStringLiteral("変更"));
             changed.discard();
             m.BitBtn3->click();

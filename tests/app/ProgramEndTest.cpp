@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QThread>
 
 #include "RegisteredStart.h"
 #include "app/MixRecovery.h"
@@ -121,27 +120,37 @@ TEST(ProgramEnd, ATerminationSignalDuringTheFirstRunEndsTheProgram)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("KOBRANT_SETTINGS_FILE"), settings);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Its screen served on a port of its own, for the test to see the notice up.
+    const int port = testenv::freeLoopbackPort();
+    ASSERT_NE(port, 0);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vnc:size=1366x768:port=%1").arg(port));
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(testenv::besideTestProgram(QStringLiteral("../src/kobrant")), {});
     ASSERT_TRUE(program.waitForStarted(10000));
+    const auto stop = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
 
-    // The first run writes its settings before its first notice; then it waits for the notice to be answered.
+    // The first run writes its settings before its first notice; then it waits for the notice to be answered: the
+    // screen, black before, shows the notice.
+    RemoteScreen screen;
     const QDeadlineTimer started(60000);
-    while (!QFileInfo::exists(settings) && !started.hasExpired() && program.state() == QProcess::Running)
-        QThread::msleep(50);
+    ASSERT_TRUE(screen.connect(quint16(port), started)) << program.readAll().toStdString();
+    QByteArray shown;
+    while (!started.hasExpired() && program.state() == QProcess::Running &&
+           std::count(shown.cbegin(), shown.cend(), '\0') > shown.size() - 1000)
+        shown = screen.frame(started);
+    ASSERT_FALSE(started.hasExpired()) << "no notice showed: " << program.readAll().toStdString();
     ASSERT_TRUE(QFileInfo::exists(settings)) << program.readAll().toStdString();
-    QThread::msleep(1000);
     ASSERT_EQ(program.state(), QProcess::Running);
 
     program.terminate(); // SIGTERM
     const bool ended = program.waitForFinished(30000);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
     EXPECT_TRUE(ended) << "the program still waited for a person";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();

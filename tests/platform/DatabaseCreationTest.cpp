@@ -3,6 +3,7 @@
 // places nothing and is made again once there is room, never taken for a damaged database.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 
 #include "platform/Database.h"
 #include "platform/DialogBoxes.h"
+#include "platform/FileCall.h"
 #include "platform/SystemErrorText.h"
 #include "support/FrozenFolder.h"
 #include "support/OrdinaryAccount.h"
@@ -566,8 +568,16 @@ TEST(MakingFolder, OneThatCannotBeUsedIsSaidByItsNameAndAStartThatNeedsNoMakingG
 }
 
 // The making stops answering at each of its calls of the file system in turn (the first call that waits is that
-// one; every later one in the folder waits too), and a person presses 中止 on the box.
-TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMadeByTheNextStart)
+// one; every later one in the folder waits too), and a person presses 中止 on the box. The calls are shared out
+// between two tests, every other one each (a test program's shards run them side by side).
+class MakingFolderStops : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(MakingFolder, MakingFolderStops, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? std::string("FromTheFirstCall") : std::string("FromTheSecondCall");
+                         });
+
+TEST_P(MakingFolderStops, AMakingInAFolderThatStopsAnsweringIsLeftAtEveryOtherOfItsCallsAndMadeByTheNextStart)
 {
     using namespace std::chrono_literals;
     platform::InstallDialogBoxes();
@@ -582,11 +592,12 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
     const int calls = frozen::fileCallsOf(counted, [&] { makeIn(counted); });
     Database::detachAll();
     ASSERT_GE(calls, 6) << "the lock, the hidden file's look and its placing at the least";
-    for (int point = 0; point < calls; ++point) {
+    for (int point = GetParam(); point < calls; point += 2) {
         SCOPED_TRACE(testing::Message() << "frozen from call " << point + 1 << " of " << calls);
         const QString folder = testenv::makeFolder(QStringLiteral("point%1").arg(point));
         const QString path = folder + QStringLiteral("/QX09.FDB");
         frozen::Stopped stopped;
+        const int leftBefore = platform::leftFileCalls();
         {
             frozen::FrozenFolder frozen(folder, point);
             stopped = frozen::runStopped([&] { makeIn(folder); });
@@ -609,8 +620,11 @@ TEST(MakingFolder, AMakingInAFolderThatStopsAnsweringIsLeftAtEachOfItsCallsAndMa
         }
 
         // The folder answers: what the stopped making left goes (when its calls end, or at the next start), and the
-        // next start has the file, whole.
-        QThread::msleep(100);
+        // next start has the file, whole. The calls left end their work first (a call left to the engine parks).
+        const QDeadlineTimer settled(10000);
+        while (platform::leftFileCalls() > leftBefore && !settled.hasExpired())
+            QThread::usleep(500);
+        EXPECT_EQ(platform::leftFileCalls(), leftBefore) << "a call left by the stop never ended its work";
         try {
             makeIn(folder);
         } catch (const DatabaseError &e) {

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -128,8 +127,16 @@ TEST(DatabaseStop, StopReturnsWithinHalfASecondEveryTimeFromAFolderThatStopsAnsw
 // the program is ended by SIGTERM, or closed after a 中止 that left the call waiting. The handler runs (it would
 // write the recovery file), and the program ends well within 5 s though the call never ends; an abandoned call does
 // not hold the end either. Nor does a call that only the end itself meets: the database being attached ahead (as
-// the start does) when its folder stopped answering, which the end's detaching of every attachment waits for.
-TEST(DatabaseStop, AProgramEndsWhileACallWaits)
+// the start does) when its folder stopped answering, which the end's detaching of every attachment waits for. The
+// cases are shared out between two tests, every other one each (a test program's shards run them side by side).
+class DatabaseStopEnds : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(DatabaseStop, DatabaseStopEnds, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? std::string("FromTheFirstCase") : std::string("FromTheSecondCase");
+                         });
+
+TEST_P(DatabaseStopEnds, AProgramEndsWhileACallWaits)
 {
     enum class Ending { Signal, Closed, ClosedAfterStop, ClosedAfterFileStop };
     const struct Case {
@@ -171,7 +178,14 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         if (c.ahead)
             Database::attachInBackground(path, {}, {});
         QTimer::singleShot(0, [&] {
-            QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            if (c.ending != Ending::Signal)
+                QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
+            else if (c.ahead) // the signal comes while the attach ahead waits in the folder
+                endingcopy::markWhen(marks + QStringLiteral("/waiting"), [&frozen] { return frozen->waitingCalls() > 0; });
+            else // while the command's call waits (in the folder) and its box stands
+                endingcopy::markWhen(marks + QStringLiteral("/waiting"), [&frozen] {
+                    return (!frozen || frozen->waitingCalls() > 0) && endingcopy::stopBoxStands();
+                });
             if (c.ahead) {
                 if (c.ending == Ending::Closed) {
                     QFile(marks + QStringLiteral("/stopped")).open(QIODevice::WriteOnly);
@@ -197,7 +211,7 @@ TEST(DatabaseStop, AProgramEndsWhileACallWaits)
         QApplication::exec();
         std::exit(0); // as the program ends: the exit handlers run, the engine's included
     }
-    for (int i = 0; i < int(std::size(cases)); ++i) {
+    for (int i = GetParam(); i < int(std::size(cases)); i += 2) {
         const Case &c = cases[i];
         SCOPED_TRACE(c.what);
         const QString marks = testenv::makeFolder(QStringLiteral("marks%1").arg(i));

@@ -682,7 +682,10 @@ TEST(DatabaseWaitServer, ACommitCutOnAHaltedServerShowsOneBoxEveryRound)
         // Cut in the look at the server's file before the commit, or in the commit itself.
         EXPECT_TRUE(e.kind() == Kind::Stopped || e.kind() == Kind::MaybeStored) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("を中止しました。"))) << e.message().toStdString();
-        QTest::qWait(400); // the event loop runs on, the server still halted
+        // The event loop runs on, the server still halted: the other file's reading transaction is put away (its
+        // connection cut, without a box of its own).
+        EXPECT_TRUE(QTest::qWaitFor([] { return Database::keptAttachments() == 0; }, 20000))
+            << Database::keptAttachments() << " attachments kept";
         Database::commandEnded();
         QStringList boxes;
         for (const platform::Shown &s : r.shown())

@@ -166,7 +166,7 @@ TEST(FileStop, AProgramEndsWhileAFileCallWaits)
         const Case &c = cases[copy->index];
         const QString folder = testenv::makeFolder(QStringLiteral("mount"));
         platform::InstallDialogBoxes();
-        platform::Database::setWaitTimes(60s, 60s); // the signal shows the box at once
+        platform::Database::setWaitTimes(60s, 60s); // the call in the frozen folder shows its box at once
         platform::OnTerminationSignal([marks] {
             // Written while the frozen folder's call waits: a call of its own, on a folder that answers.
             platform::AtomicSaveFile::save(marks + QStringLiteral("/kept"), "recovery");
@@ -178,11 +178,14 @@ TEST(FileStop, AProgramEndsWhileAFileCallWaits)
         });
         frozen::FrozenFolder frozen(folder);
         QTimer::singleShot(0, [&] {
-            QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
             if (c.ending == Ending::Signal) {
+                // The signal comes while the call waits in the folder and its box stands.
+                endingcopy::markWhen(marks + QStringLiteral("/waiting"),
+                                     [&frozen] { return frozen.waitingCalls() > 0 && endingcopy::stopBoxStands(); });
                 platform::RunCommand([&] { calls()[size_t(c.call)].run(folder); });
                 return;
             }
+            QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
             platform::Database::setWaitTimes(100ms, 60s);
             frozen::runStopped([&] { calls()[size_t(c.call)].run(folder); });
             QFile(marks + QStringLiteral("/stopped")).open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 namespace endingcopy {
 namespace {
@@ -55,11 +57,8 @@ Ended run(int index, bool signal, const QString &marks)
     }
     QElapsedTimer clock;
     clock.start();
-    if (signal) {
-        QThread::msleep(300); // the call waits
-        clock.restart();
-        copy.terminate();
-    }
+    if (signal)
+        copy.terminate(); // the copy marked "waiting" once its call waited
     e.ended = copy.waitForFinished(10000);
     e.took = clock.elapsed();
     if (!e.ended) {
@@ -69,6 +68,29 @@ Ended run(int index, bool signal, const QString &marks)
     e.normalExit = copy.exitStatus() == QProcess::NormalExit;
     e.output = copy.readAll().toStdString();
     return e;
+}
+
+void markWhen(const QString &mark, const std::function<bool()> &state)
+{
+    // Looked at from the event loop, which runs also under a box the program shows (and within a wait for a call).
+    auto *look = new QTimer(QCoreApplication::instance());
+    QObject::connect(look, &QTimer::timeout, [look, mark, state] {
+        if (!state())
+            return;
+        QFile(mark).open(QIODevice::WriteOnly);
+        look->stop();
+        look->deleteLater();
+    });
+    look->start(5);
+}
+
+bool stopBoxStands()
+{
+    // Another box may stand over it (a command refused while the call waits).
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible() && box->button(QMessageBox::Abort))
+            return true;
+    return false;
 }
 
 void sayAndAnswer(QMessageBox *box)

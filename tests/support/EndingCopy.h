@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,17 @@ struct Ended {
 };
 
 // Starts the running test again in a copy that plays case index, writing its marks into marks; once the copy has
-// marked "waiting", sends it SIGTERM 300 ms later (signal) or lets it end by itself, and waits for its end (killed
-// after 10 s). A copy that never marks "waiting" fails the test.
+// marked "waiting", sends it SIGTERM at once (signal) or lets it end by itself, and waits for its end (killed after
+// 10 s). A copy that never marks "waiting" fails the test. The copy marks "waiting" when it is in the state the
+// signal is meant to meet (a call waits, its box stands): markWhen.
 Ended run(int index, bool signal, const QString &marks);
+
+// In a copy: writes the file mark as soon as state() holds, looked at from the event loop (every few milliseconds,
+// also under the program's boxes and within its waits for a call), once.
+void markWhen(const QString &mark, const std::function<bool()> &state);
+
+// In a copy: whether the program's box of a call that waits (with 中止) stands, under another box or not.
+bool stopBoxStands();
 
 // In a copy: prints the text of a box the program shows ("SAID <text>", its line breaks as \n) for the test to read
 // in the output, and answers it as a person who wants nothing changed would: いいえ where it asks, else OK, else

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,8 @@ namespace frozen {
 // the reads, saves and lists of its files, and the database layer's calls on a database file in it - waits in
 // open() of a named pipe that has no writer, as a stat() or an open() on a frozen mount waits: the program meets a
 // real system call that does not return (played through platform::setFileCallHook). thaw() gives the pipe a
-// writer, which lets every waiting call go on, and ends the hook. A call that waits so has its box shown at once
+// writer, which lets every waiting call go on, and ends the hook; it returns once every call that met the frozen
+// folder has left its wait (none is left waiting in the pipe for good). A call that waits so has its box shown at once
 // (platform::callthreads::showBoxNow), as its wait before the box would show it in the end. (Unlike a hard network mount, such a wait ends at
 // SIGKILL; the tests look at what the program does, not at what the kernel does with a thread it cannot wake.)
 class FrozenFolder {
@@ -24,8 +26,15 @@ public:
     FrozenFolder &operator=(const FrozenFolder &) = delete;
     void thaw();
 
+    // How many calls wait in the folder now: their threads asleep in the kernel in the frozen folder's wait (not
+    // only on their way to it). The state a test waits for before it acts on a waiting call (a signal, a stop).
+    int waitingCalls() const;
+
+    struct Waits; // the calls on their way to the wait or in it, shared with the hook
+
 private:
     QString folder_, pipe_;
+    std::shared_ptr<Waits> waits_;
     bool frozen_ = true;
 };
 
