@@ -270,9 +270,9 @@ bool isDatabaseFile(const QString &path) { return path.endsWith(QStringLiteral("
 // Copies the regular file from over to through the program's atomic save, to taking from's permissions: the copy
 // is written beside to and renamed over it only when complete, so to is replaced last and never missing. False with
 // why when from is not a regular file (opened without waiting on a pipe put there meanwhile) or the copy cannot be
-// written; to is as it was then. True with why when the copy replaced to but its folder's sync failed. sameAccess:
-// whether the copy took from's permissions.
-bool copyRegularFile(const QString &from, const QString &to, QString &why, bool &sameAccess)
+// written; to is as it was then. True with why when the copy replaced to but its folder's sync failed. accessNote:
+// what a copy that could not take from's permissions says after the hand-over ("" when it took them).
+bool copyRegularFile(const QString &from, const QString &to, QString &why, QString &accessNote)
 {
     platform::RegularFileReader in;
     if (!in.open(from, why))
@@ -284,7 +284,8 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why, bool 
     }
     // A database is shared by the accounts of the laboratory through its group: the copy keeps what the original
     // allows, neither more nor less.
-    sameAccess = out.setMode(in.status().st_mode);
+    if (!out.setMode(in.status().st_mode))
+        accessNote = platform::accessNotKeptNote(to, in.status().st_mode, out.modeKept());
     constexpr qint64 kChunk = 1 << 20;
     for (;;) {
         const QByteArray chunk = in.read(kChunk, why);
@@ -400,11 +401,10 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
             if (!claimed)
                 break;
             // The copy of one file is one call of the file system, as its reads and writes are many.
-            const auto [made, why, sameAccess] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
-                QString why;
-                bool sameAccess = true;
-                const bool made = copyRegularFile(from, to, why, sameAccess);
-                return std::tuple{made, why, sameAccess};
+            const auto [made, why, accessNote] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
+                QString why, accessNote;
+                const bool made = copyRegularFile(from, to, why, accessNote);
+                return std::tuple{made, why, accessNote};
             });
             if (made)
                 ++copied;
@@ -413,8 +413,8 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
             if (made && !why.isEmpty())
                 platform::NoteAfterCommand(why);
             // A copy open to its owner alone where the original is shared is said after the hand-over.
-            if (made && !sameAccess)
-                platform::NoteAfterCommand(platform::accessNotKeptNote(to));
+            if (made && !accessNote.isEmpty())
+                platform::NoteAfterCommand(accessNote);
             break;
         }
         }

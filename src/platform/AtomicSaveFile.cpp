@@ -536,8 +536,17 @@ bool AtomicSaveFile::setMode(mode_t mode)
 {
     if (!temporary_)
         return false;
-    return fileCall(fileName_, FileDoing::Saving,
-                    [temporary = temporary_, mode = mode & 0777] { return ::fchmod(temporary->fd, mode) == 0; });
+    // Refused (a file system that keeps modes of its own): what the file has instead, for the note that says so.
+    const int kept = fileCall(fileName_, FileDoing::Saving, [temporary = temporary_, mode = mode & 0777]() -> int {
+        if (::fchmod(temporary->fd, mode) == 0)
+            return -1;
+        struct stat made {};
+        return ::fstat(temporary->fd, &made) == 0 ? int(made.st_mode & 0777) : 0;
+    });
+    if (kept < 0)
+        return true;
+    modeKept_ = mode_t(kept);
+    return false;
 }
 
 bool AtomicSaveFile::commit()
@@ -616,11 +625,28 @@ bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QStr
 
 quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
 
-QString accessNotKeptNote(const QString &fileName)
+namespace {
+
+// Who may read and write a file of mode, as a lab user reads it: its owner, its group, the other accounts.
+QString accessText(mode_t mode)
 {
-    return QStringLiteral("「%1」は保存しましたが、元のファイルと同じアクセス権にできませんでした"
-                          "（保存したアカウントだけが読み書きできます。ほかのアカウントからは使えないことがあります）。")
-        .arg(QDir::toNativeSeparators(fileName));
+    const auto what = [](bool read, bool write) {
+        return read && write ? QStringLiteral("読み書き可") : read ? QStringLiteral("読み込みのみ")
+                                                   : write         ? QStringLiteral("書き込みのみ")
+                                                                   : QStringLiteral("使用不可");
+    };
+    return QStringLiteral("所有者は%1、グループは%2、その他のアカウントは%3")
+        .arg(what(mode & S_IRUSR, mode & S_IWUSR), what(mode & S_IRGRP, mode & S_IWGRP),
+             what(mode & S_IROTH, mode & S_IWOTH));
+}
+
+} // namespace
+
+QString accessNotKeptNote(const QString &fileName, mode_t wanted, mode_t kept)
+{
+    return QStringLiteral("「%1」は保存しましたが、元のファイルと同じアクセス権にできませんでした。\n"
+                          "保存したファイル: %2\n元のファイル: %3")
+        .arg(QDir::toNativeSeparators(fileName), accessText(kept), accessText(wanted));
 }
 
 } // namespace platform
