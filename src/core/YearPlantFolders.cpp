@@ -236,13 +236,17 @@ HandOverEntry::Kind kindOf(const QString &path, QString &why)
 }
 
 // Every entry below source, folders before what they hold, in name order.
-void collectEntries(const QString &source, const QString &relative, QList<HandOverEntry> &entries)
+// work, when given, takes 中止 at each entry: a plant of a laboratory's years holds thousands, each looked at.
+void collectEntries(const QString &source, const QString &relative, QList<HandOverEntry> &entries,
+                    platform::LongWork *work)
 {
     const QStringList names = platform::folderEntries(relative.isEmpty() ? source : join(source, relative), {},
                                                       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                                                           QDir::System,
                                                       QDir::Name);
     for (const QString &name : names) {
+        if (work)
+            work->step(-1);
         // Which plant each mix file names describes the files of this folder only: the target keeps its own.
         if (name == MixPlantIndexFileName())
             continue;
@@ -254,14 +258,14 @@ void collectEntries(const QString &source, const QString &relative, QList<HandOv
         e.kind = kindOf(join(source, e.relative), e.why);
         entries << e;
         if (e.kind == HandOverEntry::Folder)
-            collectEntries(source, e.relative, entries);
+            collectEntries(source, e.relative, entries, work);
     }
 }
 
-QList<HandOverEntry> handOverEntries(const QString &source)
+QList<HandOverEntry> handOverEntries(const QString &source, platform::LongWork *work = nullptr)
 {
     QList<HandOverEntry> entries;
-    collectEntries(source, QString(), entries);
+    collectEntries(source, QString(), entries, work);
     return entries;
 }
 
@@ -314,12 +318,16 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why, QStri
 namespace {
 
 // The regular files of entries (of source) whose counterpart already exists below target.
-QStringList filesReplaced(const QList<HandOverEntry> &entries, const QString &target)
+QStringList filesReplaced(const QList<HandOverEntry> &entries, const QString &target,
+                          platform::LongWork *work = nullptr)
 {
     QStringList replaced;
-    for (const HandOverEntry &e : entries)
+    for (const HandOverEntry &e : entries) {
+        if (work)
+            work->step(-1);
         if (e.kind == HandOverEntry::File && !platform::nothingAt(join(target, e.relative)))
             replaced << e.relative;
+    }
     std::sort(replaced.begin(), replaced.end());
     return replaced;
 }
@@ -471,8 +479,8 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
                 setError(error, QStringLiteral("引き継ぐプラント「%1」がありません。").arg(plant));
                 return finish(false);
             }
-            const QList<HandOverEntry> entries = handOverEntries(source);
-            const QStringList replaced = filesReplaced(entries, target);
+            const QList<HandOverEntry> entries = handOverEntries(source, &work);
+            const QStringList replaced = filesReplaced(entries, target, &work);
             if (!replaced.isEmpty() && !(confirmReplace && confirmReplace(plant, replaced)))
                 continue;
             if (!copyPlantFolder(source, target, entries, notCopied, copiedFiles, error, work, p * kStepsPerPlant))
