@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -21,11 +16,10 @@
 #include "app/TApplicationWindows.h"
 #include "app/TfrmEditTallomere.h"
 #include "core/DataFolders.h"
-#include "platform/CallThreads.h"
 #include "platform/DialogBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/FileCall.h"
-#include "support/FrozenFolder.h"
+#include "support/SlowFolder.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -38,53 +32,6 @@ QByteArray contentsOf(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Every call of the program on folder waits until the person at the screen has seen a box with 中止 standing while
-// it waits: a call as slow as a box, whatever the wait before the box, without a test waiting for time.
-class SlowFolder {
-public:
-    explicit SlowFolder(const QString &folder)
-    {
-        auto state = state_;
-        platform::setFileCallHook([state, folder](const QString &path) {
-            if (path != folder && !path.startsWith(folder + QLatin1Char('/')))
-                return;
-            std::unique_lock lock(state->mutex);
-            const int mine = ++state->begun;
-            // As a call of two seconds would in the end: the wait before the box is the program's own business.
-            platform::callthreads::showBoxNow();
-            state->answered.wait(lock, [&] { return state->released >= mine || state->thawed; });
-        });
-    }
-    ~SlowFolder()
-    {
-        platform::setFileCallHook(nullptr);
-        std::lock_guard lock(state_->mutex);
-        state_->thawed = true;
-        state_->answered.notify_all();
-    }
-    SlowFolder(const SlowFolder &) = delete;
-    SlowFolder &operator=(const SlowFolder &) = delete;
-
-    // Lets the calls waiting now answer; how many waited.
-    int answerWaiting()
-    {
-        std::lock_guard lock(state_->mutex);
-        const int waiting = state_->begun - state_->released;
-        state_->released = state_->begun;
-        state_->answered.notify_all();
-        return waiting;
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable answered;
-        int begun = 0, released = 0;
-        bool thawed = false;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-};
 
 QMessageBox *waitBox()
 {
@@ -130,7 +77,7 @@ protected:
     {
         QString folder = GetMixDataFolder();
         folder.chop(1);
-        SlowFolder slow(folder);
+        frozen::SlowFolder slow(folder);
         Seen seen;
         // Each time a box with 中止 comes up (a box closed and opened again between two calls counts twice).
         struct Showings : QObject {
