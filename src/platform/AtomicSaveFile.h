@@ -81,6 +81,8 @@ public:
     bool setMode(mode_t mode);
     // The permission bits the new file has after setMode was refused (what it was made with).
     mode_t modeKept() const { return modeKept_; }
+    // (Without setMode, a new file that could not be given the mode of the file it replaces - or the owner's alone,
+    // for Access::OwnerOnly - is said after the command once it replaced it: accessNotKeptNote.)
     // Syncs and closes the temporary file, replaces the target by it and syncs the folder. False (the target
     // unchanged, the temporary file removed) when anything could not be written, synced, closed or renamed.
     bool commit();
@@ -136,7 +138,8 @@ private:
     std::shared_ptr<Temporary> temporary_;
     bool failed_ = false;
     bool replaced_ = false;
-    mode_t modeKept_ = 0;
+    mode_t modeKept_ = 0, modeWanted_ = 0;
+    bool modeRefused_ = false, modeSet_ = false;
     QString error_;
     std::unique_ptr<Stream> stream_;
 };
