@@ -79,19 +79,7 @@ protected:
         folder.chop(1);
         frozen::SlowFolder slow(folder);
         Seen seen;
-        // Each time a box with 中止 comes up (a box closed and opened again between two calls counts twice).
-        struct Showings : QObject {
-            int *count = nullptr;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (event->type() == QEvent::Show)
-                    if (auto *box = qobject_cast<QMessageBox *>(watched); box && box->button(QMessageBox::Abort))
-                        ++*count;
-                return false;
-            }
-        } showings;
-        showings.count = &seen.boxesShown;
-        qApp->installEventFilter(&showings);
+        const frozen::WaitBoxesShown shown;
         QTimer person;
         QObject::connect(&person, &QTimer::timeout, [&] {
             if (QMessageBox *box = waitBox()) {
@@ -117,7 +105,7 @@ protected:
         person.start(5);
         w->BitBtn2->click();
         person.stop();
-        qApp->removeEventFilter(&showings);
+        seen.boxesShown = shown.count();
         return seen;
     }
 

@@ -46,18 +46,7 @@ TEST(SlowRecoveryClose, OneBoxStandsForTheRecoveryFilesRemovalAndTheWindowCloses
         QStringList said;
         {
             frozen::SlowFolder slow(folder);
-            struct Showings : QObject {
-                int *count = nullptr;
-                bool eventFilter(QObject *watched, QEvent *event) override
-                {
-                    if (event->type() == QEvent::Show)
-                        if (auto *box = qobject_cast<QMessageBox *>(watched); box && box->button(QMessageBox::Abort))
-                            ++*count;
-                    return false;
-                }
-            } showings;
-            showings.count = &boxes;
-            qApp->installEventFilter(&showings);
+            const frozen::WaitBoxesShown shown;
             QTimer person;
             QObject::connect(&person, &QTimer::timeout, [&] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -78,7 +67,7 @@ TEST(SlowRecoveryClose, OneBoxStandsForTheRecoveryFilesRemovalAndTheWindowCloses
             person.start(5);
             w->close();
             person.stop();
-            qApp->removeEventFilter(&showings);
+            boxes = shown.count();
         }
         EXPECT_FALSE(w->isVisible()) << "the window stayed";
         EXPECT_EQ(boxes, 1);

@@ -40,18 +40,7 @@ Outcome readTwice(Between between)
     frozen::SlowFolder slow(between == Between::StopThere ? QStringList{slowFolder}
                                                           : QStringList{slowFolder, otherFolder});
     Outcome outcome;
-    struct Showings : QObject {
-        int *count = nullptr;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Show)
-                if (auto *box = qobject_cast<QMessageBox *>(watched); box && box->button(QMessageBox::Abort))
-                    ++*count;
-            return false;
-        }
-    } showings;
-    showings.count = &outcome.boxes;
-    qApp->installEventFilter(&showings);
+    const frozen::WaitBoxesShown shown;
     bool firstRead = false, pressed = false;
     QTimer person;
     QObject::connect(&person, &QTimer::timeout, [&] {
@@ -93,7 +82,7 @@ Outcome readTwice(Between between)
         outcome.secondRead = platform::readRegularFile(otherFolder + QStringLiteral("/B.XGoz"), bytes, error);
     });
     person.stop();
-    qApp->removeEventFilter(&showings);
+    outcome.boxes = shown.count();
     return outcome;
 }
 

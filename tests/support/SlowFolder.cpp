@@ -4,6 +4,10 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
 #include "platform/CallThreads.h"
 #include "platform/FileCall.h"
 
@@ -52,5 +56,23 @@ int SlowFolder::waiting() const
     std::lock_guard lock(state_->mutex);
     return state_->begun - state_->released;
 }
+
+class WaitBoxesShown::Watch : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched); box && box->button(QMessageBox::Abort))
+                ++count;
+        return false;
+    }
+};
+
+WaitBoxesShown::WaitBoxesShown() : watch_(std::make_unique<Watch>()) { qApp->installEventFilter(watch_.get()); }
+
+WaitBoxesShown::~WaitBoxesShown() { qApp->removeEventFilter(watch_.get()); }
+
+int WaitBoxesShown::count() const { return watch_->count; }
 
 } // namespace frozen

@@ -31,4 +31,19 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// While the object lives, counts each time a box with 中止 comes up (a box closed and opened again counts twice).
+class WaitBoxesShown {
+public:
+    WaitBoxesShown();
+    ~WaitBoxesShown();
+    WaitBoxesShown(const WaitBoxesShown &) = delete;
+    WaitBoxesShown &operator=(const WaitBoxesShown &) = delete;
+    int count() const;
+
+    class Watch;
+
+private:
+    std::unique_ptr<Watch> watch_;
+};
+
 } // namespace frozen
