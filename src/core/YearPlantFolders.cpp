@@ -236,13 +236,17 @@ HandOverEntry::Kind kindOf(const QString &path, QString &why)
 }
 
 // Every entry below source, folders before what they hold, in name order.
-void collectEntries(const QString &source, const QString &relative, QList<HandOverEntry> &entries)
+// work, when given, takes 中止 at each entry: a plant of a laboratory's years holds thousands, each looked at.
+void collectEntries(const QString &source, const QString &relative, QList<HandOverEntry> &entries,
+                    platform::LongWork *work)
 {
     const QStringList names = platform::folderEntries(relative.isEmpty() ? source : join(source, relative), {},
                                                       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                                                           QDir::System,
                                                       QDir::Name);
     for (const QString &name : names) {
+        if (work)
+            work->step(-1);
         // Which plant each mix file names describes the files of this folder only: the target keeps its own.
         if (name == MixPlantIndexFileName())
             continue;
@@ -254,14 +258,14 @@ void collectEntries(const QString &source, const QString &relative, QList<HandOv
         e.kind = kindOf(join(source, e.relative), e.why);
         entries << e;
         if (e.kind == HandOverEntry::Folder)
-            collectEntries(source, e.relative, entries);
+            collectEntries(source, e.relative, entries, work);
     }
 }
 
-QList<HandOverEntry> handOverEntries(const QString &source)
+QList<HandOverEntry> handOverEntries(const QString &source, platform::LongWork *work = nullptr)
 {
     QList<HandOverEntry> entries;
-    collectEntries(source, QString(), entries);
+    collectEntries(source, QString(), entries, work);
     return entries;
 }
 
@@ -270,9 +274,9 @@ bool isDatabaseFile(const QString &path) { return path.endsWith(QStringLiteral("
 // Copies the regular file from over to through the program's atomic save, to taking from's permissions: the copy
 // is written beside to and renamed over it only when complete, so to is replaced last and never missing. False with
 // why when from is not a regular file (opened without waiting on a pipe put there meanwhile) or the copy cannot be
-// written; to is as it was then. True with why when the copy replaced to but its folder's sync failed. sameAccess:
-// whether the copy took from's permissions.
-bool copyRegularFile(const QString &from, const QString &to, QString &why, bool &sameAccess)
+// written; to is as it was then. True with why when the copy replaced to but its folder's sync failed. accessNote:
+// what a copy that could not take from's permissions says after the hand-over ("" when it took them).
+bool copyRegularFile(const QString &from, const QString &to, QString &why, QString &accessNote)
 {
     platform::RegularFileReader in;
     if (!in.open(from, why))
@@ -284,7 +288,8 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why, bool 
     }
     // A database is shared by the accounts of the laboratory through its group: the copy keeps what the original
     // allows, neither more nor less.
-    sameAccess = out.setMode(in.status().st_mode);
+    if (!out.setMode(in.status().st_mode))
+        accessNote = platform::accessNotKeptNote(to, in.status().st_mode, out.modeKept());
     constexpr qint64 kChunk = 1 << 20;
     for (;;) {
         const QByteArray chunk = in.read(kChunk, why);
@@ -313,12 +318,16 @@ bool copyRegularFile(const QString &from, const QString &to, QString &why, bool 
 namespace {
 
 // The regular files of entries (of source) whose counterpart already exists below target.
-QStringList filesReplaced(const QList<HandOverEntry> &entries, const QString &target)
+QStringList filesReplaced(const QList<HandOverEntry> &entries, const QString &target,
+                          platform::LongWork *work = nullptr)
 {
     QStringList replaced;
-    for (const HandOverEntry &e : entries)
+    for (const HandOverEntry &e : entries) {
+        if (work)
+            work->step(-1);
         if (e.kind == HandOverEntry::File && !platform::nothingAt(join(target, e.relative)))
             replaced << e.relative;
+    }
     std::sort(replaced.begin(), replaced.end());
     return replaced;
 }
@@ -400,11 +409,10 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
             if (!claimed)
                 break;
             // The copy of one file is one call of the file system, as its reads and writes are many.
-            const auto [made, why, sameAccess] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
-                QString why;
-                bool sameAccess = true;
-                const bool made = copyRegularFile(from, to, why, sameAccess);
-                return std::tuple{made, why, sameAccess};
+            const auto [made, why, accessNote] = platform::fileCall(to, platform::FileDoing::Saving, [from, to] {
+                QString why, accessNote;
+                const bool made = copyRegularFile(from, to, why, accessNote);
+                return std::tuple{made, why, accessNote};
             });
             if (made)
                 ++copied;
@@ -413,8 +421,8 @@ bool copyPlantFolder(const QString &source, const QString &target, const QList<H
             if (made && !why.isEmpty())
                 platform::NoteAfterCommand(why);
             // A copy open to its owner alone where the original is shared is said after the hand-over.
-            if (made && !sameAccess)
-                platform::NoteAfterCommand(platform::accessNotKeptNote(to));
+            if (made && !accessNote.isEmpty())
+                platform::NoteAfterCommand(accessNote);
             break;
         }
         }
@@ -471,8 +479,8 @@ bool HandOverPlants(const QString &fromYear, const QString &toYear, const QStrin
                 setError(error, QStringLiteral("引き継ぐプラント「%1」がありません。").arg(plant));
                 return finish(false);
             }
-            const QList<HandOverEntry> entries = handOverEntries(source);
-            const QStringList replaced = filesReplaced(entries, target);
+            const QList<HandOverEntry> entries = handOverEntries(source, &work);
+            const QStringList replaced = filesReplaced(entries, target, &work);
             if (!replaced.isEmpty() && !(confirmReplace && confirmReplace(plant, replaced)))
                 continue;
             if (!copyPlantFolder(source, target, entries, notCopied, copiedFiles, error, work, p * kStepsPerPlant))

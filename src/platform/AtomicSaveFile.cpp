@@ -8,6 +8,7 @@
 
 #include "platform/FileCall.h"
 #include "platform/FolderEntries.h"
+#include "platform/NumberInput.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TemporaryFileLock.h"
 
@@ -273,6 +274,10 @@ struct Opened {
     QString problem; // why the name may not be replaced or the temporary file not made; "" when made
     QString target;
     std::shared_ptr<AtomicSaveFile::Temporary> temporary;
+    // The mode the new file was to be given (the replaced file's, or the owner's alone) and, when the file system
+    // refused it, the one it has instead.
+    bool modeRefused = false;
+    mode_t modeWanted = 0, modeKept = 0;
 };
 
 // open()'s work: looks at what stands under fileName and makes the temporary file beside it (see open()).
@@ -357,11 +362,22 @@ Opened openTemporary(const QString &fileName, AtomicSaveFile::Links links, Atomi
             }
         }
     }
-    // The mode after the owner: a change of owner takes the set-id bits away.
+    // The mode after the owner: a change of owner takes the set-id bits away. A file system that keeps modes of its
+    // own may refuse it: what the file allows then is said after the save when it is not what was wanted.
+    const auto give = [&](mode_t wanted) {
+        if (::fchmod(fd, wanted) == 0)
+            return;
+        struct stat made {};
+        if (::fstat(fd, &made) == 0 && (made.st_mode & 0777) != (wanted & 0777)) {
+            opened.modeRefused = true;
+            opened.modeWanted = wanted;
+            opened.modeKept = made.st_mode & 0777;
+        }
+    };
     if (ownerOnly)
-        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        give(S_IRUSR | S_IWUSR);
     else if (replacing)
-        ::fchmod(fd, old.st_mode & 07777); // open to the same accounts as the file it replaces, no more
+        give(old.st_mode & 07777); // open to the same accounts as the file it replaces, no more
     else
         openToSharingGroup(fd, target);
     opened.temporary = std::move(temporary);
@@ -482,6 +498,10 @@ bool AtomicSaveFile::open()
                              });
     target_ = opened.target.isEmpty() ? fileName_ : opened.target;
     temporary_ = std::move(opened.temporary);
+    modeRefused_ = opened.modeRefused;
+    modeWanted_ = opened.modeWanted;
+    modeKept_ = opened.modeKept;
+    modeSet_ = false;
     if (!opened.problem.isEmpty()) {
         removeTemporary();
         fail(opened.problem);
@@ -535,8 +555,18 @@ bool AtomicSaveFile::setMode(mode_t mode)
 {
     if (!temporary_)
         return false;
-    return fileCall(fileName_, FileDoing::Saving,
-                    [temporary = temporary_, mode = mode & 0777] { return ::fchmod(temporary->fd, mode) == 0; });
+    modeSet_ = true; // its caller says a refusal, as the copy it makes
+    // Refused (a file system that keeps modes of its own): what the file has instead, for the note that says so.
+    const int kept = fileCall(fileName_, FileDoing::Saving, [temporary = temporary_, mode = mode & 0777]() -> int {
+        if (::fchmod(temporary->fd, mode) == 0)
+            return -1;
+        struct stat made {};
+        return ::fstat(temporary->fd, &made) == 0 ? int(made.st_mode & 0777) : 0;
+    });
+    if (kept < 0)
+        return true;
+    modeKept_ = mode_t(kept);
+    return false;
 }
 
 bool AtomicSaveFile::commit()
@@ -587,6 +617,9 @@ bool AtomicSaveFile::commit()
     if (failed_)
         return false;
     replaced_ = true;
+    // Saved, with a mode the file system would not change: who may use the file now is said after the command.
+    if (modeRefused_ && !modeSet_)
+        NoteAfterCommand(accessNotKeptNote(fileName_, modeWanted_, modeKept_));
     if (renamed.folderError != 0) {
         error_ = QStringLiteral("「%1」は保存しましたが、フォルダーの変更をディスクに書き込めませんでした。\n詳細: %2")
                      .arg(shownFilePath(fileName_), systemErrorText(renamed.folderError));
@@ -615,11 +648,28 @@ bool AtomicSaveFile::save(const QString &fileName, const QByteArray &bytes, QStr
 
 quint64 AtomicSaveFile::folderSyncs() { return g_folderSyncs.load(); }
 
-QString accessNotKeptNote(const QString &fileName)
+namespace {
+
+// Who may read and write a file of mode, as a lab user reads it: its owner, its group, the other accounts.
+QString accessText(mode_t mode)
 {
-    return QStringLiteral("「%1」は保存しましたが、元のファイルと同じアクセス権にできませんでした"
-                          "（保存したアカウントだけが読み書きできます。ほかのアカウントからは使えないことがあります）。")
-        .arg(QDir::toNativeSeparators(fileName));
+    const auto what = [](bool read, bool write) {
+        return read && write ? QStringLiteral("読み書き可") : read ? QStringLiteral("読み込みのみ")
+                                                   : write         ? QStringLiteral("書き込みのみ")
+                                                                   : QStringLiteral("使用不可");
+    };
+    return QStringLiteral("所有者は%1、グループは%2、その他のアカウントは%3")
+        .arg(what(mode & S_IRUSR, mode & S_IWUSR), what(mode & S_IRGRP, mode & S_IWGRP),
+             what(mode & S_IROTH, mode & S_IWOTH));
+}
+
+} // namespace
+
+QString accessNotKeptNote(const QString &fileName, mode_t wanted, mode_t kept)
+{
+    return QStringLiteral("「%1」は保存しましたが、元のファイルと同じアクセス権にできませんでした。\n"
+                          "保存したファイル: %2\n元のファイル: %3")
+        .arg(QDir::toNativeSeparators(fileName), accessText(kept), accessText(wanted));
 }
 
 } // namespace platform

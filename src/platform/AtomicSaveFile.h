@@ -76,8 +76,13 @@ public:
     QIODevice &device();
     // Gives the new file these permissions (by default it keeps those of the file it replaces).
     bool setPermissions(QFileDevice::Permissions permissions);
-    // The same from a file's mode bits (what stat() gives of the file copied).
+    // The same from a file's mode bits (what stat() gives of the file copied). False when the file system refused
+    // (modeKept() then says what the new file allows instead).
     bool setMode(mode_t mode);
+    // The permission bits the new file has after setMode was refused (what it was made with).
+    mode_t modeKept() const { return modeKept_; }
+    // (Without setMode, a new file that could not be given the mode of the file it replaces - or the owner's alone,
+    // for Access::OwnerOnly - is said after the command once it replaced it: accessNotKeptNote.)
     // Syncs and closes the temporary file, replaces the target by it and syncs the folder. False (the target
     // unchanged, the temporary file removed) when anything could not be written, synced, closed or renamed.
     bool commit();
@@ -133,6 +138,8 @@ private:
     std::shared_ptr<Temporary> temporary_;
     bool failed_ = false;
     bool replaced_ = false;
+    mode_t modeKept_ = 0, modeWanted_ = 0;
+    bool modeRefused_ = false, modeSet_ = false;
     QString error_;
     std::unique_ptr<Stream> stream_;
 };
@@ -141,9 +148,10 @@ private:
 // disk reports a failure; a file system that cannot sync folders counts as synced.
 bool syncFolderOf(const QString &fileName);
 
-// What a copy whose mode could not be made that of its original says after the command (platform::NoteAfterCommand):
-// the copy is kept, open to its owner alone, which the other accounts of the laboratory may need to know.
-QString accessNotKeptNote(const QString &fileName);
+// What a copy whose mode could not be made that of its original (wanted) says after the command
+// (platform::NoteAfterCommand): the copy is kept with the permissions it has (kept), which the other accounts of the
+// laboratory may need to know - who may read and write it, said as it is.
+QString accessNotKeptNote(const QString &fileName, mode_t wanted, mode_t kept);
 
 // The message a save refused for what stands under fileName gives ("" when a save may replace it: a regular file
 // or nothing; with followLinks, a link to a regular file as well): a link, named with where it leads, a folder, a

@@ -140,6 +140,8 @@ public:
         if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
             return true;
         if (!box_) {
+            // The one box of the command: a wait box that stood over its calls gives way to it.
+            Dialogs::closeStandingWaitBox();
             box_ = std::make_unique<QProgressDialog>(what, QStringLiteral("中止"), 0, 1000,
                                                      QApplication::activeWindow());
             box_->setObjectName(QStringLiteral("LongWorkProgress"));

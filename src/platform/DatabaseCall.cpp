@@ -308,7 +308,7 @@ void runCall(const QString &path, Doing doing, const std::function<void()> &work
                 return true;
             timedOut = Clock::now() >= timeOut;
             return timedOut;
-        });
+        }, {}, waitBoxesStand());
         // A program that is ending (a termination signal) waits for nothing.
         stopped = answer == mrAbort || Dialogs::isEnding();
         if (!stopped && !timedOut && job->running()) // no box was shown, or it was answered without 中止

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -265,16 +266,13 @@ public:
         return ok;
     }
 
-    int showWaitBox(const Shown &shown, const std::function<bool()> &finished) override
+    int showWaitBox(const Shown &shown, const std::function<bool()> &finished, bool stand) override
     {
+        if (stand || standing_)
+            return waitUnderStandingBox(shown, finished);
         QMessageBox box(QMessageBox::Information, shown.caption, shown.text, QMessageBox::Abort,
                         QApplication::activeWindow());
-        box.button(QMessageBox::Abort)->setText(QStringLiteral("中止(&A)"));
-        box.setEscapeButton(QMessageBox::Abort);
-        // 中止 in the middle: the message that follows a stop has its OK at the side, where a second press on 中止
-        // (the box did not close at once) does not close that message unread.
-        if (auto *buttons = box.findChild<QDialogButtonBox *>())
-            buttons->setCenterButtons(true);
+        prepareWaitBox(box);
         bool ended = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &box, [&] {
@@ -288,8 +286,107 @@ public:
         return ended || result == QMessageBox::Ok ? mrOk : mrAbort;
     }
 
+    bool standingWaitBoxShown() override { return standing_ && standing_->isVisible(); }
+
+    bool takeStandingWaitBoxStop() override
+    {
+        if (standing_ && !standing_->isVisible())
+            dropStandingBox(); // 中止 closed it while no call waited under it
+        return std::exchange(standingStopped_, false);
+    }
+
+    void closeStandingWaitBox() override
+    {
+        dropStandingBox();
+        standingStopped_ = false;
+    }
+
     QString displayName() override { return QApplication::applicationDisplayName(); }
     void beep() override { QApplication::beep(); }
+
+private:
+    static void prepareWaitBox(QMessageBox &box)
+    {
+        box.button(QMessageBox::Abort)->setText(QStringLiteral("中止(&A)"));
+        box.setEscapeButton(QMessageBox::Abort);
+        // 中止 in the middle: the message that follows a stop has its OK at the side, where a second press on 中止
+        // (the box did not close at once) does not close that message unread.
+        if (auto *buttons = box.findChild<QDialogButtonBox *>())
+            buttons->setCenterButtons(true);
+    }
+
+    // The box that stands over a command's calls. It belongs to no window: only this object deletes it (at the
+    // command's end, or after 中止), whichever of the program's windows goes meanwhile; it stands in front of the
+    // window that was active when it first showed.
+    int waitUnderStandingBox(const Shown &shown, const std::function<bool()> &finished)
+    {
+        if (takeStandingWaitBoxStop())
+            return mrAbort; // 中止 was pressed between two calls: this one is not waited for
+        if (finished())
+            return mrOk;
+        if (!standing_) {
+            auto *box = new QMessageBox(QMessageBox::Information, shown.caption, shown.text, QMessageBox::Abort);
+            standing_ = box;
+            prepareWaitBox(*box);
+            box->setObjectName(QStringLiteral("StandingWaitBox"));
+            box->setWindowModality(Qt::ApplicationModal);
+            if (QWidget *active = QApplication::activeWindow(); active && active->windowHandle()) {
+                box->winId();
+                box->windowHandle()->setTransientParent(active->windowHandle());
+            }
+            // 中止, Escape or the window's close button: the command is stopped, now or at its next call.
+            QObject::connect(box, &QDialog::finished, box, [this] { standingStopped_ = true; });
+            box->show();
+        } else if (standing_->text() != shown.text) {
+            standing_->setText(shown.text);
+        }
+        QPointer<QMessageBox> box = standing_;
+        QEventLoop loop;
+        bool ended = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (finished()) {
+                ended = true;
+                loop.quit();
+            } else if (!box || !box->isVisible()) {
+                loop.quit();
+            }
+        });
+        QObject::connect(box.data(), &QDialog::finished, &loop, &QEventLoop::quit);
+        poll.start(20);
+        ++waiting_;
+        loop.exec();
+        --waiting_;
+        if (ended || finished()) {
+            // A box put away while the call waited (another box was to show) goes now; 中止 pressed just as the
+            // call ended stops the command's next call (takeStandingWaitBoxStop).
+            if (standing_ && !standing_->isVisible())
+                dropStandingBox();
+            return mrOk;
+        }
+        const bool stopped = std::exchange(standingStopped_, false);
+        dropStandingBox();
+        // Put away for another box while the call waited, the call is waited for without one.
+        return stopped ? mrAbort : mrNone;
+    }
+
+    void dropStandingBox()
+    {
+        QMessageBox *box = standing_;
+        if (!box)
+            return;
+        if (waiting_ > 0) {
+            // A call waits under it in its own event loop: it is hidden now and deleted when that wait ends.
+            box->hide();
+            return;
+        }
+        standing_ = nullptr;
+        delete box;
+    }
+
+    QPointer<QMessageBox> standing_;
+    bool standingStopped_ = false;
+    int waiting_ = 0;
 };
 
 // A window a modal window opens without running it modally (a simulation settings window beside its step window,
@@ -399,6 +496,7 @@ int Dialogs::execModal(QDialog *window)
 {
     if (!window || isEnding())
         return mrCancel;
+    closeStandingWaitBox();
     if (DialogResponder *answering = responder()) {
         Shown shown;
         shown.kind = Shown::Window;

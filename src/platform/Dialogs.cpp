@@ -23,6 +23,10 @@ int showBox(Shown::Kind kind, const QString &text, const QString &caption, Butto
     shown.text = text;
     shown.caption = caption.isEmpty() ? Dialogs::applicationTitle() : caption;
     shown.buttons = buttons;
+    // A box that stood over the command's calls gives way to what the command says; a question shows over it (the
+    // command goes on under it with the answer).
+    if (kind != Shown::Question)
+        Dialogs::closeStandingWaitBox();
     if (g_ending)
         return buttons == Buttons::Ok ? mrOk : closedAnswer(buttons);
     if (g_responder)
@@ -89,10 +93,12 @@ bool Dialogs::inputQuery(const QString &caption, const QString &prompt, QString 
     return false;
 }
 
-int Dialogs::waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption)
+int Dialogs::waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption, bool stand)
 {
-    if (g_ending)
+    if (g_ending) {
+        closeStandingWaitBox();
         return mrAbort; // nothing waits for a program that is ending
+    }
     Shown shown;
     shown.kind = Shown::Wait;
     shown.text = text;
@@ -106,12 +112,22 @@ int Dialogs::waitBox(const QString &text, const std::function<bool()> &finished,
         const struct Standing {
             ~Standing() { --g_waitBoxes; }
         } standing;
-        return g_presenter->showWaitBox(shown, finished);
+        return g_presenter->showWaitBox(shown, finished, stand);
     }
     return mrNone;
 }
 
-bool Dialogs::waitBoxStanding() { return g_waitBoxes > 0; }
+bool Dialogs::waitBoxStanding() { return g_waitBoxes > 0 || standingWaitBoxShown(); }
+
+bool Dialogs::standingWaitBoxShown() { return g_presenter && g_presenter->standingWaitBoxShown(); }
+
+bool Dialogs::takeStandingWaitBoxStop() { return g_presenter && g_presenter->takeStandingWaitBoxStop(); }
+
+void Dialogs::closeStandingWaitBox()
+{
+    if (g_presenter)
+        g_presenter->closeStandingWaitBox();
+}
 
 void Dialogs::setEnding(bool ending) { g_ending = ending; }
 

@@ -59,13 +59,21 @@ public:
     // Shows an input query; true for OK, value then holding the text entered.
     virtual bool inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
     // Shows a modal wait box (Dialogs::waitBox) until finished() is true (mrOk) or 中止 is pressed (mrAbort); mrNone
-    // when it shows none (the caller then waits without one).
-    virtual int showWaitBox(const Shown &shown, const std::function<bool()> &finished)
+    // when it shows none (the caller then waits without one). With stand, or while the box of an earlier call still
+    // stands, the box stays up once finished() is true (standing over the rest of the command, Dialogs::waitBox),
+    // and the wait after it runs under the same box with its text.
+    virtual int showWaitBox(const Shown &shown, const std::function<bool()> &finished, bool stand)
     {
         (void)shown;
         (void)finished;
+        (void)stand;
         return mrNone;
     }
+    // The standing box: whether it is up, whether 中止 was pressed on it while no call waited under it (taken by the
+    // asking: the box is gone then), and its closing.
+    virtual bool standingWaitBoxShown() { return false; }
+    virtual bool takeStandingWaitBoxStop() { return false; }
+    virtual void closeStandingWaitBox() {}
     // The application's display name, empty when none is set.
     virtual QString displayName() = 0;
     virtual void beep() = 0;
@@ -105,9 +113,25 @@ public:
     // is asked on this thread, often, while the box's event loop runs. The program's windows take no input while it
     // stands. A responder answers it at once as a box of kind Wait: mrAbort presses 中止, any other answer closes it
     // without (the caller waits on without a box, as it does when nothing shows boxes).
-    static int waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption = {});
-    // Whether a wait box stands now (its event loop runs the program's other events meanwhile).
+    //
+    // With stand (a call of a command, which may make more calls that wait), the box stays up once finished() is
+    // true, and the later wait boxes of the command are that box: shown at once, with the text of the call that
+    // waits now, never closed and opened again between two calls - one command shows one box however slow each of
+    // its calls is; a question the command asks shows over it. It goes at closeStandingWaitBox (the command's end),
+    // before a message (what the command says) or a modal window shows (whose commands would wait under a box
+    // that window blocks), and when 中止 is pressed on it: a 中止 pressed while no call waited under it (its window events ran between two
+    // calls) is kept for the command's next call (takeStandingWaitBoxStop), which then ends as stopped.
+    static int waitBox(const QString &text, const std::function<bool()> &finished, const QString &caption = {},
+                       bool stand = false);
+    // Whether a wait box stands now (its event loop runs the program's other events meanwhile), or stands over the
+    // running command between its calls.
     static bool waitBoxStanding();
+    // Whether a box stands over the running command between its calls (the next call that waits waits under it).
+    static bool standingWaitBoxShown();
+    // Whether 中止 was pressed on the command's standing box while no call waited under it; true once.
+    static bool takeStandingWaitBoxStop();
+    // The command has ended: its standing box goes, and a 中止 on it that no call took with it.
+    static void closeStandingWaitBox();
 
     // Runs the window modally and returns its modal result.
     static int execModal(QDialog *window);

@@ -146,6 +146,10 @@ QHash<QString, Clock::duration> g_waited; // by folder
 bool g_waitedForgetting = false;
 std::optional<Clock::time_point> g_endBy;
 constexpr auto kQuickCall = std::chrono::milliseconds(250);
+// Under the box that stands over the command a call that waits longer than this shows that box's text and takes
+// its 中止; the many quick calls of a command never run its event loop.
+constexpr auto kUnderStandingBox = std::chrono::milliseconds(20);
+bool g_puttingAway = false;
 
 std::mutex g_hookMutex;
 std::function<void(const QString &)> g_hook; // guarded by g_hookMutex
@@ -184,6 +188,12 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
     }
     if (const QString refused = refusal(path); !refused.isEmpty())
         throw FileCallStopped(refused);
+    // 中止 on the box that stands over the command, pressed while no call waited under it: the command ends here.
+    if (!g_puttingAway && Dialogs::takeStandingWaitBoxStop()) {
+        const QString message = stopText(path, doing);
+        noteStopIn(stoppedFolderOf(path, doing), message);
+        throw FileCallStopped(message);
+    }
     auto job = std::make_shared<callthreads::Job>();
     // The thread's own copies: a call left behind touches nothing of the caller's.
     job->work = [file = QString(path.constData(), path.size()), work] {
@@ -198,12 +208,12 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
         ~Waited() { callWaited(Clock::now() - start, path); }
     } waited{start, path};
     const auto leaveIt = [&] {
-        // A call that ended just as it was stopped is done, as if in time.
-        if (!callthreads::leave(*job))
-            return;
         const QString message = stopText(path, doing);
         noteStopIn(stoppedFolderOf(path, doing), message);
-        throw FileCallStopped(message);
+        // A call that ended just as it was stopped is done, as if in time; the command is stopped all the same: its
+        // later calls in the folder are refused.
+        if (callthreads::leave(*job))
+            throw FileCallStopped(message);
     };
     callthreads::start(job);
     if (const std::optional<Clock::time_point> endBy = g_endBy) {
@@ -220,7 +230,8 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
             }
         }
     } else if (!callthreads::waitBeforeBox(*job, callBoxAt(start, path))) {
-        const int answer = Dialogs::waitBox(boxText(path, doing), [&job] { return !job->running(); });
+        const int answer = Dialogs::waitBox(boxText(path, doing), [&job] { return !job->running(); }, {},
+                                            waitBoxesStand());
         // A program that is ending (a termination signal) waits for nothing.
         bool stopped = answer == mrAbort || Dialogs::isEnding();
         // No box was shown (nothing shows boxes), or it was closed without 中止: the call is waited for.
@@ -235,6 +246,12 @@ void runFileCall(const QString &path, FileDoing doing, const std::function<void(
 
 void putAwayFiles(const QString &path, std::function<void()> work) noexcept
 {
+    // A 中止 on the command's standing box is for its next call of its own, not for what a failure puts away.
+    const bool outer = std::exchange(g_puttingAway, true);
+    const struct Back {
+        bool outer;
+        ~Back() { g_puttingAway = outer; }
+    } back{outer};
     try {
         if (t_depth == 0 && isMainThread() && !refusal(path).isEmpty()) {
             // The folder did not answer in this command: nobody waits for it again.
@@ -290,6 +307,9 @@ Clock::time_point callBoxAt(Clock::time_point start, const QString &path)
     const Clock::duration before = g_beforeBox.load();
     if (!isMainThread())
         return start + before;
+    // A box stands over the command already: a call that waits shows it at once.
+    if (Dialogs::standingWaitBoxShown())
+        return start + std::min<Clock::duration>(before, kUnderStandingBox);
     const Clock::duration waited = g_waited.value(stoppedFolderOf(path, FileDoing::Reading));
     if (waited == Clock::duration{})
         return start + before;
@@ -327,9 +347,13 @@ void fileCallsCommandEnded()
         --g_commandDepth;
     if (g_commandDepth == 0 || g_commandDepth < g_stopDepth)
         forgetStop();
-    if (g_commandDepth == 0)
+    if (g_commandDepth == 0) {
         g_waited.clear();
+        Dialogs::closeStandingWaitBox();
+    }
 }
+
+bool waitBoxesStand() { return isMainThread() && g_commandDepth > 0; }
 
 int leftFileCalls() { return callthreads::leftJobs(); }
 

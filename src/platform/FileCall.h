@@ -120,9 +120,13 @@ void callWaited(std::chrono::steady_clock::duration waited, const QString &path)
 // file calls of the command in folder are refused at once with message, as after a stop of their own.
 void fileCallsStoppedIn(const QString &folder, const QString &message);
 
-// A command of the command guard begins and ends: a stop refuses the later file calls of its command only.
+// A command of the command guard begins and ends: a stop refuses the later file calls of its command only. At the
+// end of the outermost one the box that stood over its calls goes.
 void fileCallsCommandBegun();
 void fileCallsCommandEnded();
+// Whether the box a call waits under stays over the rest of the command once the call ended (Dialogs::waitBox's
+// stand): on the main thread within the command guard, so that one command shows one box however slow its calls.
+bool waitBoxesStand();
 
 // For tests: hook runs with the path of every file call of the program, on the thread of the call, before its
 // work - the database layer's calls on its files included - so that a test can make a folder stop answering (the

@@ -163,7 +163,7 @@ bool CopyDatabase(const QString &source, const QString &target, QString &error)
             return false;
         }
         if (!sameAccess)
-            platform::NoteAfterCommand(platform::accessNotKeptNote(target));
+            platform::NoteAfterCommand(platform::accessNotKeptNote(target, from->st_mode, out.modeKept()));
         return true;
     }
     error = QStringLiteral("データベースが使用中のため、バックアップを保存できませんでした。もう一度実行してください。\n") +

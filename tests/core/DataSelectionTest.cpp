@@ -30,6 +30,7 @@
 #include "platform/AtomicSaveFile.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "support/ModeRefusals.h"
 #include "support/SaveFaults.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
@@ -607,6 +608,48 @@ TEST_F(DataSelection, HandOverCopiesTheRegularFilesAndSaysWhatItLeftWithoutWaiti
                      QFileInfo(to + QLatin1Char('/') + QLatin1String(name)).isSymLink())
             << name;
     EXPECT_GE(platform::AtomicSaveFile::folderSyncs() - syncsBefore, 2u); // each copy renamed in, its folder synced
+}
+
+// A new year's folder whose file system refuses to change a file's mode: the copies are kept, and the note after
+// the hand-over says who may read and write each as it is (the mode it was made with under the account's umask,
+// here 0644), beside what its original allows.
+TEST_F(DataSelection, HandOverSaysACopyWhoseModeWasRefusedAsItIs)
+{
+    makeFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    makeFolder(QStringLiteral("2025"), QStringLiteral("本社"));
+    WriteSettingString(QStringLiteral("選択年度"), QStringLiteral("2025"));
+    WriteSettingString(QStringLiteral("選択プラント"), QStringLiteral("本社"));
+    const QString from = folderOf("2024", "本社");
+    const QString to = folderOf("2025", "本社");
+    testenv::writeFile(from + QStringLiteral("/密粒度13.XGoz"), "mix");
+    ASSERT_TRUE(QFile::setPermissions(from + QStringLiteral("/密粒度13.XGoz"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+    const mode_t before = ::umask(022);
+    ScriptedResponder r;
+    {
+        const testenv::ModeRefusals refusing(to);
+        show(r, [&] {
+            r.window(QStringLiteral("TfSelectHandOverPlant"), handOver({QStringLiteral("本社")}, QStringLiteral("2024")));
+            r.answerAllWith(platform::mrOk);
+            menu("N3")->trigger();
+            button("Button4")->click();
+        });
+        EXPECT_GT(refusing.refused(), 0) << "the hand-over never changed a copy's mode";
+    }
+    ::umask(before);
+    const QString copy = to + QStringLiteral("/密粒度13.XGoz");
+    EXPECT_EQ(testenv::readFile(copy), QByteArray("mix"));
+    EXPECT_EQ(QFileInfo(copy).permissions() & QFileDevice::Permissions(0x7077),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QStringList notes = r.texts().filter(QStringLiteral("同じアクセス権にできませんでした"));
+    ASSERT_EQ(notes.size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notes[0].contains(QStringLiteral("「%1」").arg(copy))) << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(
+        QStringLiteral("保存したファイル: 所有者は読み書き可、グループは読み込みのみ、その他のアカウントは読み込みのみ")))
+        << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains(
+        QStringLiteral("元のファイル: 所有者は読み書き可、グループは読み書き可、その他のアカウントは使用不可")))
+        << notes[0].toStdString();
 }
 
 // What a hand-over could not copy is listed below a heading that says what happened: nothing handed over (a full

@@ -70,12 +70,12 @@ TEST_F(HandOverScale, 中止StopsBetweenTwoFilesAndKeepsWhatWasCopied)
     fillPlant(QStringLiteral("2024"), QStringLiteral("本社"), 20);
     fillPlant(QStringLiteral("2024"), QStringLiteral("支店"), 20);
     platform::LongWork::setShowAtOnce(true);
-    int stepsSeen = 0;
-    // The box is pressed once the hand-over is under way.
+    // The box is pressed once the copying is under way (the walk of the plant's folder before it takes 中止 too).
+    const QString copies = plantFolder(QStringLiteral("2025"), QStringLiteral("本社"));
     std::function<void()> pressLater = [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QProgressDialog *>(w); box && box->isVisible()) {
-                if (++stepsSeen == 5) {
+                if (QDir(copies).entryList(QDir::Files).size() >= 3) {
                     box->cancel();
                     return;
                 }
@@ -134,4 +134,56 @@ TEST_F(HandOverScale, ItsBoxStandsBeforeTheWalkOfAPlantsFolder)
     ASSERT_GT(walkedAt, 0);
     EXPECT_GT(shownAt, 0) << "no box";
     EXPECT_LT(shownAt, walkedAt) << "the walk came before the box";
+}
+
+// A plant of a laboratory's ten years (a folder a year, a few hundred files each): 中止 pressed while the hand-over
+// walks the plant's folder, before it copies anything, is answered within a look or two - counted in the program's
+// file calls on the plant after the press, which a walk that took no 中止 would make by the thousand (the rest of
+// the walk and the look at each file it would replace) - and nothing is copied.
+TEST_F(HandOverScale, 中止DuringTheWalkOfTenYearsIsAnsweredAtOnce)
+{
+    constexpr int kYears = 10;
+    constexpr int kFilesAYear = 200;
+    const QString source = plantFolder(QStringLiteral("2024"), QStringLiteral("本社"));
+    QDir(source).removeRecursively();
+    for (int year = 0; year < kYears; ++year) {
+        const QString folder = source + QStringLiteral("/%1年度").arg(2015 + year);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < kFilesAYear; ++i)
+            testenv::writeFile(folder + QStringLiteral("/配合%1.XGoz").arg(i), "mix");
+    }
+    platform::LongWork::setShowAtOnce(true);
+    // The person presses 中止 once the walk is under way: a hundred calls on the plant's folder in.
+    std::atomic<int> calls{0};
+    int callsAtPress = -1;
+    platform::setFileCallHook([&](const QString &path) {
+        if (path == source || path.startsWith(source + QLatin1Char('/')))
+            ++calls;
+    });
+    std::function<void()> person = [&] {
+        if (calls.load() >= 100) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QProgressDialog *>(w); box && box->isVisible()) {
+                    callsAtPress = calls.load();
+                    box->cancel();
+                    return;
+                }
+        }
+        QTimer::singleShot(0, person);
+    };
+    QTimer::singleShot(0, person);
+    QString error;
+    int copied = 0;
+    bool stopped = false;
+    const bool done = HandOverPlants(QStringLiteral("2024"), QStringLiteral("2025"), {QStringLiteral("本社")}, {},
+                                     &error, nullptr, &copied, &stopped);
+    platform::setFileCallHook(nullptr);
+    ASSERT_TRUE(done) << error.toStdString();
+    ASSERT_GE(callsAtPress, 0) << "no box to press";
+    EXPECT_LT(callsAtPress, 200) << "中止 was taken only after the walk, " << callsAtPress << " calls in";
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(copied, 0);
+    EXPECT_LE(calls.load() - callsAtPress, 4) << "calls on the plant after 中止, of " << kYears * (kFilesAYear + 1)
+                                              << " entries";
+    EXPECT_TRUE(QDir(plantFolder(QStringLiteral("2025"), QStringLiteral("本社"))).entryList(QDir::Files).isEmpty());
 }

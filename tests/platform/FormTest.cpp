@@ -562,7 +562,7 @@ TEST(Form, ActivationWorkWaitsWhileLongWorkOrAWaitBoxRuns)
         bool inputQuery(const QString &, const QString &, QString &) override { return false; }
         QString displayName() override { return {}; }
         void beep() override {}
-        int showWaitBox(const platform::Shown &, const std::function<bool()> &) override
+        int showWaitBox(const platform::Shown &, const std::function<bool()> &, bool) override
         {
             activatedInside = platform::ActivatedOutsideLongWork(*window, QEvent(QEvent::WindowActivate));
             return platform::mrOk;

@@ -218,7 +218,7 @@ TEST_F(KaishitsuSeijoTest, ActivationInsideALongWorkOrAWaitBoxLeavesTheWindowAsI
         bool inputQuery(const QString &, const QString &, QString &) override { return false; }
         QString displayName() override { return {}; }
         void beep() override {}
-        int showWaitBox(const platform::Shown &, const std::function<bool()> &) override
+        int showWaitBox(const platform::Shown &, const std::function<bool()> &, bool) override
         {
             meanwhile();
             return platform::mrNone;

@@ -29,6 +29,7 @@
 #include "platform/LongWork.h"
 #include "settings/HaigoBackup.h"
 #include "settings/TfHaigoBackUpForm.h"
+#include "support/ModeRefusals.h"
 #include "support/ScriptedResponder.h"
 #include "support/TestEnvironment.h"
 
@@ -323,4 +324,45 @@ TEST_F(HaigoBackupTest, AFolderThatCannotBeSyncedIsSaidUnderAHeadlineThatAgrees)
     EXPECT_TRUE(QFileInfo::exists(copy));
     EXPECT_FALSE(error.startsWith(QStringLiteral("バックアップを保存できません"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("保存しましたが"))) << error.toStdString();
+}
+
+// A backup folder whose file system refuses to change a file's mode (a mount that keeps modes of its own): the
+// backup is kept, and the note after it says who may read and write it as it is - the mode the file was made with
+// under the account's umask - beside what the database allows.
+TEST_F(HaigoBackupTest, AModeTheFolderRefusesIsSaidAsTheBackupHasIt)
+{
+    const QString database = QStringLiteral("所有者は読み書き可、グループは読み書き可、その他のアカウントは使用不可");
+    const struct Case {
+        mode_t umask;
+        QFileDevice::Permissions made;
+        const char *said;
+    } cases[] = {
+        {022, QFileDevice::Permissions(0x6044), "所有者は読み書き可、グループは読み込みのみ、その他のアカウントは読み込みのみ"},
+        {077, QFileDevice::Permissions(0x6000), "所有者は読み書き可、グループは使用不可、その他のアカウントは使用不可"},
+    };
+    platform::Database::detachAll();
+    ASSERT_TRUE(QFile::setPermissions(GetFileDBNameHaigou(), QFileDevice::Permissions(0x6060)));
+    const QFileDevice::Permissions ownerGroupOthers(0x7077);
+    const mode_t before = ::umask(022);
+    int round = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.umask));
+        ::umask(c.umask);
+        const QString name = QStringLiteral("権限%1").arg(++round);
+        ScriptedResponder r;
+        r.answerAllWith(platform::mrOk);
+        {
+            const testenv::ModeRefusals refusing(backups);
+            copyAs(name);
+            EXPECT_GT(refusing.refused(), 0) << "the backup never changed its mode";
+        }
+        const QString copy = HaigoBackup::TargetPath(backups, name);
+        ASSERT_TRUE(QFileInfo::exists(copy)) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QFileInfo(copy).permissions() & ownerGroupOthers, c.made);
+        const QStringList notes = r.texts().filter(QStringLiteral("同じアクセス権にできませんでした"));
+        ASSERT_EQ(notes.size(), 1) << r.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("保存したファイル: ") + QString::fromUtf8(c.said))) << notes[0].toStdString();
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("元のファイル: ") + database)) << notes[0].toStdString();
+    }
+    ::umask(before);
 }
