@@ -12,6 +12,8 @@
 #include "print/frame/PageFrame.h"
 #include "print/frame/ReportLayout.h"
 #include "print/marshall/MrsKekkaBlock.h"
+#include "print/mixreports/ChusyutuBlock.h"
+#include "print/mixreports/GenbaHaigoBlock.h"
 #include "print/mixreports/RironSaidaiBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "print/preview/TPrevX.h"
@@ -46,6 +48,11 @@ const CellRulesBlock kCellRulesBlocks[] = {
     {"室内配合表",
      [](print::CmSurface &S, const TIPData &D) { print::PrintSitunaiHaigohyo(S, D, kCellRulesFont, 2, 5, 3, 4, 6, 3.0, 3.0); }},
     {"理論最大密度の計算", [](print::CmSurface &S, const TIPData &D) { print::PrintRironSaidai(S, D, kCellRulesFont, 3, 7, 3.0, 3.0); }},
+    // 「材 料」 flush left against the heavy frame, 「新アスファルト」 filling its row title from rule to rule.
+    {"最終現場配合表",
+     [](print::CmSurface &S, const TIPData &D) { print::PrintGenbaHaigo(S, D, kCellRulesFont, 3, 4, 1, 2.5, 3.0); }},
+    // Its headings drawn before the rules along their cells.
+    {"抽出試験", [](print::CmSurface &S, const TIPData &D) { print::PrintChusyutu(S, D, kCellRulesFont, 4, 3.0, 3.0); }},
     // The results page as the report places it, at the top of a page of its own inside the page frame.
     {"マーシャル試験結果",
      [](print::CmSurface &S, const TIPData &D) {

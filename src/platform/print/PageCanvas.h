@@ -111,9 +111,14 @@ public:
 private:
     PageOp &add(PageOp::Kind kind, std::vector<QPointF> points);
     void fitToCell(PageOp &op, const QRectF &cell) const;
-    // How far into the cell, past one of its edges, the strokes of the rules already drawn along that edge reach.
+    // How far into the cell, past one of its edges, the strokes of the rules already drawn along that edge reach
+    // (negative for a rule just outside it whose stroke ends short of the edge; kNoRule where none stands there).
     enum class Edge { Left, Right, Top, Bottom };
+    static constexpr double kNoRule = -1e9;
     double ruleReach(const QRectF &cell, Edge side) const;
+    // How far from that edge the ink of a text keeps clear of those rules' strokes, by a small gap; none where no
+    // rule stands there.
+    double ruleClear(const QRectF &cell, Edge side, double none) const;
 
     Page *page_;
     DeviceCaps caps_;
