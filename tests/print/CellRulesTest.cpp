@@ -15,6 +15,7 @@
 #include "print/mixreports/ChusyutuBlock.h"
 #include "print/mixreports/GenbaHaigoBlock.h"
 #include "print/mixreports/RironSaidaiBlock.h"
+#include "print/mixreports/SetteiAsSitunaiBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
@@ -129,4 +130,51 @@ TEST(CellRules, ANameSqueezedToItsCellKeepsClearOfItsRules)
         EXPECT_EQ(cellFindings(doc.pl.Document()).join(QLatin1Char('\n')).toStdString(), "") << "document";
     }
     EXPECT_EQ(previewControlFindings(draw).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
+}
+
+// The label 「新骨材」 of the new aggregate block of the table at the set asphalt content stands up a block of one row
+// in a mix of one aggregate: stacked in that low cell it is drawn no smaller than the sheets' least size on either
+// surface (it once fell to 3.94 points), and the page check finds nothing.
+TEST(CellRules, TheNewAggregateLabelOfAOneAggregateMixKeepsTheLeastSize)
+{
+    auto d = recycledMix();
+    auto &s = d->ISitunai;
+    for (auto &p : s.IIsiko)
+        p.Name = QString();
+    for (auto &p : s.IGanryo)
+        p.Name = QString();
+    for (size_t i = 1; i < std::size(s.ISinkotu); ++i)
+        s.ISinkotu[i].Name = QString();
+    ASSERT_FALSE(s.ISinkotu[0].Name.isEmpty());
+    const auto draw = [&](print::CmSurface &S) { print::PrintSetteiAsSitunai(S, *d, kCellRulesFont, 5, 7, 3.0, 3.0); };
+    const auto leastOfLabel = [](const platform::PageDocument &doc) {
+        double least = 1e9;
+        for (const platform::Page &page : doc.pages)
+            for (const platform::PageOp &op : page.ops)
+                if (!op.text.isEmpty() && QStringLiteral("新骨材").contains(op.text))
+                    least = std::min(least, op.fontHeight * std::max(op.font.widthScale, op.font.heightScale) * 72.0 /
+                                                page.unitsPerInchY);
+        return least;
+    };
+    {
+        Doc doc;
+        draw(doc.S);
+        EXPECT_EQ(cellFindings(doc.pl.Document()).join(QLatin1Char('\n')).toStdString(), "") << "document";
+        const double least = leastOfLabel(doc.pl.Document());
+        EXPECT_LT(least, 1e9) << "document: the label is drawn";
+        EXPECT_GE(least, 4.49) << "document";
+    }
+    FakePrinters printers;
+    print::TPrevX prev;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    prev.BeginDoc();
+    print::PrevXSurface S(prev);
+    draw(S);
+    prev.EndDoc();
+    EXPECT_EQ(cellFindings(prev.Document()).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
+    const double least = leastOfLabel(prev.Document());
+    EXPECT_LT(least, 1e9) << "preview control: the label is drawn";
+    EXPECT_GE(least, 4.49) << "preview control";
 }

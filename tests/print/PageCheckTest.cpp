@@ -412,6 +412,13 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textOut(100, 100, QStringLiteral("注記"));
          },
          "text drawn at 3.0 pt"},
+        // The sheets' least size is 4.5 points: a raised digit at 4 is below it.
+        {"a raised digit at 4 points",
+         [](PageCanvas &cv) {
+             cv.setFontSize(4);
+             cv.textOut(100, 100, QStringLiteral("２"));
+         },
+         "text drawn at 4.0 pt"},
         {"a note at 4.5 points, its glyphs at half their width",
          [](PageCanvas &cv) {
              cv.setFontSize(4.5);
@@ -709,6 +716,7 @@ TEST(PageCheck, GradationLabelsOfTheFullSieveAxisNeverRunTogether)
         QRectF chart;
         if (c.kind == 0) {
             screen.paperSize = QSizeF(401, 301);
+            screen.unitsPerInchX = screen.unitsPerInchY = 96; // the screen's pixels, as the chart window records them
             PageCanvas cv(&screen, DeviceCaps{96, 96, 0, 0, 0, 0, 0, 0}, 96);
             DrawRyudoCurve(d, cv, QRect(0, 0, 401, 301), 0, 1, 1.0);
             chart = QRectF(0, 0, 401, 301);

@@ -659,11 +659,12 @@ double glyphSqueeze(const PageOp &op)
     return std::min(across / up, up / across);
 }
 
-// Texts a reader cannot make out: set below about 4 points (the glyphs' larger extent as drawn), or with their
-// glyphs squeezed to less than about two fifths of their width or height.
+// Texts a reader cannot make out: set below the sheets' least size of 4.5 points (the glyphs' larger extent as
+// drawn, less a hair for the outputs' whole units), or with their glyphs squeezed to less than about two fifths of
+// their width or height. The bound is the check's own, not the drawing layer's constant asked again.
 QStringList illegibleTexts(const Page &page, const QString &name)
 {
-    constexpr double kLeastPoints = 3.95, kLeastSqueeze = 0.4;
+    constexpr double kLeastPoints = 4.45, kLeastSqueeze = 0.4;
     QStringList findings;
     for (const PageOp &op : page.ops) {
         if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||

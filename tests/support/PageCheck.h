@@ -26,8 +26,9 @@
 //   - no ruling passes through or touches the ink of a text: the glyphs' own outlines,
 //     measured in the drawn font, against every axis-parallel line and rectangle edge with its pen's width (the
 //     page frame among them), nor does the ruling of a table pass nearer than 0.06 mm the ink of a text in a cell;
-//   - every text can be read: none set below about 4 points, none with its glyphs squeezed (by the font's width or
-//     height scale, or into a cell too narrow or too low for it) to less than two fifths of their width or height;
+//   - every text can be read: none set below the sheets' least size of 4.5 points, none with its glyphs squeezed
+//     (by the font's width or height scale, or into a cell too narrow or too low for it) to less than two fifths of
+//     their width or height;
 //   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;
 //   - fills are opaque: a filled rectangle or polygon drawn with a coloured brush is not clear.
 // Findings are one line each: "page 2: texts overlap: "19.0" (x1,y1)-(x2,y2) and "26.5" ...".

@@ -17,10 +17,6 @@ constexpr double kRuleClearance = 0.16;
 // The room (mm) the ink of a text keeps from the stroke of a rule drawn along its cell, past the stroke's reach:
 // a glyph a hair off its rule reads as set on it.
 constexpr double kInkGap = 0.08;
-// The least size (points) a text too wide or too tall for its cell is drawn at before it is squeezed, and squeezed
-// (to kLeastSqueeze) before anything of it is left out: the one rule of every cell on either output, so that a
-// text is shortened only where no size and squeeze that still reads holds it.
-constexpr double kLeastPoints = 4.5;
 } // namespace
 
 QColor colorFromNumber(int number)

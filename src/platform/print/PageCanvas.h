@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// The least size (points) any text of a sheet is drawn at: a text too wide or too tall for its cell is drawn smaller
+// down to it before it is squeezed, and squeezed (to two fifths) before anything of it is left out, on either
+// output; a raised digit or a chart's label is drawn no smaller either.
+inline constexpr double kLeastPoints = 4.5;
+
 // What a device reports of itself (the values GetDeviceCaps gave on the original platform): resolution in units
 // per inch, the paper size, the printable area's offset from the paper's corner and its size, all in device units.
 struct DeviceCaps {
