@@ -14,6 +14,7 @@
 #include "print/marshall/MrsKekkaBlock.h"
 #include "print/mixreports/ChusyutuBlock.h"
 #include "print/mixreports/GenbaHaigoBlock.h"
+#include "print/mixreports/KotuzaiSeijoBlock.h"
 #include "print/mixreports/RironSaidaiBlock.h"
 #include "print/mixreports/SetteiAsSitunaiBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
@@ -146,7 +147,17 @@ TEST(CellRules, TheNewAggregateLabelOfAOneAggregateMixKeepsTheLeastSize)
     for (size_t i = 1; i < std::size(s.ISinkotu); ++i)
         s.ISinkotu[i].Name = QString();
     ASSERT_FALSE(s.ISinkotu[0].Name.isEmpty());
-    const auto draw = [&](print::CmSurface &S) { print::PrintSetteiAsSitunai(S, *d, kCellRulesFont, 5, 7, 3.0, 3.0); };
+    for (size_t i = 1; i < std::size(d->SinkotuKikaku); ++i)
+        d->SinkotuKikaku[i].SinkotuName = QString();
+    for (auto &k : d->IsikoKikaku)
+        k.ISikoName = QString();
+    for (auto &k : d->GanryoKikaku)
+        k.GanryoName = QString();
+    // The table at the set asphalt content, and the table of the materials' properties over its one column.
+    const auto draw = [&](print::CmSurface &S) {
+        print::PrintSetteiAsSitunai(S, *d, kCellRulesFont, 5, 7, 3.0, 3.0);
+        print::PrintKotuzaiSeijo(S, *d, kCellRulesFont, print::KotuzaiSeijoLayout::Basic, 2, 3, 2.3, 14.0);
+    };
     const auto leastOfLabel = [](const platform::PageDocument &doc) {
         double least = 1e9;
         for (const platform::Page &page : doc.pages)
