@@ -250,11 +250,11 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
         const double advance = textmetrics::width(op.font, op.fontHeight, op.text);
         const double start = left ? cell.left() : atPoint ? centre0.x() - advance / 2 : cell.center().x() - advance / 2;
         const bool spread = !atPoint && op.layout == TextLayout::Justify;
-        const double left = ruleClear(cell, Edge::Left, hair), right = ruleClear(cell, Edge::Right, hair);
-        if (spread || start + ink.left < cell.left() + std::max(clearance, left))
-            clearLeft = left;
-        if (spread || start + ink.right > cell.right() - std::max(clearance, right))
-            clearRight = right;
+        const double byLeft = ruleClear(cell, Edge::Left, hair), byRight = ruleClear(cell, Edge::Right, hair);
+        if (spread || start + ink.left < cell.left() + std::max(clearance, byLeft))
+            clearLeft = byLeft;
+        if (spread || start + ink.right > cell.right() - std::max(clearance, byRight))
+            clearRight = byRight;
     }
     const double room = cell.width() - clearLeft - clearRight;
     // A text set flush left in its cell (its first glyph, or a blank before it, on the rule) moves in off the rule,
