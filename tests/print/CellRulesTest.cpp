@@ -12,7 +12,11 @@
 #include "print/frame/PageFrame.h"
 #include "print/frame/ReportLayout.h"
 #include "print/marshall/MrsKekkaBlock.h"
+#include "print/mixreports/ChusyutuBlock.h"
+#include "print/mixreports/GenbaHaigoBlock.h"
+#include "print/mixreports/KotuzaiSeijoBlock.h"
 #include "print/mixreports/RironSaidaiBlock.h"
+#include "print/mixreports/SetteiAsSitunaiBlock.h"
 #include "print/mixreports/SitunaiHaigohyoBlock.h"
 #include "print/preview/TPrevX.h"
 #include "support/FakePrinters.h"
@@ -46,6 +50,11 @@ const CellRulesBlock kCellRulesBlocks[] = {
     {"室内配合表",
      [](print::CmSurface &S, const TIPData &D) { print::PrintSitunaiHaigohyo(S, D, kCellRulesFont, 2, 5, 3, 4, 6, 3.0, 3.0); }},
     {"理論最大密度の計算", [](print::CmSurface &S, const TIPData &D) { print::PrintRironSaidai(S, D, kCellRulesFont, 3, 7, 3.0, 3.0); }},
+    // 「材 料」 flush left against the heavy frame, 「新アスファルト」 filling its row title from rule to rule.
+    {"最終現場配合表",
+     [](print::CmSurface &S, const TIPData &D) { print::PrintGenbaHaigo(S, D, kCellRulesFont, 3, 4, 1, 2.5, 3.0); }},
+    // Its headings drawn before the rules along their cells.
+    {"抽出試験", [](print::CmSurface &S, const TIPData &D) { print::PrintChusyutu(S, D, kCellRulesFont, 4, 3.0, 3.0); }},
     // The results page as the report places it, at the top of a page of its own inside the page frame.
     {"マーシャル試験結果",
      [](print::CmSurface &S, const TIPData &D) {
@@ -122,4 +131,61 @@ TEST(CellRules, ANameSqueezedToItsCellKeepsClearOfItsRules)
         EXPECT_EQ(cellFindings(doc.pl.Document()).join(QLatin1Char('\n')).toStdString(), "") << "document";
     }
     EXPECT_EQ(previewControlFindings(draw).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
+}
+
+// The label 「新骨材」 of the new aggregate block of the table at the set asphalt content stands up a block of one row
+// in a mix of one aggregate: stacked in that low cell it is drawn no smaller than the sheets' least size on either
+// surface (it once fell to 3.94 points), and the page check finds nothing.
+TEST(CellRules, TheNewAggregateLabelOfAOneAggregateMixKeepsTheLeastSize)
+{
+    auto d = recycledMix();
+    auto &s = d->ISitunai;
+    for (auto &p : s.IIsiko)
+        p.Name = QString();
+    for (auto &p : s.IGanryo)
+        p.Name = QString();
+    for (size_t i = 1; i < std::size(s.ISinkotu); ++i)
+        s.ISinkotu[i].Name = QString();
+    ASSERT_FALSE(s.ISinkotu[0].Name.isEmpty());
+    for (size_t i = 1; i < std::size(d->SinkotuKikaku); ++i)
+        d->SinkotuKikaku[i].SinkotuName = QString();
+    for (auto &k : d->IsikoKikaku)
+        k.ISikoName = QString();
+    for (auto &k : d->GanryoKikaku)
+        k.GanryoName = QString();
+    // The table at the set asphalt content, and the table of the materials' properties over its one column.
+    const auto draw = [&](print::CmSurface &S) {
+        print::PrintSetteiAsSitunai(S, *d, kCellRulesFont, 5, 7, 3.0, 3.0);
+        print::PrintKotuzaiSeijo(S, *d, kCellRulesFont, print::KotuzaiSeijoLayout::Basic, 2, 3, 2.3, 14.0);
+    };
+    const auto leastOfLabel = [](const platform::PageDocument &doc) {
+        double least = 1e9;
+        for (const platform::Page &page : doc.pages)
+            for (const platform::PageOp &op : page.ops)
+                if (!op.text.isEmpty() && QStringLiteral("新骨材").contains(op.text))
+                    least = std::min(least, op.fontHeight * std::max(op.font.widthScale, op.font.heightScale) * 72.0 /
+                                                page.unitsPerInchY);
+        return least;
+    };
+    {
+        Doc doc;
+        draw(doc.S);
+        EXPECT_EQ(cellFindings(doc.pl.Document()).join(QLatin1Char('\n')).toStdString(), "") << "document";
+        const double least = leastOfLabel(doc.pl.Document());
+        EXPECT_LT(least, 1e9) << "document: the label is drawn";
+        EXPECT_GE(least, 4.49) << "document";
+    }
+    FakePrinters printers;
+    print::TPrevX prev;
+    print::CmOriginX = 0;
+    print::CmOriginY = 0;
+    print::CvInitFromPrinter();
+    prev.BeginDoc();
+    print::PrevXSurface S(prev);
+    draw(S);
+    prev.EndDoc();
+    EXPECT_EQ(cellFindings(prev.Document()).join(QLatin1Char('\n')).toStdString(), "") << "preview control";
+    const double least = leastOfLabel(prev.Document());
+    EXPECT_LT(least, 1e9) << "preview control: the label is drawn";
+    EXPECT_GE(least, 4.49) << "preview control";
 }

@@ -220,6 +220,47 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textOut(100 - cv.textWidth(QStringLiteral("1")) / 2, 115, QStringLiteral("10.020"));
          },
          "text on a ruling"},
+        // A text in a cell keeps a small room from the rules around it: a glyph a hair off its frame reads as set
+        // on it. Recorded as a surface that does not keep it clear would record it.
+        {"a text in its cell a hair off its heavy frame",
+         [](PageCanvas &cv) {
+             cv.pen().width = 3;
+             cv.frameRect(250, 290, 450, 330);
+             cv.setFontSize(8);
+             cv.textRect(250, 290, 450, 330, QStringLiteral("材 料"), TextLayout::LeftCentre);
+             for (QPointF &p : cv.page()->ops.back().points)
+                 p.rx() -= 0.5; // 0.03 mm from the frame's stroke
+         },
+         "text close to a ruling"},
+        {"a text in its cell a tenth of a millimetre off its heavy frame",
+         [](PageCanvas &cv) {
+             cv.pen().width = 3;
+             cv.frameRect(250, 290, 450, 330);
+             cv.setFontSize(8);
+             cv.textRect(250, 290, 450, 330, QStringLiteral("材 料"), TextLayout::LeftCentre);
+             for (QPointF &p : cv.page()->ops.back().points)
+                 p.rx() += 0.2;
+         },
+         nullptr},
+        {"a rule drawn after a text a hair under its cell's top",
+         [](PageCanvas &cv) {
+             cv.textRect(100, 100, 400, 140, QStringLiteral("新アスファルト"), TextLayout::CentreCentre);
+             const PageOp &op = cv.page()->ops.back();
+             const double inkTop = 120 - textmetrics::height(op.font, op.fontHeight) / 2 +
+                                   textmetrics::inkExtent(op.font, op.fontHeight, op.text).top;
+             cv.moveTo(100, inkTop - 0.8);
+             cv.lineTo(400, inkTop - 0.8);
+         },
+         "text close to a ruling"},
+        {"a label at a point a hair off a line: no cell, no rule of its own",
+         [](PageCanvas &cv) {
+             cv.textOut(100, 100, QStringLiteral("5.3"));
+             const PageOp &op = cv.page()->ops.back();
+             const double inkTop = 100 + textmetrics::inkExtent(op.font, op.fontHeight, op.text).top;
+             cv.moveTo(80, inkTop - 0.8);
+             cv.lineTo(400, inkTop - 0.8);
+         },
+         nullptr},
         {"a label on its own opaque ground over a grid line",
          [](PageCanvas &cv) {
              cv.moveTo(80, 110);
@@ -371,6 +412,13 @@ TEST(PageCheck, FindsOverlapsTextsOutOfCellOrPaperRulingsThroughTextsChartLinesA
              cv.textOut(100, 100, QStringLiteral("注記"));
          },
          "text drawn at 3.0 pt"},
+        // The sheets' least size is 4.5 points: a raised digit at 4 is below it.
+        {"a raised digit at 4 points",
+         [](PageCanvas &cv) {
+             cv.setFontSize(4);
+             cv.textOut(100, 100, QStringLiteral("２"));
+         },
+         "text drawn at 4.0 pt"},
         {"a note at 4.5 points, its glyphs at half their width",
          [](PageCanvas &cv) {
              cv.setFontSize(4.5);
@@ -668,6 +716,7 @@ TEST(PageCheck, GradationLabelsOfTheFullSieveAxisNeverRunTogether)
         QRectF chart;
         if (c.kind == 0) {
             screen.paperSize = QSizeF(401, 301);
+            screen.unitsPerInchX = screen.unitsPerInchY = 96; // the screen's pixels, as the chart window records them
             PageCanvas cv(&screen, DeviceCaps{96, 96, 0, 0, 0, 0, 0, 0}, 96);
             DrawRyudoCurve(d, cv, QRect(0, 0, 401, 301), 0, 1, 1.0);
             chart = QRectF(0, 0, 401, 301);

@@ -145,8 +145,9 @@ TEST_F(PlPage, VerticalTextStandsWhereTheModeSays)
     for (int mode = 0; mode <= 5; ++mode)
         PlTextCell(pl, s, mode, 1.0f, 1.0f, 2.0f, 5.0f, 1);
     ASSERT_EQ(ops().size(), 5u);
-    // A column keeps 0.16 mm (half the heaviest frame, and a hair) from the top and foot it is placed against.
-    const float c = 0.016f;
+    // A column keeps 0.24 mm (half the heaviest frame, a hair, and the room a glyph keeps from a rule) from the top
+    // and foot it is placed against, whose rules come after it.
+    const float c = 0.024f;
     struct Expect {
         float top, bottom;
     } expect[] = {{1.0f + c, float(1.0f + T) - c}, {float(3.0f - T / 2) + c, float(3.0f + T / 2) - c},
@@ -179,7 +180,7 @@ TEST_F(PlPage, TextTooWideForItsCellIsSqueezedWhateverTheMode)
     PlTextCellFit(pl, s, 0, 1.0f, 1.0f, 2.0f, 2.0f, 1);
     ASSERT_EQ(ops().size(), 5u);
     EXPECT_EQ(ops()[4].layout, TextLayout::JustifyVertical);
-    EXPECT_EQ(rectOf(ops()[4]), QRectF(QPointF(100, 101.6), QPointF(200, 198.4)));
+    EXPECT_EQ(rectOf(ops()[4]), QRectF(QPointF(100, 102.4), QPointF(200, 197.6)));
     // A text that fits goes through the placement of its mode.
     PlTextCellFit(pl, QStringLiteral("A"), 1, 1.0f, 1.0f, 2.0f, 2.0f, 0);
     EXPECT_EQ(ops()[5].layout, TextLayout::CentreCentre);

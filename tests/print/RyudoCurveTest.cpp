@@ -25,6 +25,7 @@ struct Chart : ::testing::Test {
 
     void SetUp() override
     {
+        page.unitsPerInchX = page.unitsPerInchY = 96; // the screen's pixels, as the chart window records them
         RyudoFD = FDArray();
         RyudoLineStyle = 0;
     }

@@ -299,17 +299,13 @@ TEST(SummaryDesigns, NamesAtTheirLimitStayInTheirCells)
         const QStringList findings = findingsOfSheet(*d, form);
         EXPECT_TRUE(findings.isEmpty()) << formName(form) << "\n" << findings.join(QLatin1Char('\n')).toStdString();
     }
-    // Origin and supplier, 32 bytes each, print whole in their cells (in two lines where one does not hold them):
-    // the mix record's aggregate blocks are what the sheet prints them from.
-    for (const SheetForm form : {SheetForm::Document, SheetForm::AsSettei}) {
-        summarytest::Sheet s;
-        if (form == SheetForm::AsSettei)
-            PrintTallomereForm2AsSettei(s.pl, *d, u("ＭＳ ゴシック"));
-        else
-            PrintTallomereForm2(s.pl, *d, u("ＭＳ ゴシック"));
-        const QString wholes[2] = {mixtest::atFieldLength(u("産地"), 32), mixtest::atFieldLength(u("納入者"), 32)};
+    // Origin and supplier, 32 bytes each, print whole in their cells (in two lines where one does not hold them) on
+    // every form, the preview control's among them: the mix record's aggregate blocks are what the sheet prints them
+    // from.
+    const QString wholes[2] = {mixtest::atFieldLength(u("産地"), 32), mixtest::atFieldLength(u("納入者"), 32)};
+    const auto expectWhole = [&](const platform::PageDocument &doc, SheetForm form) {
         QString joined;
-        for (const auto &page : s.pl.Document().pages)
+        for (const auto &page : doc.pages)
             for (const auto &op : page.ops) {
                 joined += op.text;
                 const QString shown = QString(op.text).remove(QChar(0x2026));
@@ -320,5 +316,24 @@ TEST(SummaryDesigns, NamesAtTheirLimitStayInTheirCells)
         // Seven new and two recycled aggregates.
         for (const QString &whole : wholes)
             EXPECT_EQ(joined.count(whole), 9) << formName(form) << " " << whole.toStdString();
+    };
+    for (const SheetForm form : {SheetForm::Document, SheetForm::AsSettei}) {
+        summarytest::Sheet s;
+        if (form == SheetForm::AsSettei)
+            PrintTallomereForm2AsSettei(s.pl, *d, u("ＭＳ ゴシック"));
+        else
+            PrintTallomereForm2(s.pl, *d, u("ＭＳ ゴシック"));
+        expectWhole(s.pl.Document(), form);
+    }
+    {
+        FakePrinters printers;
+        TPrevX prev;
+        CmOriginX = 0;
+        CmOriginY = 0;
+        CvInitFromPrinter();
+        prev.BeginDoc();
+        PrintTallomereForm2(prev, *d, u("ＭＳ ゴシック"));
+        prev.EndDoc();
+        expectWhole(prev.Document(), SheetForm::Control);
     }
 }

@@ -233,6 +233,38 @@ const Ruling *rulingOnInk(const std::vector<Ruling> &rulings, const PageOp &op, 
     return nullptr;
 }
 
+// The least room (mm) the ink of a text in a cell keeps from the strokes of the rules around it: a glyph a hair off
+// its rule reads as set on it.
+constexpr double kLeastRuleGapMm = 0.06;
+
+// The first ruling of a table (a chart's lines are the label rules' matter) whose stroke runs alongside the ink of a
+// text in a cell nearer than the least room, without touching it; a ruling drawn before a text on an opaque ground
+// is hidden by it.
+const Ruling *rulingNearInk(const std::vector<Ruling> &rulings, const PageOp &op, size_t drawn, const QRectF &ink,
+                            double least)
+{
+    const bool opaque = op.kind == PageOp::Text && op.brush.style != BrushStyle::Clear;
+    for (const Ruling &r : rulings) {
+        if (r.chart || (opaque && r.drawn < drawn))
+            continue;
+        double gap;
+        if (r.horizontal()) {
+            if (std::max(r.a.x(), r.b.x()) <= ink.left() || std::min(r.a.x(), r.b.x()) >= ink.right())
+                continue;
+            const double y = r.a.y();
+            gap = y < ink.center().y() ? ink.top() - (y + r.halfWidth) : (y - r.halfWidth) - ink.bottom();
+        } else {
+            if (std::max(r.a.y(), r.b.y()) <= ink.top() || std::min(r.a.y(), r.b.y()) >= ink.bottom())
+                continue;
+            const double x = r.a.x();
+            gap = x < ink.center().x() ? ink.left() - (x + r.halfWidth) : (x - r.halfWidth) - ink.right();
+        }
+        if (gap >= 0 && gap < least)
+            return &r;
+    }
+    return nullptr;
+}
+
 QString rulingFinding(const QString &what, const Ruling &r, const PageOp &op, const QRectF &ink)
 {
     return what + QStringLiteral(" (%1,%2)-(%3,%4): ")
@@ -627,11 +659,12 @@ double glyphSqueeze(const PageOp &op)
     return std::min(across / up, up / across);
 }
 
-// Texts a reader cannot make out: set below about 4 points (the glyphs' larger extent as drawn), or with their
-// glyphs squeezed to less than about two fifths of their width or height.
+// Texts a reader cannot make out: set below the sheets' least size of 4.5 points (the glyphs' larger extent as
+// drawn, less a hair for the outputs' whole units), or with their glyphs squeezed to less than about two fifths of
+// their width or height. The bound is the check's own, not the drawing layer's constant asked again.
 QStringList illegibleTexts(const Page &page, const QString &name)
 {
-    constexpr double kLeastPoints = 3.95, kLeastSqueeze = 0.4;
+    constexpr double kLeastPoints = 4.45, kLeastSqueeze = 0.4;
     QStringList findings;
     for (const PageOp &op : page.ops) {
         if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
@@ -769,6 +802,7 @@ QStringList checkPage(const Page &page, int pageNumber)
     }
 
     findings << textsTouchingRulings(page, pageNumber);
+    findings << textsCloseToRulings(page, pageNumber);
     findings << chartLinesOnTexts(page, name);
     findings << shapesLeaving(page, name, paper);
     findings << framePassing(page, name);
@@ -803,6 +837,25 @@ QStringList textsTouchingRulings(const Page &page, int pageNumber)
         const QRectF ink = inkBox(op, box);
         if (const Ruling *r = rulingOnInk(rulings, op, size_t(&op - page.ops.data()), ink))
             findings << pageName(pageNumber) + rulingFinding(QStringLiteral("text on a ruling"), *r, op, ink);
+    }
+    return findings;
+}
+
+QStringList textsCloseToRulings(const Page &page, int pageNumber)
+{
+    QStringList findings;
+    const std::vector<Ruling> rulings = rulingsOf(page);
+    const double least = kLeastRuleGapMm * page.unitsPerInchX / 25.4;
+    for (const PageOp &op : page.ops) {
+        if ((op.kind != PageOp::Text && op.kind != PageOp::TextRect) || op.text.trimmed().isEmpty() ||
+            op.fontHeight <= 0 || cellOf(op).isEmpty())
+            continue;
+        const QRectF box = textBox(op);
+        if (box.isEmpty())
+            continue;
+        const QRectF ink = inkBox(op, box);
+        if (const Ruling *r = rulingNearInk(rulings, op, size_t(&op - page.ops.data()), ink, least))
+            findings << pageName(pageNumber) + rulingFinding(QStringLiteral("text close to a ruling"), *r, op, ink);
     }
     return findings;
 }

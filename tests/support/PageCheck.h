@@ -25,9 +25,10 @@
 //     the upper running to the end of its measure) keep one size: none set smaller or squeezed in mid-sentence;
 //   - no ruling passes through or touches the ink of a text: the glyphs' own outlines,
 //     measured in the drawn font, against every axis-parallel line and rectangle edge with its pen's width (the
-//     page frame among them);
-//   - every text can be read: none set below about 4 points, none with its glyphs squeezed (by the font's width or
-//     height scale, or into a cell too narrow or too low for it) to less than two fifths of their width or height;
+//     page frame among them), nor does the ruling of a table pass nearer than 0.06 mm the ink of a text in a cell;
+//   - every text can be read: none set below the sheets' least size of 4.5 points, none with its glyphs squeezed
+//     (by the font's width or height scale, or into a cell too narrow or too low for it) to less than two fifths of
+//     their width or height;
 //   - a ruling drawn in a pattern records the style it was drawn in, and its pieces are solid strokes with gaps;
 //   - fills are opaque: a filled rectangle or polygon drawn with a coloured brush is not clear.
 // Findings are one line each: "page 2: texts overlap: "19.0" (x1,y1)-(x2,y2) and "26.5" ...".
@@ -38,6 +39,9 @@ QStringList checkPage(const platform::Page &page, int pageNumber = 1);
 // The texts whose ink a ruling's stroke touches at all, the part of the check above that looks at rulings alone.
 // One finding per text.
 QStringList textsTouchingRulings(const platform::Page &page, int pageNumber = 1);
+// The texts in cells whose ink a table's ruling passes nearer than a small least room (0.06 mm), not touching it:
+// the part of the check that keeps a text clear of the rules and frames around it. One finding per text.
+QStringList textsCloseToRulings(const platform::Page &page, int pageNumber = 1);
 // Every finding on every page of the document.
 QStringList checkPages(const platform::PageDocument &doc);
 

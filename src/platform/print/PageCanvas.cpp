@@ -14,10 +14,9 @@ constexpr double kLeastSqueeze = 0.4;
 // cell (a 0.3 mm frame on the document, one screen pixel on the preview control), and a hair for the output's
 // whole units, so that no rule of the cell, whatever its weight, touches a glyph.
 constexpr double kRuleClearance = 0.16;
-// The least size (points) a text too wide or too tall for its cell is drawn at before it is squeezed, and squeezed
-// (to kLeastSqueeze) before anything of it is left out: the one rule of every cell on either output, so that a
-// text is shortened only where no size and squeeze that still reads holds it.
-constexpr double kLeastPoints = 4.5;
+// The room (mm) the ink of a text keeps from the stroke of a rule drawn along its cell, past the stroke's reach:
+// a glyph a hair off its rule reads as set on it.
+constexpr double kInkGap = 0.08;
 } // namespace
 
 QColor colorFromNumber(int number)
@@ -135,17 +134,18 @@ void PageCanvas::textRect(double x1, double y1, double x2, double y2, const QStr
     // drawn along its ends and a hair; a column, whose rules a sheet mostly draws after it, less the clearance of
     // the heaviest rule at its top and foot.
     const double mm = fontResolution_ / 25.4, clearance = kRuleClearance * mm;
-    const auto off = [&](Edge side) {
-        const double reach = ruleReach(cell, side);
-        return reach > 0 ? reach + 0.02 * mm : 0.0;
-    };
+    const auto off = [&](Edge side) { return std::max(0.0, ruleClear(cell, side, 0.0)); };
     QRectF spread = cell;
     if (layout == TextLayout::Justify) {
         const double l = off(Edge::Left), r = off(Edge::Right);
         if (cell.width() > 2 * (l + r))
             spread.adjust(l, 0, -r, 0);
     } else if (layout == TextLayout::JustifyVertical && cell.height() > 4 * clearance) {
-        spread.adjust(0, clearance, 0, -clearance);
+        // Clear of a rule drawn along its top or foot by the gap past its stroke, and of the heaviest rule that may
+        // come after it by as much.
+        const double later = clearance + kInkGap * mm;
+        spread.adjust(0, std::max(clearance, ruleClear(cell, Edge::Top, later)), 0,
+                      -std::max(clearance, ruleClear(cell, Edge::Bottom, later)));
     }
     op.points = {spread.topLeft(), spread.bottomRight()};
     if (layout != TextLayout::JustifyVertical)
@@ -250,10 +250,11 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
         const double advance = textmetrics::width(op.font, op.fontHeight, op.text);
         const double start = left ? cell.left() : atPoint ? centre0.x() - advance / 2 : cell.center().x() - advance / 2;
         const bool spread = !atPoint && op.layout == TextLayout::Justify;
-        if (spread || start + ink.left < cell.left() + clearance)
-            clearLeft = std::max(hair, ruleReach(cell, Edge::Left) + 0.02 * mm);
-        if (spread || start + ink.right > cell.right() - clearance)
-            clearRight = std::max(hair, ruleReach(cell, Edge::Right) + 0.02 * mm);
+        const double byLeft = ruleClear(cell, Edge::Left, hair), byRight = ruleClear(cell, Edge::Right, hair);
+        if (spread || start + ink.left < cell.left() + std::max(clearance, byLeft))
+            clearLeft = byLeft;
+        if (spread || start + ink.right > cell.right() - std::max(clearance, byRight))
+            clearRight = byRight;
     }
     const double room = cell.width() - clearLeft - clearRight;
     // A text set flush left in its cell (its first glyph, or a blank before it, on the rule) moves in off the rule,
@@ -298,6 +299,14 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
             const double advance = textmetrics::width(op.font, op.fontHeight, op.text);
             if (advance > room)
                 op.font.widthScale *= room / advance;
+            // Filling the room, it stands in the room's middle: the rules either side may keep it off by
+            // different amounts.
+            if (atPoint)
+                centre0.setX(cell.left() + clearLeft + room / 2);
+            else if (!left) {
+                op.points[0].setX(cell.left() + clearLeft);
+                op.points[1].setX(cell.right() - clearRight);
+            }
         }
     }
 
@@ -310,10 +319,12 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
     {
         const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
         const double top = centre0.y() - textmetrics::height(op.font, op.fontHeight) / 2;
-        if (top + ink.top < cell.top() + 2 * clearance)
-            clearTop = std::max(clearance, ruleReach(cell, Edge::Top) + 0.02 * mm);
-        if (top + ink.bottom > cell.bottom() - 2 * clearance)
-            clearBottom = std::max(clearance, ruleReach(cell, Edge::Bottom) + 0.02 * mm);
+        const double above = std::max(clearance, ruleClear(cell, Edge::Top, clearance));
+        const double below = std::max(clearance, ruleClear(cell, Edge::Bottom, clearance));
+        if (top + ink.top < cell.top() + std::max(2 * clearance, above))
+            clearTop = above;
+        if (top + ink.bottom > cell.bottom() - std::max(2 * clearance, below))
+            clearBottom = below;
     }
     const auto clearUpDown = [&](const FontSpec &font) {
         const textmetrics::InkExtent ink = textmetrics::inkExtent(font, op.fontHeight, op.text);
@@ -326,18 +337,42 @@ void PageCanvas::fitToCell(PageOp &op, const QRectF &cell) const
             font.heightScale = std::max(minimum / op.fontHeight, font.heightScale * 0.97);
         op.font.heightScale = std::min(op.font.heightScale, font.heightScale);
     }
+    // A text that, as low as it reads, still comes near the rule at one edge stands off it towards the other, as
+    // far as the room there allows (the upper line of two in a low row, under the row's rule).
+    if (!clearUpDown(op.font)) {
+        const textmetrics::InkExtent ink = textmetrics::inkExtent(op.font, op.fontHeight, op.text);
+        const double top = centre0.y() - textmetrics::height(op.font, op.fontHeight) / 2;
+        const double lackTop = cell.top() + clearTop - (top + ink.top);
+        const double lackBottom = (top + ink.bottom) - (cell.bottom() - clearBottom);
+        double shift = 0;
+        if (lackTop > 0 && lackBottom < 0)
+            shift = std::min(lackTop, -lackBottom);
+        else if (lackBottom > 0 && lackTop < 0)
+            shift = -std::min(lackBottom, -lackTop);
+        centre0.ry() += shift;
+        // A text in a rectangle stands in its middle: the rectangle moves with it.
+        if (!atPoint)
+            for (QPointF &p : op.points)
+                p.ry() += shift;
+    }
     if (atPoint)
         op.points[0] = QPointF(centre0.x() - textmetrics::width(op.font, op.fontHeight, op.text) / 2,
                                centre0.y() - textmetrics::height(op.font, op.fontHeight) / 2);
 }
 
+double PageCanvas::ruleClear(const QRectF &cell, Edge side, double none) const
+{
+    const double reach = ruleReach(cell, side);
+    return reach > kNoRule ? reach + kInkGap * fontResolution_ / 25.4 : none;
+}
+
 double PageCanvas::ruleReach(const QRectF &cell, Edge side) const
 {
     if (!page_ || page_->ops.size() < 2)
-        return 0;
-    const double near = kRuleClearance * fontResolution_ / 25.4;
+        return kNoRule;
+    const double near = kRuleClearance * fontResolution_ / 25.4, gap = kInkGap * fontResolution_ / 25.4;
     const bool upright = side == Edge::Left || side == Edge::Right;
-    double reach = 0;
+    double reach = kNoRule;
     const auto take = [&](QPointF a, QPointF b, const Pen &pen) {
         // A rule along the edge: upright for a side, level for the top or the foot, alongside the cell.
         const double at = upright ? a.x() : a.y();
@@ -356,7 +391,7 @@ double PageCanvas::ruleReach(const QRectF &cell, Edge side) const
         case Edge::Top: into = at + half - cell.top(); break;
         case Edge::Bottom: into = cell.bottom() - (at - half); break;
         }
-        if (into > 0 && into < near + 2 * half)
+        if (into > -gap && into < near + 2 * half)
             reach = std::max(reach, into);
     };
     // The text's own operation is the last; the rules drawn before it.

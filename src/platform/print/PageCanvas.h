@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// The least size (points) any text of a sheet is drawn at: a text too wide or too tall for its cell is drawn smaller
+// down to it before it is squeezed, and squeezed (to two fifths) before anything of it is left out, on either
+// output; a raised digit or a chart's label is drawn no smaller either.
+inline constexpr double kLeastPoints = 4.5;
+
 // What a device reports of itself (the values GetDeviceCaps gave on the original platform): resolution in units
 // per inch, the paper size, the printable area's offset from the paper's corner and its size, all in device units.
 struct DeviceCaps {
@@ -83,17 +88,19 @@ public:
     // Text with its top-left corner at (x, y); the background is filled with the brush unless the brush is clear.
     // The pen position moves to the end of the text.
     void textOut(double x, double y, const QString &text);
-    // Text laid out inside the rectangle, its ink clear of the cell's rules: of the rules already drawn along the
-    // cell's sides (by their half width; a spread text is spread between them, a text set flush left moves in off
-    // its rule), and of the heaviest rule at the cell's top and foot, where a text too tall for it is drawn lower
-    // (not below 4.5 points); the canvas's font is unchanged.
-    // A column (JustifyVertical) too tall for its cell is drawn smaller, down to 4.5 points, and squeezed no further
-    // than two fifths of its characters' height: what does not fit then is left out, the cut marked with 「…」; two
-    // characters left that still do not read are drawn smaller again, down to 4 points.
+    // Text laid out inside the rectangle, its ink clear of the cell's rules: 0.08 mm off the strokes of the rules
+    // already drawn along the cell's sides (a spread text is spread between them, a text set flush left moves in off
+    // its rule, a text squeezed into the room between them stands in its middle), and off the heaviest rule at the
+    // cell's top and foot, where a text too tall for it is drawn lower (not below kLeastPoints) and, still too near
+    // the rule at one of them, moves towards the other as far as the room there allows; the canvas's font is
+    // unchanged. A text already that far from its rules stays where its drawer set it.
+    // A column (JustifyVertical) keeps as far from the heaviest rule that may come along its top and foot after it;
+    // too tall for its cell, it is drawn smaller, down to kLeastPoints, and squeezed no further than two fifths of
+    // its characters' height: what does not fit then is left out, the cut marked with 「…」.
     void textRect(double x1, double y1, double x2, double y2, const QString &text, TextLayout layout);
     // How text, stacked one line height a character, reads in a column of height (canvas units): the size in
-    // points (the current one, or smaller down to 4.5 points, 4 for two characters) and the text (the whole, or its
-    // beginning and 「…」) that are squeezed into it no further than reads.
+    // points (the current one, or smaller down to kLeastPoints) and the text (the whole, or its beginning and 「…」)
+    // that are squeezed into it no further than reads.
     struct Column {
         QString text;
         double points;
@@ -111,9 +118,14 @@ public:
 private:
     PageOp &add(PageOp::Kind kind, std::vector<QPointF> points);
     void fitToCell(PageOp &op, const QRectF &cell) const;
-    // How far into the cell, past one of its edges, the strokes of the rules already drawn along that edge reach.
+    // How far into the cell, past one of its edges, the strokes of the rules already drawn along that edge reach
+    // (negative for a rule just outside it whose stroke ends short of the edge; kNoRule where none stands there).
     enum class Edge { Left, Right, Top, Bottom };
+    static constexpr double kNoRule = -1e9;
     double ruleReach(const QRectF &cell, Edge side) const;
+    // How far from that edge the ink of a text keeps clear of those rules' strokes, by a small gap; none where no
+    // rule stands there.
+    double ruleClear(const QRectF &cell, Edge side, double none) const;
 
     Page *page_;
     DeviceCaps caps_;

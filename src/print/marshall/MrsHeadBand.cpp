@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/SettingsStore.h"
+#include "platform/print/PageCanvas.h"
 #include "print/frame/RecordCounts.h"
 #include "record/TIPData.h"
 
@@ -329,7 +330,7 @@ void DrawMrsHeadBand(CmSurface &S, const MrsColumns &cols, double top, const Mrs
                 text(QStringLiteral("×100"), 1, cols.X(k - 0.6), 4.9, R, 5.3);
                 break;
             case Formula::Area:
-                AtFontSize(S, 4, [&] { text(QStringLiteral("２"), 1, L, 4.6, R, list ? 5.0 : 5.1); });
+                AtFontSize(S, platform::kLeastPoints, [&] { text(QStringLiteral("２"), 1, L, 4.6, R, list ? 5.0 : 5.1); });
                 text(h.a, 1, L, 4.7, cols.X(k - 0.5), 5.1);
                 text(QStringLiteral("４"), 1, L, 5.1, cols.X(k - 0.5), 5.5);
                 line(cols.X(k - 0.9), 5.1, cols.X(k - 0.6), 5.1);

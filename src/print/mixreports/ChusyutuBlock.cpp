@@ -17,12 +17,7 @@ void PrintChusyutu(CmSurface &S, const TIPData &D, const QString &Fontmei, int N
     const double w = 11.5 / n;
 
     b.text(QString::number(N1) + QStringLiteral("）試験練り混合物の抽出試験"), 0, 0, 0, 15, 0.4);
-    b.text(QStringLiteral("抽出骨材粒度（通過質量百分率）"), 3, 6, 1.2, 12.5, 1.6);
-    b.text(QStringLiteral("抽出再生"), 1, 1, 1.2, 3.5, 1.6);
-    b.text(QStringLiteral("アスファルト量"), 1, 1, 1.6, 3.5, 2.0);
-    b.text(QStringLiteral("（％）"), 1, 1, 2.0, 3.5, 2.4);
-    b.text(QString::number(N1 + 1) + QStringLiteral("）回収アスファルトの針入度"), 0, 0, 3.2, 18, 3.6);
-
+    // The rules first: the headings keep clear of those drawn along their cells.
     b.pen(PenWeight::Frame);
     b.rect(1, 1.2, 15, 2.8);
     b.pen(PenWeight::Rule);
@@ -32,6 +27,11 @@ void PrintChusyutu(CmSurface &S, const TIPData &D, const QString &Fontmei, int N
     b.pen(PenWeight::Thin);
     for (int i = 1; i < n; ++i)
         b.line(3.5 + i * w, 1.6, 3.5 + i * w, 2.8);
+    b.text(QStringLiteral("抽出骨材粒度（通過質量百分率）"), 3, 6, 1.2, 12.5, 1.6);
+    b.text(QStringLiteral("抽出再生"), 1, 1, 1.2, 3.5, 1.6);
+    b.text(QStringLiteral("アスファルト量"), 1, 1, 1.6, 3.5, 2.0);
+    b.text(QStringLiteral("（％）"), 1, 1, 2.0, 3.5, 2.4);
+    b.text(QString::number(N1 + 1) + QStringLiteral("）回収アスファルトの針入度"), 0, 0, 3.2, 18, 3.6);
 
     // Heads of the sieves with a band; the pan never gets one. A band of blanks counts as a column (n) but is
     // not headed, so the heads and the values may part at the end, as the stored values are packed the same way.

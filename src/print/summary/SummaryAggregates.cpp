@@ -172,15 +172,9 @@ void DrawSinkotuValues(SummaryPage &P)
         // On the control origin and supplier stand as stored, and every test value comes from the record.
         const bool control = P.OnControl();
         P.fontSize(control ? 8 : small ? 5 : 7.5);
-        if (control)
-            P.text(a.Santi.str(), 0, x(0), y1, x(1), y2);
-        else
-            P.lines(BreakPrintMei(a.Santi.str()), 0, x(0), y1, x(1), y2);
+        P.lines(control ? a.Santi.str() : BreakPrintMei(a.Santi.str()), 0, x(0), y1, x(1), y2);
         P.fontSize(control ? 8 : small ? 5 : 7.5);
-        if (control)
-            P.text(a.Nonyusya.str(), 0, x(1), y1, x(2), y2);
-        else
-            P.lines(BreakPrintMei(a.Nonyusya.str()), 0, x(1), y1, x(2), y2);
+        P.lines(control ? a.Nonyusya.str() : BreakPrintMei(a.Nonyusya.str()), 0, x(1), y1, x(2), y2);
         P.fontSize(8);
         P.name(a.PrintName.str(), kNameLeft, y1, kNameRight, y2);
         const QString name = a.SinkotuName.str();
@@ -287,13 +281,8 @@ void DrawSaikotuValues(SummaryPage &P)
         const float y1 = 16.548f + 0.368f * float(n), y2 = y1 + 0.368f;
         P.fontSize(8);
         P.name(a.PrintName.str(), kNameLeft, y1, kNameRight, y2);
-        if (P.OnControl()) {
-            P.text(a.Santi.str(), 0, x(0), y1, x(1), y2);
-            P.text(a.Nonyusya.str(), 0, x(1), y1, x(2), y2);
-        } else {
-            P.lines(a.Santi.str(), 0, x(0), y1, x(1), y2);
-            P.lines(a.Nonyusya.str(), 0, x(1), y1, x(2), y2);
-        }
+        P.lines(a.Santi.str(), 0, x(0), y1, x(1), y2);
+        P.lines(a.Nonyusya.str(), 0, x(1), y1, x(2), y2);
         for (int j = 2; j < 6; ++j)
             P.text(KikakuRangeText(t.Sikenti[j - 2].str()), 1, x(j), y1, x(j + 1), y2);
         for (size_t k = 0; k < P.Sieves.size(); ++k) {

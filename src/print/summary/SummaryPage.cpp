@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "core/Sieves.h"
 #include "platform/DelphiFormat.h"
+#include "platform/print/PageCanvas.h"
 #include "print/frame/KetaSoroe.h"
 #include "record/TIPData.h"
 
@@ -24,8 +25,8 @@ void SummaryPage::text(const QString &s, int mode, float x1, float y1, float x2,
 
 void SummaryPage::lines(const QString &s, int mode, float x1, float y1, float x2, float y2)
 {
-    // The least size and squeeze the drawing layer allows a text across (its least 4.5 points, two fifths).
-    constexpr double kLeast = 4.5, kLeastSqueeze = 0.4;
+    // The least size and squeeze the drawing layer allows a text across (two fifths).
+    constexpr double kLeast = platform::kLeastPoints, kLeastSqueeze = 0.4;
     const double points = S.fontSize();
     bool holds = true;
     if (!s.contains(kPrintLineBreak) && s.size() > 1) {
