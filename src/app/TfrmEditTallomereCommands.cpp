@@ -189,6 +189,8 @@ void TfrmEditTallomere::openMix(const QString &name)
     }
     setMixNameBox(name);
     fileStamp_.take(MixFilePath(name));
+    // A LEAB test restored with a recovery went with the restored mix: the mix read from its file has its file's.
+    LeabMrsForm::Recovered() = {};
     afterLoad();
     markSaved();
 }
@@ -290,6 +292,7 @@ void TfrmEditTallomere::showNewMix()
     }
     FormClear();
     PrintHaigoritu().DataClear();
+    LeabMrsForm::Recovered() = {};
     SetCaption();
     fileStamp_.clear();
     markSaved();

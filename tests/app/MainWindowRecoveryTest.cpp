@@ -420,6 +420,28 @@ TEST_F(MainWindowRecoveryTest, TheEndWhileALeabWindowHoldsEntriesKeepsThemInTheR
             EXPECT_TRUE(r.texts().first().contains(QStringLiteral("復元しました"))) << r.texts().first().toStdString();
         }
         EXPECT_EQ(shown, typed);
+        // Dropped with the restored mix (新規作成, 破棄), the restored test is not what the mix's file opens on.
+        {
+            ScriptedResponder r;
+            r.answerWhere(QStringLiteral("保存しますか？"), platform::mrNo);
+            r.answerAllWith(platform::mrOk);
+            w->U1Click();
+            w->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setEditText(mix);
+            w->ComboBox1Click();
+            EXPECT_EQ(PrintHaigoritu().PData.KongoubutuName.str(), mix);
+        }
+        {
+            ScriptedResponder r;
+            r.answerAllWith(platform::mrOk);
+            r.window(QString::fromLatin1(leab.className), [&](QWidget *window) {
+                shown = static_cast<LeabMrsForm *>(window)->Edit1->text();
+                return int(platform::mrCancel);
+            });
+            w->findChild<QPushButton *>(QString::fromLatin1(leab.button))->click();
+            for (const QString &text : r.texts())
+                EXPECT_FALSE(text.contains(QStringLiteral("復元しました"))) << text.toStdString();
+        }
+        EXPECT_NE(shown, typed);
         // This copy's recovery file, taken over, is its own: a discard removes the test beside it too.
         platform::Dialogs::setEnding();
         appWindows().FreeAll();
