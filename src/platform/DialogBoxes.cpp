@@ -322,6 +322,19 @@ private:
     {
         if (takeStandingWaitBoxStop())
             return mrAbort; // 中止 was pressed between two calls: this one is not waited for
+        for (;;) {
+            bool putAway = false;
+            const int answer = waitUnderStandingBoxOnce(shown, finished, putAway);
+            // Put away for a message or a window while the call waited, the box stands again once that is
+            // answered, as long as the call waits: a call never waits without its 中止. Under a box that stays
+            // (a long work's progress), the call waits under that one; in a program that is ending, under none.
+            if (!putAway || Dialogs::isEnding() || QApplication::activeModalWidget())
+                return answer;
+        }
+    }
+
+    int waitUnderStandingBoxOnce(const Shown &shown, const std::function<bool()> &finished, bool &putAway)
+    {
         if (finished())
             return mrOk;
         if (!standing_) {
@@ -337,8 +350,11 @@ private:
             // 中止, Escape or the window's close button: the command is stopped, now or at its next call.
             QObject::connect(box, &QDialog::finished, box, [this] { standingStopped_ = true; });
             box->show();
-        } else if (standing_->text() != shown.text) {
-            standing_->setText(shown.text);
+        } else {
+            if (standing_->text() != shown.text)
+                standing_->setText(shown.text);
+            if (!standing_->isVisible())
+                standing_->show(); // put away for a box that has been answered since, or that this call waits under
         }
         QPointer<QMessageBox> box = standing_;
         QEventLoop loop;
@@ -365,8 +381,10 @@ private:
             return mrOk;
         }
         const bool stopped = std::exchange(standingStopped_, false);
+        // Put away for another box while the call waited (waitUnderStandingBox shows it again); a loop that ended
+        // for none of this is the application's own end.
+        putAway = !stopped && (!box || !box->isVisible());
         dropStandingBox();
-        // Put away for another box while the call waited, the call is waited for without one.
         return stopped ? mrAbort : mrNone;
     }
 

@@ -160,6 +160,8 @@ TEST_P(DatabaseStopEnds, AProgramEndsWhileACallWaits)
         const Case &c = cases[copy->index];
         const QString path = madeStalledDatabase();
         platform::InstallDialogBoxes();
+        // The copy has no main window: the last box answered does not end it, as the program's window would not.
+        QApplication::setQuitOnLastWindowClosed(false);
         Database::setWaitTimes(100ms, 60s);
         platform::OnTerminationSignal([marks] {
             QFile(marks + QStringLiteral("/handled")).open(QIODevice::WriteOnly);
@@ -182,8 +184,10 @@ TEST_P(DatabaseStopEnds, AProgramEndsWhileACallWaits)
                 QFile(marks + QStringLiteral("/waiting")).open(QIODevice::WriteOnly);
             else if (c.ahead) // the signal comes while the attach ahead waits in the folder
                 endingcopy::markWhen(marks + QStringLiteral("/waiting"), [&frozen] { return frozen->waitingCalls() > 0; });
-            else // while the command's call waits (in the folder) and its box stands
+            else // while the command's call waits (in the folder) and its box stands; a message the command shows
+                 // meanwhile (a statement refused while the call waits) is read, and the box stands again
                 endingcopy::markWhen(marks + QStringLiteral("/waiting"), [&frozen] {
+                    endingcopy::answerMessages();
                     return (!frozen || frozen->waitingCalls() > 0) && endingcopy::stopBoxStands();
                 });
             if (c.ahead) {

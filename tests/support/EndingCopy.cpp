@@ -93,6 +93,14 @@ bool stopBoxStands()
     return false;
 }
 
+void answerMessages()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(window);
+            box && box->isVisible() && !box->button(QMessageBox::Abort) && box->button(QMessageBox::Ok))
+            box->button(QMessageBox::Ok)->click();
+}
+
 void sayAndAnswer(QMessageBox *box)
 {
     std::printf("SAID %s\n", box->text().replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());

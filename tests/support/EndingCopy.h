@@ -43,6 +43,8 @@ void markWhen(const QString &mark, const std::function<bool()> &state);
 
 // In a copy: whether the program's box of a call that waits (with 中止) stands, under another box or not.
 bool stopBoxStands();
+// Answers each message the program shows with OK (a box without 中止), as a person reading it would.
+void answerMessages();
 
 // In a copy: prints the text of a box the program shows ("SAID <text>", its line breaks as \n) for the test to read
 // in the output, and answers it as a person who wants nothing changed would: いいえ where it asks, else OK, else
