@@ -30,7 +30,7 @@ struct WaitBoxes : platform::DialogPresenter {
     bool inputQuery(const QString &, const QString &, QString &) override { return false; }
     QString displayName() override { return {}; }
     void beep() override {}
-    int showWaitBox(const platform::Shown &, const std::function<bool()> &) override
+    int showWaitBox(const platform::Shown &, const std::function<bool()> &, bool) override
     {
         meanwhile();
         return platform::mrNone;
