@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
@@ -347,16 +348,16 @@ TEST(ChartPlotArea, APlotLineIsCutAtThePlotsEdges)
         const char *what;
         int x1, y1, x2, y2;
         bool drawn;
-        RecordingCanvas::Op expected;
+        std::array<int, 4> expected; // the line drawn: x1, y1, x2, y2
     };
     const TRect plot{100, 50, 300, 250};
     const Case cases[] = {
-        {"inside", 120, 60, 280, 240, true, {RecordingCanvas::Op::Line, 120, 60, 280, 240}},
-        {"on the frame", 100, 50, 300, 50, true, {RecordingCanvas::Op::Line, 100, 50, 300, 50}},
-        {"from left of the axis", 20, 50, 200, 50, true, {RecordingCanvas::Op::Line, 100, 50, 200, 50}},
+        {"inside", 120, 60, 280, 240, true, {120, 60, 280, 240}},
+        {"on the frame", 100, 50, 300, 50, true, {100, 50, 300, 50}},
+        {"from left of the axis", 20, 50, 200, 50, true, {100, 50, 200, 50}},
         {"vertical left of the axis", 20, 250, 20, 50, false, {}},
-        {"through two edges", 0, 150, 400, 150, true, {RecordingCanvas::Op::Line, 100, 150, 300, 150}},
-        {"slanted below the axis", 200, 150, 400, 350, true, {RecordingCanvas::Op::Line, 200, 150, 300, 250}},
+        {"through two edges", 0, 150, 400, 150, true, {100, 150, 300, 150}},
+        {"slanted below the axis", 200, 150, 400, 350, true, {200, 150, 300, 250}},
         {"past a corner", 0, 0, 90, 400, false, {}},
     };
     for (const Case &c : cases) {
@@ -367,9 +368,7 @@ TEST(ChartPlotArea, APlotLineIsCutAtThePlotsEdges)
         if (!c.drawn)
             continue;
         const RecordingCanvas::Op &op = cv.ops.front();
-        EXPECT_EQ(std::tie(op.x1, op.y1, op.x2, op.y2),
-                  std::tie(c.expected.x1, c.expected.y1, c.expected.x2, c.expected.y2))
-            << c.what;
+        EXPECT_EQ((std::array<int, 4>{op.x1, op.y1, op.x2, op.y2}), c.expected) << c.what;
     }
     // Without a plot area a line is drawn whole.
     RecordingCanvas cv(true);

@@ -594,8 +594,9 @@ TEST_F(RegisterKeys, TwinRowsWhoseNamesTrimToOneKeyAreKeptAndSaid)
                 EXPECT_EQ(rows, c.afterStore) << "no twin merged or deleted by the store";
                 const QString notes = platform::TakeNotesAfterCommand().join(QLatin1Char('\n'));
                 for (const QString &row : c.rows) {
-                    if (row != c.used)
+                    if (row != c.used) {
                         EXPECT_TRUE(notes.contains(QStringLiteral("「%1」").arg(row))) << notes.toStdString();
+                    }
                 }
             }
             // Each delete by the key deletes one record, the one the key stands for; the twin stays till its turn.
