@@ -12,7 +12,7 @@ namespace SummarySheetCopy {
 
 namespace {
 
-const QColor kAqua(0, 255, 255);
+using platform::kAqua;
 const QColor kOutOfDate(192, 0, 0);
 
 bool notNot(const QString &s)

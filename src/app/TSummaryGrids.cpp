@@ -45,7 +45,7 @@ const GridSpec kSpecs[TSummaryGrids::kGridCount] = {
     {4, 8, true, 64, {20}, false},              // Ad18 acceptance values
 };
 
-const QColor kAqua(0, 255, 255);
+using platform::kAqua;
 
 void setRow(platform::Grid *g, int row, int firstCol, std::initializer_list<const char *> texts)
 {

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
+using platform::kYellow;
 const QColor kWhite(255, 255, 255);
 using platform::kSilver;
 

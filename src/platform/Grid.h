@@ -20,6 +20,9 @@ namespace platform {
 inline const QColor kMoneyGreen(192, 220, 192);
 // The grey of cells and fields that take no entry (the palette's "silver").
 inline const QColor kSilver(192, 192, 192);
+// The palette's yellow and aqua, which the windows mark cells with.
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kAqua(0, 255, 255);
 
 class GridDelegate;
 

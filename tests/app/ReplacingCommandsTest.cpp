@@ -47,11 +47,11 @@
 
 namespace {
 
-const QString kMix = QStringLiteral("置換試験");
+const QString kReplacedMix = QStringLiteral("置換試験");
 const QString kStoredPrintName = QStringLiteral("ファイルの印刷名");
 const QString kStoredCell = QStringLiteral("40.0");
 
-TIPData &mixData() { return PrintHaigoritu().PData; }
+TIPData &recordMix() { return PrintHaigoritu().PData; }
 
 // One kind of entry typed into the main window: how it is typed, what it shows and what the file holds.
 struct TypedEntry {
@@ -83,19 +83,19 @@ class ReplacingCommands : public ::testing::Test {
 protected:
     void TearDown() override { appWindows().FreeAll(); }
 
-    // The main window showing the saved mix kMix, with a print name and one column of the site mix table.
+    // The main window showing the saved mix kReplacedMix, with a print name and one column of the site mix table.
     TfrmEditTallomere *startWithSavedMix()
     {
         TfrmEditTallomere *w = registeredstart::start();
         ScriptedResponder r;
         r.answerAllWith(platform::mrOk);
-        TIPData &d = mixData();
-        d.KongoubutuName = kMix;
+        TIPData &d = recordMix();
+        d.KongoubutuName = kReplacedMix;
         d.PrintMei1 = kStoredPrintName;
         d.IGenbaHaigoSiken.BinName[0] = QStringLiteral("1B");
         d.IGenbaHaigoSiken.KotuzaiA[0] = kStoredCell;
         d.IMrs.ISimekatameKaisu = QStringLiteral("50");
-        PrintHaigoritu().PutDataXML(kMix);
+        PrintHaigoritu().PutDataXML(kReplacedMix);
         showFile(w);
         return w;
     }
@@ -103,9 +103,9 @@ protected:
     static void showFile(TfrmEditTallomere *w)
     {
         PrintHaigoritu().DataClear();
-        PrintHaigoritu().GetDataXML(kMix);
+        PrintHaigoritu().GetDataXML(kReplacedMix);
         w->CopyGozaiToForm();
-        w->showsMixFile(kMix);
+        w->showsMixFile(kReplacedMix);
         ASSERT_FALSE(w->IsModified());
     }
     static void press(QWidget *window, const QString &name)
@@ -124,7 +124,7 @@ TEST_F(ReplacingCommands, AggregateSelectionAsksBeforeAFileReplacesTypedEntriesA
 {
     TfrmEditTallomere *w = startWithSavedMix();
     const QString question =
-        platform::UnsavedEntries::ReplaceQuestion({kMix}, QStringLiteral("混合物「%1」のファイルの内容").arg(kMix));
+        platform::UnsavedEntries::ReplaceQuestion({kReplacedMix}, QStringLiteral("混合物「%1」のファイルの内容").arg(kReplacedMix));
     struct Case {
         const char *name;
         QString nextName; // the mix name in the selection window at 次へ
@@ -132,8 +132,8 @@ TEST_F(ReplacingCommands, AggregateSelectionAsksBeforeAFileReplacesTypedEntriesA
         bool kept;
     };
     const Case cases[] = {
-        {"the file, いいえ", kMix, platform::mrNo, true},
-        {"the file, はい", kMix, platform::mrYes, false},
+        {"the file, いいえ", kReplacedMix, platform::mrNo, true},
+        {"the file, はい", kReplacedMix, platform::mrYes, false},
         {"a new mix", QStringLiteral("新しい混合物"), platform::mrNone, true},
     };
     for (const TypedEntry &e : kTypedEntries)
@@ -172,7 +172,7 @@ TEST_F(ReplacingCommands, DataInputsNoKeepsTheEntriesTypedBeforeTheRun)
         e.type(w, e.typed);
         ScriptedResponder r;
         r.window(QStringLiteral("TFormMokuhyoryudo"), [](QWidget *) {
-            mixData().IMrs.ISimekatameKaisu = QStringLiteral("75"); // what the run computed
+            recordMix().IMrs.ISimekatameKaisu = QStringLiteral("75"); // what the run computed
             return int(platform::mrCancel);
         });
         r.answer(platform::mrNo);
@@ -183,7 +183,7 @@ TEST_F(ReplacingCommands, DataInputsNoKeepsTheEntriesTypedBeforeTheRun)
                                                          "戻します（その前に入力・変更した内容は保存されないまま残ります）。")))
             << r.texts()[0].toStdString();
         EXPECT_EQ(e.shown(w), e.typed);
-        EXPECT_EQ(mixData().IMrs.ISimekatameKaisu.str(), QStringLiteral("50"));
+        EXPECT_EQ(recordMix().IMrs.ISimekatameKaisu.str(), QStringLiteral("50"));
         EXPECT_TRUE(w->IsModified());
     }
     // Nothing typed before the run: いいえ reads the file back, as the question says.
@@ -202,7 +202,7 @@ TEST_F(ReplacingCommands, DataInputsNoKeepsTheEntriesTypedBeforeTheRun)
 TEST_F(ReplacingCommands, ALongPrintNameInAMixFileIsSaidWhenTheMixOpens)
 {
     TfrmEditTallomere *w = startWithSavedMix();
-    const QString path = GetMixDataFolder() + kMix + QStringLiteral(".XGoz");
+    const QString path = GetMixDataFolder() + kReplacedMix + QStringLiteral(".XGoz");
     const QString longName = QString(70, QChar(0x3042)); // 70 double-byte characters: 140 bytes of 128
     {
         platform::XmlDocument doc;
@@ -212,14 +212,14 @@ TEST_F(ReplacingCommands, ALongPrintNameInAMixFileIsSaidWhenTheMixOpens)
     }
     ScriptedResponder r;
     r.answer(platform::mrOk);
-    w->ComboBox1->setEditText(kMix);
-    emit w->ComboBox1->chosen(kMix);
+    w->ComboBox1->setEditText(kReplacedMix);
+    emit w->ComboBox1->chosen(kReplacedMix);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.texts(), QStringList{QStringLiteral("合材データ「%1」の印刷名1は70文字（140バイト）あり、記録できる128バイトを"
                                                     "超えているため、先頭の64文字だけを読み込みました。ファイルは変更していません。")
-                                         .arg(kMix)});
+                                         .arg(kReplacedMix)});
     EXPECT_EQ(w->Edit1->text(), longName.left(64));
-    EXPECT_EQ(mixData().PrintMei1.str(), longName.left(64));
+    EXPECT_EQ(recordMix().PrintMei1.str(), longName.left(64));
 }
 
 // A mix file holding values its fields refuse when typed (a recycled aggregate's inverted 規格値 band, an extracted
@@ -229,7 +229,7 @@ TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenT
 {
     TfrmEditTallomere *w = startWithSavedMix();
     const QString refused = QStringLiteral("読込試験");
-    TIPData &d = mixData();
+    TIPData &d = recordMix();
     d.KongoubutuName = refused;
     d.SaikotuKikaku2.Kikakuti[2] = QStringLiteral("6_3");
     d.IChuSyutuRyudo.AsRyo = QStringLiteral("200");
@@ -250,8 +250,8 @@ TEST_F(ReplacingCommands, ValuesAMixFileHoldsThatItsFieldsRefuseAreSaidOnceWhenT
     for (const char *value : {"6_3", "200", "abc"})
         EXPECT_TRUE(reasons.contains(QString::fromUtf8(value))) << value << "\n" << reasons.toStdString();
     EXPECT_EQ(w->Ad(14)->cells(1, 1), QStringLiteral("abc"));
-    EXPECT_EQ(mixData().IGenbaHaigoSiken.KotuzaiA[0].str(), QStringLiteral("abc"));
-    EXPECT_EQ(mixData().IChuSyutuRyudo.AsRyo.str(), QStringLiteral("200"));
+    EXPECT_EQ(recordMix().IGenbaHaigoSiken.KotuzaiA[0].str(), QStringLiteral("abc"));
+    EXPECT_EQ(recordMix().IChuSyutuRyudo.AsRyo.str(), QStringLiteral("200"));
     EXPECT_EQ(w->Ad(7)->cells(3, 1), QStringLiteral("6_3"));
 
     for (const char *fixture : {"標準配合", "旧形式配合"}) {

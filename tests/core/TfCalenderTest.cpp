@@ -50,7 +50,7 @@ int cellOfDay(QWidget *w, int day)
 QColor textColour(QWidget *w, int k) { return cell(w, k)->palette().color(QPalette::WindowText); }
 QColor background(QWidget *w, int k) { return cell(w, k)->palette().color(QPalette::Window); }
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kOutsideMonthGrey(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
@@ -118,13 +118,13 @@ TEST(TfCalender, OctoberAndFebruaryGridsWithTheirColours)
     EXPECT_EQ(cell(&cal, 7)->text(), QStringLiteral("1"));
     EXPECT_EQ(textColour(&cal, 7), QColor(Qt::red)) << "1 October 2023 is a Sunday";
     EXPECT_EQ(cell(&cal, 48)->text(), QStringLiteral("11"));
-    EXPECT_EQ(textColour(&cal, 48), kSilver) << "11 November lies outside the month";
+    EXPECT_EQ(textColour(&cal, 48), kOutsideMonthGrey) << "11 November lies outside the month";
     EXPECT_EQ(textColour(&cal, 13), QColor(Qt::blue));
     EXPECT_EQ(textColour(&cal, 9), QColor(Qt::black));
 
     showMonth(&cal, 2024, 2);
     EXPECT_EQ(cell(&cal, 7)->text(), QStringLiteral("28"));
-    EXPECT_EQ(textColour(&cal, 7), kSilver);
+    EXPECT_EQ(textColour(&cal, 7), kOutsideMonthGrey);
     EXPECT_EQ(cell(&cal, 11)->text(), QStringLiteral("1")) << "1 February 2024 is column 4 of the first week";
     EXPECT_EQ(cellOfDay(&cal, 1), 11);
 }

@@ -42,8 +42,8 @@ using platform::OnCommand;
 namespace {
 
 constexpr int kBlocks = 13;
-const QColor kAqua(0, 255, 255);
-const QColor kYellow(255, 255, 0);
+using platform::kAqua;
+using platform::kYellow;
 const QColor kRed(255, 0, 0);
 
 // Specimen columns 2..7, 13..15 and (SSD mode) 16..19 with their specimen value

@@ -13,9 +13,9 @@ namespace sitemix {
 
 namespace {
 using platform::kMoneyGreen;
-const QColor kYellow(Qt::yellow);
+using platform::kYellow;
 const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kSilver(0xc0, 0xc0, 0xc0);
+using platform::kSilver;
 } // namespace
 
 void NewHaigoHyoGrids(QWidget *parent, QBoxLayout *layout, bool editable, platform::Grid *&ad1,

@@ -19,7 +19,7 @@
 #include "record/TPrintHaigoritu.h"
 
 namespace {
-const QColor kSilver(0xc0, 0xc0, 0xc0);
+using platform::kSilver;
 } // namespace
 
 TFormGHSimulation::TFormGHSimulation(QWidget *parent) : platform::Form(parent)

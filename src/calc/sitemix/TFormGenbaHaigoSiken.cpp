@@ -46,7 +46,7 @@ constexpr int kLastCol = 11;
 // The fixing box above each material column 2..11, and the up-down pair (its index from 0).
 constexpr int kFixingBox[12] = {0, 0, 2, 3, 5, 4, 9, 8, 7, 6, 10, 11};
 
-const QColor kYellow(Qt::yellow);
+using platform::kYellow;
 const QColor kLime(0x00, 0xff, 0x00);
 
 } // namespace

@@ -21,7 +21,7 @@
 
 namespace {
 TfHotbinHenkan *hotbinInstance = nullptr;
-const QColor kYellow(Qt::yellow);
+using platform::kYellow;
 } // namespace
 
 TfHotbinHenkan::TfHotbinHenkan(QWidget *parent) : platform::Form(parent)
