@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Fonts.h"
 #include "platform/Dialogs.h"
+#include "platform/FileCall.h"
 #include "platform/TerminationSignals.h"
 #include "print/draw/RyudoCurve.h"
 #include "print/frame/CoverSheet.h"
@@ -89,8 +91,32 @@ int RunApplication(QApplication &app)
 
 namespace {
 
+// The start's calls of the file system - the settings file, the engine's configuration folder, the recovery
+// folder, the data folders - are one command for the box that waits for them, as a command of a window is: a start
+// on a folder that answers every call slowly shows one box with 中止, from its first slow call to the end of the
+// start's file work, not one box per call after the first. The windows' own commands within it (the databases'
+// set-up, the first showing, the offer of a recovered mix) wait under the same box. A stop refuses the later calls
+// of the start in its folder; 中止 outside those commands ends the start (RunApplication says it). The box goes at
+// the end, or before a message of the start.
+class StartFileWork {
+public:
+    StartFileWork() { platform::fileCallsCommandBegun(); }
+    ~StartFileWork() { end(); }
+    StartFileWork(const StartFileWork &) = delete;
+    StartFileWork &operator=(const StartFileWork &) = delete;
+    void end()
+    {
+        if (std::exchange(running_, false))
+            platform::fileCallsCommandEnded();
+    }
+
+private:
+    bool running_ = true;
+};
+
 int StartAndRun(QApplication &app, TApplicationWindows &windows)
 {
+    StartFileWork fileWork;
     // Starting the database engine takes a good part of start-up; it runs while the windows are built.
     TfrmEditTallomere::AttachDatabasesAhead();
     platform::installFontSubstitutions();
@@ -118,6 +144,7 @@ int StartAndRun(QApplication &app, TApplicationWindows &windows)
         main->show();
     if (!main->closeRequested() && !platform::Dialogs::isEnding())
         main->OfferRecovery();
+    fileWork.end();
     // For start-up measurements: end as soon as the main window has been shown, saying when on the standard output
     // (the steady clock is the system's, so the measuring program can set it against the moment it started this one).
     if (qEnvironmentVariableIsSet("KOBRANT_QUIT_WHEN_SHOWN"))
