@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -18,15 +19,38 @@ using platform::AtomicSaveFile;
 namespace savefaults {
 namespace {
 
-// The fault installed (one at a time) and how often it struck.
+// The fault installed (one at a time), the folder it strikes in ("" for every folder) and how often it struck.
 Fault g_fault{Call::Write, 0};
+QByteArray g_folder;
 std::atomic<int> g_failures{0};
+
+bool inFolder(const char *path)
+{
+    if (g_folder.isEmpty())
+        return true;
+    const QByteArray p(path);
+    return p.startsWith(g_folder + '/');
+}
+
+// The path a descriptor was opened on, as the system names it now.
+bool descriptorInFolder(int fd)
+{
+    if (g_folder.isEmpty())
+        return true;
+    char target[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), target,
+                                 sizeof target - 1);
+    if (n < 0)
+        return false;
+    target[n] = 0;
+    return inFolder(target);
+}
 
 const AtomicSaveFile::SystemCalls &real() { return AtomicSaveFile::realSystemCalls(); }
 
 ssize_t failingWrite(int fd, const void *bytes, size_t count)
 {
-    if (g_fault.call != Call::Write)
+    if (g_fault.call != Call::Write || !descriptorInFolder(fd))
         return real().write(fd, bytes, count);
     ++g_failures;
     errno = g_fault.error;
@@ -35,7 +59,7 @@ ssize_t failingWrite(int fd, const void *bytes, size_t count)
 
 int failingFsync(int fd)
 {
-    if (g_fault.call != Call::Fsync)
+    if (g_fault.call != Call::Fsync || !descriptorInFolder(fd))
         return real().fsync(fd);
     ++g_failures;
     errno = g_fault.error;
@@ -44,8 +68,9 @@ int failingFsync(int fd)
 
 int failingClose(int fd)
 {
+    const bool struck = descriptorInFolder(fd);
     const int result = real().close(fd);
-    if (g_fault.call != Call::Close || result != 0)
+    if (g_fault.call != Call::Close || result != 0 || !struck)
         return result;
     ++g_failures;
     errno = g_fault.error;
@@ -54,7 +79,7 @@ int failingClose(int fd)
 
 int failingRename(const char *from, const char *to)
 {
-    if (g_fault.call != Call::Rename)
+    if (g_fault.call != Call::Rename || !inFolder(to))
         return real().rename(from, to);
     ++g_failures;
     errno = g_fault.error;
@@ -90,9 +115,15 @@ const std::vector<Fault> &all()
     return faults;
 }
 
-Injected::Injected(const Fault &fault)
+Injected::Injected(const Fault &fault, const QString &folder)
 {
     g_fault = fault;
+    // As the system names the descriptors' files: links on the way resolved.
+    const QFileInfo info(folder);
+    const QString parent = info.absoluteDir().canonicalPath();
+    g_folder = folder.isEmpty() ? QByteArray()
+               : info.exists() ? QFile::encodeName(info.canonicalFilePath())
+                               : QFile::encodeName(parent + QLatin1Char('/') + info.fileName());
     g_failures = 0;
     AtomicSaveFile::setSystemCalls(&kFailing);
 }

@@ -24,10 +24,11 @@ const std::vector<Fault> &all();
 
 // While it lives, every call of the fault's kind fails with its error: a write writes nothing, a sync syncs
 // nothing, a close closes the descriptor and then reports the error (as a network file system does), a rename
-// renames nothing. The other calls are the system's own.
+// renames nothing. The other calls are the system's own. With folder, only the saves of files in folder (or below)
+// fail: a disk of its own beside the others.
 class Injected {
 public:
-    explicit Injected(const Fault &fault);
+    explicit Injected(const Fault &fault, const QString &folder = {});
     ~Injected();
     Injected(const Injected &) = delete;
     Injected &operator=(const Injected &) = delete;
