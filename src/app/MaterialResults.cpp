@@ -254,7 +254,9 @@ QString MixTotalsNote(const TIPData &d)
         std::vector<double> values;
         double sum = 0, rounding = 0;
         bool any = false;
-    } rows[2] = {{QStringLiteral("骨材配合")}, {QStringLiteral("全配合")}};
+    } rows[2];
+    rows[0].title = QStringLiteral("骨材配合");
+    rows[1].title = QStringLiteral("全配合");
     for (const print::MixDesignColumn &c : columns) {
         const QString figures[2] = {lab.Kotuzaihi[c.row].str().trimmed(), lab.Zenhaigo[c.row].str().trimmed()};
         for (int r = 0; r < 2; ++r) {
