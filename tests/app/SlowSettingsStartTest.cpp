@@ -137,15 +137,6 @@ void playFailingSettingsStart(const SettingsStart &c)
     std::fflush(stdout);
 }
 
-QStringList settingsStartLines(const QString &output, const QString &start)
-{
-    QStringList found;
-    for (const QString &line : output.split(QLatin1Char('\n')))
-        if (line.startsWith(start))
-            found << line.mid(start.size());
-    return found;
-}
-
 } // namespace
 
 TEST(SlowSettingsStart, OneBoxForTheStartItsStopEndsCleanlyAndAFailingSaveIsSaid)
@@ -167,10 +158,10 @@ TEST(SlowSettingsStart, OneBoxForTheStartItsStopEndsCleanlyAndAFailingSaveIsSaid
         const QString &output = outputs[i];
         const std::string shownOutput = output.toStdString();
         EXPECT_FALSE(output.contains(QStringLiteral("terminate called"))) << shownOutput;
-        const QStringList said = settingsStartLines(output, QStringLiteral("SAID "));
+        const QStringList said = programcopies::linesStarting(output, QStringLiteral("SAID "));
         if (c.drive == SettingsDrive::Failing) {
-            EXPECT_EQ(settingsStartLines(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("0")}) << shownOutput;
-            EXPECT_NE(settingsStartLines(output, QStringLiteral("FAILURES ")), QStringList{QStringLiteral("0")})
+            EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("0")}) << shownOutput;
+            EXPECT_NE(programcopies::linesStarting(output, QStringLiteral("FAILURES ")), QStringList{QStringLiteral("0")})
                 << "no save met the fault: " << shownOutput;
             // Said once, naming the file and why, in the program's words.
             const QStringList told = said.filter(QStringLiteral("設定ファイル")).filter(QStringLiteral("保存できませんでした"));
@@ -178,26 +169,26 @@ TEST(SlowSettingsStart, OneBoxForTheStartItsStopEndsCleanlyAndAFailingSaveIsSaid
             EXPECT_TRUE(told[0].contains(QStringLiteral("/home/.config/kobrant/settings.json"))) << shownOutput;
             EXPECT_TRUE(told[0].contains(c.fault.reason())) << shownOutput;
             // The start goes on with the defaults: the databases made in the Documents folder, the first plant asked.
-            EXPECT_EQ(settingsStartLines(output, QStringLiteral("DOCUMENTS ")),
+            EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("DOCUMENTS ")),
                       QStringList{QStringLiteral("HAIGOUQX09.FDB QX09.FDB")})
                 << shownOutput;
             EXPECT_EQ(said.filter(QStringLiteral("まず最初にプラントの登録を行います。")).size(), 1) << shownOutput;
             continue;
         }
-        EXPECT_EQ(settingsStartLines(output, QStringLiteral("BOXES ")), QStringList{QStringLiteral("1")})
+        EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("BOXES ")), QStringList{QStringLiteral("1")})
             << "a box for each slow call: " << shownOutput;
-        const QStringList calls = settingsStartLines(output, QStringLiteral("CALLS "));
+        const QStringList calls = programcopies::linesStarting(output, QStringLiteral("CALLS "));
         ASSERT_EQ(calls.size(), 1) << shownOutput;
         if (c.stopAt == 0) {
             EXPECT_GT(calls[0].toInt(), 2) << "the start made few slow calls: nothing shows one box for many";
             EXPECT_TRUE(said.isEmpty()) << shownOutput;
-            EXPECT_EQ(settingsStartLines(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("0")}) << shownOutput;
+            EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("0")}) << shownOutput;
             continue;
         }
         EXPECT_EQ(calls[0].toInt(), c.stopAt) << "the start went on after 中止: " << shownOutput;
         ASSERT_EQ(said.size(), 1) << shownOutput;
         EXPECT_TRUE(said[0].contains(QStringLiteral("を中止しました。"))) << shownOutput;
         EXPECT_TRUE(said[0].contains(QStringLiteral("プログラムを終了します。"))) << shownOutput;
-        EXPECT_EQ(settingsStartLines(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("1")}) << shownOutput;
+        EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("1")}) << shownOutput;
     }
 }

@@ -39,15 +39,6 @@ public:
     }
 };
 
-QStringList linesStarting(const QString &output, const QString &start)
-{
-    QStringList found;
-    for (const QString &line : output.split(QLatin1Char('\n')))
-        if (line.startsWith(start))
-            found << line.mid(start.size());
-    return found;
-}
-
 } // namespace
 
 TEST(UnreadableSettingsStart, GoesOnWithTheDefaultsSaysSoOnceAndKeepsTheFile)
@@ -79,11 +70,11 @@ TEST(UnreadableSettingsStart, GoesOnWithTheDefaultsSaysSoOnceAndKeepsTheFile)
     for (qsizetype i = 0; i < roles.size(); ++i) {
         SCOPED_TRACE(roles[i].toStdString());
         const QString &output = outputs[i];
-        EXPECT_EQ(linesStarting(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("0")}) << output.toStdString();
-        EXPECT_EQ(linesStarting(output, QStringLiteral("KEPT ")), QStringList{QStringLiteral("yes")});
-        EXPECT_EQ(linesStarting(output, QStringLiteral("DOCUMENTS ")), QStringList{QStringLiteral("HAIGOUQX09.FDB QX09.FDB")})
+        EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("ENDED ")), QStringList{QStringLiteral("0")}) << output.toStdString();
+        EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("KEPT ")), QStringList{QStringLiteral("yes")});
+        EXPECT_EQ(programcopies::linesStarting(output, QStringLiteral("DOCUMENTS ")), QStringList{QStringLiteral("HAIGOUQX09.FDB QX09.FDB")})
             << output.toStdString();
-        const QStringList boxes = linesStarting(output, QStringLiteral("BOX "));
+        const QStringList boxes = programcopies::linesStarting(output, QStringLiteral("BOX "));
         EXPECT_EQ(boxes.filter(QStringLiteral("設定ファイル")).size(), 1) << output.toStdString();
         EXPECT_EQ(boxes.filter(QStringLiteral("保存しません")).size(), 1) << output.toStdString();
         EXPECT_TRUE(boxes.filter(QStringLiteral("各種設定を開きますか")).isEmpty()) << output.toStdString();

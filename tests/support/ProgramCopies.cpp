@@ -59,6 +59,15 @@ QString markFile(const QString &mark)
 
 void tell(const QString &mark) { touch(markFile(mark)); }
 
+QStringList linesStarting(const QString &output, const QString &start)
+{
+    QStringList found;
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(start))
+            found << line.mid(start.size());
+    return found;
+}
+
 bool waitFor(const QString &mark) { return waitForFile(markFile(mark)); }
 
 std::optional<Copy> thisCopy()

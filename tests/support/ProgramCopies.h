@@ -48,4 +48,7 @@ QStringList runEach(const QStringList &roles, const QStringList &settings, int r
 void tell(const QString &mark);
 bool waitFor(const QString &mark);
 
+// The lines of a copy's output that start with start, each without it (what the copy printed under that tag).
+QStringList linesStarting(const QString &output, const QString &start);
+
 } // namespace programcopies
